@@ -1,0 +1,144 @@
+// How quickly the sound follows the steering: from the start rule to the
+// first buffer at the sink (goal < 50 ms), and from the stop rule to the last
+// buffer (goal < 20 ms). Through the real-time fake sink, so no device is
+// needed; a real device adds its own output latency on top.
+#include "platform/media/SoundPlayer.h"
+#include "tests/component/media/SoundFiles.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+std::int64_t NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// Times the buffers reaching the sink, on the streaming thread.
+struct SinkClock {
+    std::atomic<int> count{0};
+    std::atomic<std::int64_t> lastNs{0};
+    std::atomic<bool> armed{false};
+    std::atomic<std::int64_t> firstNs{0}; // first buffer after Arm()
+    void Arm() { armed = true; }
+    void OnBuffer()
+    {
+        const std::int64_t now = NowNs();
+        lastNs = now;
+        if (armed.exchange(false))
+            firstNs = now;
+        ++count;
+    }
+    bool WaitFor(int target, std::chrono::milliseconds timeout) const
+    {
+        const auto deadline = Clock::now() + timeout;
+        while (count < target)
+            if (Clock::now() > deadline)
+                return false;
+        return true;
+    }
+};
+
+class Sounds {
+public:
+    Sounds()
+    {
+        WriteSound(Long(), SoundFormat::Wav, 60);
+        WriteSound(Short(), SoundFormat::Wav, 0.3);
+    }
+    std::string Long() const { return (folder_ / "long.wav").string(); }
+    std::string Short() const { return (folder_ / "short.wav").string(); }
+
+private:
+    TempFolder folder_;
+};
+
+const Sounds& Sound()
+{
+    static Sounds sounds;
+    return sounds;
+}
+
+void BM_StartRuleToFirstBuffer(benchmark::State& state)
+{
+    SinkClock sink;
+    SoundPlayer player(SoundOutput::FakeRealTime([&] { sink.OnBuffer(); }));
+    player.Open(Sound().Long());
+    for (auto _ : state) {
+        const int before = sink.count;
+        sink.Arm();
+        const std::int64_t start = NowNs();
+        ApplyStartRule(player);
+        if (!sink.WaitFor(before + 1, 2s)) {
+            state.SkipWithError("no buffer within 2 s");
+            break;
+        }
+        state.SetIterationTime(double(sink.firstNs - start) / 1e9);
+        ApplyStopRule(player);
+        std::this_thread::sleep_for(30ms);
+    }
+}
+BENCHMARK(BM_StartRuleToFirstBuffer)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
+void BM_StopRuleToSilence(benchmark::State& state)
+{
+    SinkClock sink;
+    SoundPlayer player(SoundOutput::FakeRealTime([&] { sink.OnBuffer(); }));
+    player.Open(Sound().Long());
+    int late = 0;
+    std::int64_t stopCallNs = 0;
+    for (auto _ : state) {
+        ApplyStartRule(player);
+        if (!sink.WaitFor(sink.count + 3, 2s)) {
+            state.SkipWithError("not playing");
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(state.iterations() % 20));
+        const std::int64_t stop = NowNs();
+        const int before = sink.count;
+        ApplyStopRule(player);
+        stopCallNs += NowNs() - stop;
+        std::this_thread::sleep_for(150ms);
+        late += sink.count - before;
+        state.SetIterationTime(std::max<double>(0, double(sink.lastNs - stop) / 1e9));
+    }
+    state.counters["buffers_after_stop"] = benchmark::Counter(late, benchmark::Counter::kAvgIterations);
+    state.counters["stop_call_ms"] = benchmark::Counter(stopCallNs / 1e6, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StopRuleToSilence)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+// A sound shorter than the walk: the start rule after its end rewinds first.
+void BM_StartRuleAfterTheEndToFirstBuffer(benchmark::State& state)
+{
+    SinkClock sink;
+    SoundPlayer player(SoundOutput::FakeRealTime([&] { sink.OnBuffer(); }));
+    player.Open(Sound().Short());
+    for (auto _ : state) {
+        ApplyStartRule(player);
+        const auto deadline = Clock::now() + 3s;
+        while (player.Mode() == TMPModes::mpPlaying && Clock::now() < deadline)
+            std::this_thread::sleep_for(2ms);
+        const int before = sink.count;
+        sink.Arm();
+        const std::int64_t start = NowNs();
+        ApplyStartRule(player);
+        if (!sink.WaitFor(before + 1, 2s)) {
+            state.SkipWithError("no buffer within 2 s");
+            break;
+        }
+        state.SetIterationTime(double(sink.firstNs - start) / 1e9);
+    }
+}
+BENCHMARK(BM_StartRuleAfterTheEndToFirstBuffer)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,123 @@
+#include "character/Walk.h"
+
+namespace {
+
+constexpr std::uint16_t VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28;
+constexpr std::uint16_t VK_NUMPAD2 = 0x62, VK_NUMPAD4 = 0x64, VK_NUMPAD6 = 0x66, VK_NUMPAD8 = 0x68;
+
+// The first frame of each direction's cycle, indexed by TWalkDirection.
+constexpr int FirstFrame[] = {9, 13, 5, 1};
+
+// Shows the frame, moves, and plays: one step of the mouse following.
+void followStep(WalkState& state, TWalkDirection direction, WalkWindow& window, WalkSound& sound)
+{
+    window.ShowFrame(FrameFor(direction, state.FPhase));
+    MoveOneStep(window, direction);
+    ApplyStartRule(sound);
+}
+
+} // namespace
+
+std::optional<TWalkDirection> SteeringDirection(std::uint16_t key)
+{
+    switch (key) {
+    case VK_UP:
+    case VK_NUMPAD8: return wdUp;
+    case VK_DOWN:
+    case VK_NUMPAD2: return wdDown;
+    case VK_LEFT:
+    case VK_NUMPAD4: return wdLeft;
+    case VK_RIGHT:
+    case VK_NUMPAD6: return wdRight;
+    default: return std::nullopt;
+    }
+}
+
+int FrameFor(TWalkDirection direction, int phase)
+{
+    return FirstFrame[direction] + phase;
+}
+
+void AdvancePhase(WalkState& state)
+{
+    state.FPhase = (state.FPhase + 1) % 4;
+}
+
+void MoveOneStep(WalkWindow& window, TWalkDirection direction)
+{
+    switch (direction) {
+    case wdUp: window.SetTop(window.Top() - StepPixels); break;
+    case wdDown: window.SetTop(window.Top() + StepPixels); break;
+    case wdLeft: window.SetLeft(window.Left() - StepPixels); break;
+    case wdRight: window.SetLeft(window.Left() + StepPixels); break;
+    }
+}
+
+void ApplyStartRule(WalkSound& sound)
+{
+    if (!sound.IsPlaying() && sound.HasSound())
+        sound.Play();
+}
+
+void ApplyStopRule(WalkSound& sound)
+{
+    if (sound.IsPlaying())
+        sound.Stop();
+}
+
+void WalkKeyDown(WalkState& state, std::uint16_t key, WalkSound& sound)
+{
+    const std::optional<TWalkDirection> direction = SteeringDirection(key);
+    if (!direction)
+        return;
+    state.FDirection = *direction;
+    state.FStopped = false;
+    ApplyStartRule(sound);
+}
+
+void WalkKeyUp(WalkState& state, std::uint16_t key, WalkSound& sound)
+{
+    const std::optional<TWalkDirection> direction = SteeringDirection(key);
+    if (!direction)
+        return;
+    if (state.FDirection == *direction)
+        state.FStopped = true;
+    // Any steering key-up silences the sound, also one that leaves the walk going.
+    ApplyStopRule(sound);
+}
+
+void KeyboardTick(WalkState& state, bool keyboardControl, WalkWindow& window)
+{
+    if (!keyboardControl || state.FStopped)
+        return;
+    AdvancePhase(state);
+    window.ShowFrame(FrameFor(state.FDirection, state.FPhase));
+    MoveOneStep(window, state.FDirection);
+}
+
+void MouseTick(WalkState& state, CursorPoint cursor, WalkWindow& window, WalkSound& sound)
+{
+    state.FMissCount = 0;
+    if (state.FStopped)
+        return;
+    AdvancePhase(state);
+    // Each test reads the position again, so it sees the move an earlier test made.
+    if (cursor.y < window.Top() + DeadBoxTop)
+        followStep(state, wdUp, window, sound);
+    else
+        ++state.FMissCount;
+    if (cursor.y > window.Top() + DeadBoxBottom)
+        followStep(state, wdDown, window, sound);
+    else
+        ++state.FMissCount;
+    if (cursor.x < window.Left() + DeadBoxLeft)
+        followStep(state, wdLeft, window, sound);
+    else
+        ++state.FMissCount;
+    if (cursor.x > window.Left() + DeadBoxRight)
+        followStep(state, wdRight, window, sound);
+    else
+        ++state.FMissCount;
+    if (state.FMissCount == 4)
+        ApplyStopRule(sound);
+}

@@ -1,0 +1,120 @@
+#include "platform/base/TComponent.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/SameText.h"
+#include "platform/base/TClassInfo.h"
+#include "platform/base/TList.h"
+#include "platform/base/TPropertyInfo.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsIdentifier(const std::string& Text)
+{
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return !Text.empty() && letter(Text.front())
+        && std::all_of(Text.begin(), Text.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+} // namespace
+
+TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner)
+{
+    if (FOwner == nullptr)
+        return;
+    FOwner->FComponents.emplace_back(this);
+    if (FOwner->FComponentState.Contains(csDesigning))
+        FComponentState.Include(csDesigning);
+}
+
+TComponent::~TComponent()
+{
+    // Detach each child before deleting it so its own destructor finds no owner to leave.
+    while (!FComponents.empty()) {
+        std::unique_ptr<TComponent> last = std::move(FComponents.back());
+        FComponents.pop_back();
+        last->FOwner = nullptr;
+    }
+    if (FOwner != nullptr)
+        FOwner->RemoveComponent(this);
+}
+
+const TClassInfo& TComponent::StaticClassInfo()
+{
+    static const TClassInfo info("TComponent", &TPersistent::StaticClassInfo(), {
+        IntegerProperty<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag, 0),
+    });
+    return info;
+}
+
+const TClassInfo& TComponent::ClassInfo() const
+{
+    return StaticClassInfo();
+}
+
+void TComponent::SetName(const std::string& Value)
+{
+    if (Value == FName)
+        return;
+    if (!Value.empty() && !IsIdentifier(Value))
+        throw Exception("'" + Value + "' はコンポーネント名として正しくありません");
+    if (!Value.empty() && FOwner != nullptr) {
+        const TComponent* other = FOwner->FindComponent(Value);
+        if (other != nullptr && other != this)
+            throw Exception(Value + " という名前のコンポーネントはすでにあります");
+    }
+    FName = Value;
+}
+
+TComponent* TComponent::Components(int Index) const
+{
+    if (Index < 0 || Index >= ComponentCount())
+        ThrowListIndexError(Index);
+    return FComponents[static_cast<std::size_t>(Index)].get();
+}
+
+TComponent* TComponent::FindComponent(const std::string& Name) const
+{
+    if (Name.empty())
+        return nullptr;
+    for (const auto& component : FComponents)
+        if (SameText(component->FName, Name))
+            return component.get();
+    return nullptr;
+}
+
+void TComponent::SetDesigning(bool Value)
+{
+    if (Value)
+        FComponentState.Include(csDesigning);
+    else
+        FComponentState.Exclude(csDesigning);
+    for (const auto& component : FComponents)
+        component->SetDesigning(Value);
+}
+
+void TComponent::Loaded()
+{
+    FComponentState.Exclude(csLoading);
+}
+
+void TComponent::AcceptChild(TComponent* Child)
+{
+    throw Exception(ClassName() + " の中に " + Child->ClassName() + " を置くことはできません");
+}
+
+void TComponent::GetChildren(const std::function<void(TComponent*)>&) const
+{
+}
+
+void TComponent::RemoveComponent(TComponent* Component)
+{
+    const auto found = std::find_if(FComponents.begin(), FComponents.end(),
+        [&](const auto& owned) { return owned.get() == Component; });
+    if (found == FComponents.end())
+        return;
+    found->release(); // Component is being destroyed by someone else
+    FComponents.erase(found);
+}

@@ -1,0 +1,276 @@
+#include "platform/graphics/TBitmap.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/TStream.h"
+#include "platform/graphics/BmpWriter.h"
+#include "platform/graphics/PixelCodec.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/graphics/TPaletteMatcher.h"
+
+#include <limits>
+#include <new>
+
+namespace {
+
+std::vector<std::uint8_t> AllocateBits(std::int64_t rowBytes, std::int64_t height)
+{
+    const std::int64_t limit = static_cast<std::int64_t>(std::numeric_limits<std::ptrdiff_t>::max());
+    if (rowBytes > 0 && height > limit / rowBytes)
+        throw EOutOfMemory("メモリが不足しています");
+    try {
+        return std::vector<std::uint8_t>(static_cast<std::size_t>(rowBytes * height));
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory("メモリが不足しています");
+    }
+}
+
+COLORREF QuadColor(const TRGBQuad& q) { return RGB(q.Red, q.Green, q.Blue); }
+
+} // namespace
+
+TBitmap::TBitmap() = default;
+TBitmap::~TBitmap() = default;
+
+void TBitmap::Assign(const TPersistent* Source)
+{
+    if (Source == nullptr) {
+        Clear();
+        return;
+    }
+    const auto* other = dynamic_cast<const TBitmap*>(Source);
+    if (other == nullptr) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    if (other == this)
+        return;
+    FWidth = other->FWidth;
+    FHeight = other->FHeight;
+    FPixelFormat = other->FPixelFormat;
+    FMonochrome = other->FMonochrome;
+    FHasImage = other->FHasImage;
+    FBits = other->FBits;
+    FPalette = other->FPalette;
+}
+
+void TBitmap::Clear()
+{
+    FWidth = 0;
+    FHeight = 0;
+    FPixelFormat = pfDevice;
+    FMonochrome = false;
+    FHasImage = false;
+    FBits.clear();
+    FPalette = {};
+}
+
+void TBitmap::SetSize(int Width, int Height)
+{
+    if (Width < 0 || Height < 0)
+        throw EInvalidGraphic("ビットマップの大きさが正しくありません");
+    if (FHasImage && Width == FWidth && Height == FHeight)
+        return;
+    const int bpp = BitsPerPixel();
+    const std::int64_t rowBytes = PixelCodec::BytesPerRow(FPixelFormat, Width);
+    std::vector<std::uint8_t> bits = AllocateBits(rowBytes, Height);
+    const std::uint32_t white = NearestValue(RGB(255, 255, 255));
+    for (int y = 0; y < Height; ++y) {
+        std::uint8_t* row = bits.data() + y * rowBytes;
+        for (int x = 0; x < Width; ++x) {
+            const bool kept = FHasImage && x < FWidth && y < FHeight;
+            PixelCodec::WriteValue(row, x, bpp, kept ? PixelValue(x, y) : white);
+        }
+    }
+    FBits.swap(bits);
+    FWidth = Width;
+    FHeight = Height;
+    FHasImage = true;
+}
+
+// Between true-colour formats pixels go through their colours. Becoming indexed
+// from true colour maps to the nearest colour of the standard palette. Between
+// indexed formats the indices and palette stay when every index fits the new
+// format; otherwise the colours map to the new format's standard palette.
+void TBitmap::SetPixelFormat(TPixelFormat Value)
+{
+    if (Value == FPixelFormat)
+        return;
+    FMonochrome = false;
+    const bool fromIndexed = PixelCodec::IsIndexed(FPixelFormat);
+    if (fromIndexed && PixelCodec::IsIndexed(Value))
+        ConvertIndexed(Value);
+    else if (PixelCodec::IsIndexed(Value))
+        ConvertToIndexed(Value);
+    else
+        ConvertToTrueColor(Value);
+}
+
+void TBitmap::SetMonochrome(bool Value)
+{
+    if (Value == FMonochrome)
+        return;
+    if (Value) {
+        if (FPixelFormat != pf1bit || FPalette != StandardPalette(pf1bit))
+            ConvertToIndexed(pf1bit);
+        FMonochrome = true;
+    } else {
+        SetPixelFormat(pfDevice);
+    }
+}
+
+template <typename Map>
+void TBitmap::Repack(TPixelFormat Format, Map map)
+{
+    const int oldBpp = BitsPerPixel();
+    const int newBpp = PixelCodec::BitsPerPixel(Format);
+    const std::int64_t rowBytes = PixelCodec::BytesPerRow(Format, FWidth);
+    std::vector<std::uint8_t> bits = AllocateBits(rowBytes, FHeight);
+    for (int y = 0; y < FHeight; ++y) {
+        const std::uint8_t* from = ScanLine(y);
+        std::uint8_t* to = bits.data() + y * rowBytes;
+        for (int x = 0; x < FWidth; ++x)
+            PixelCodec::WriteValue(to, x, newBpp, map(PixelCodec::ReadValue(from, x, oldBpp)));
+    }
+    FBits.swap(bits);
+    FPixelFormat = Format;
+}
+
+void TBitmap::ConvertIndexed(TPixelFormat Format)
+{
+    const auto range = static_cast<std::uint32_t>(PixelCodec::IndexRange(Format));
+    if (IndicesBelow(range))
+        Repack(Format, [](std::uint32_t v) { return v; });
+    else
+        ConvertToIndexed(Format);
+}
+
+void TBitmap::ConvertToIndexed(TPixelFormat Format)
+{
+    const TPaletteEntries palette = StandardPalette(Format);
+    TPaletteMatcher matcher(palette.data(), PixelCodec::IndexRange(Format));
+    Repack(Format, [&](std::uint32_t v) { return matcher.Nearest(ValueColor(v)); });
+    FPalette = palette;
+}
+
+void TBitmap::ConvertToTrueColor(TPixelFormat Format)
+{
+    // pfDevice, pf32bit and pfCustom share one layout: only the name changes.
+    if (BitsPerPixel() == 32 && PixelCodec::BitsPerPixel(Format) == 32) {
+        FPixelFormat = Format;
+        return;
+    }
+    Repack(Format, [&](std::uint32_t v) { return PixelCodec::EncodeColor(Format, ValueColor(v)); });
+    FPalette = {};
+}
+
+bool TBitmap::IndicesBelow(std::uint32_t Limit) const
+{
+    const int bpp = BitsPerPixel();
+    for (int y = 0; y < FHeight; ++y)
+        for (int x = 0; x < FWidth; ++x)
+            if (PixelCodec::ReadValue(ScanLine(y), x, bpp) >= Limit)
+                return false;
+    return true;
+}
+
+int TBitmap::BitsPerPixel() const
+{
+    return PixelCodec::BitsPerPixel(FPixelFormat);
+}
+
+int TBitmap::BytesPerRow() const
+{
+    return static_cast<int>(PixelCodec::BytesPerRow(FPixelFormat, FWidth));
+}
+
+std::uint8_t* TBitmap::ScanLine(int Y)
+{
+    return const_cast<std::uint8_t*>(static_cast<const TBitmap*>(this)->ScanLine(Y));
+}
+
+const std::uint8_t* TBitmap::ScanLine(int Y) const
+{
+    if (Y < 0 || Y >= FHeight)
+        throw EInvalidGraphic("走査線のインデックスが範囲を超えています (" + std::to_string(Y) + ")");
+    return FBits.data() + static_cast<std::int64_t>(Y) * BytesPerRow();
+}
+
+int TBitmap::PaletteCount() const
+{
+    return PixelCodec::IsIndexed(FPixelFormat) ? static_cast<int>(FPalette.size()) : 0;
+}
+
+TRGBQuad TBitmap::PaletteEntry(int Index) const
+{
+    if (Index < 0 || Index >= PaletteCount())
+        throw EListError("パレットのインデックスが範囲を超えています (" + std::to_string(Index) + ")");
+    return FPalette[static_cast<std::size_t>(Index)];
+}
+
+void TBitmap::SetPaletteEntry(int Index, TRGBQuad Entry)
+{
+    if (Index < 0 || Index >= PaletteCount())
+        throw EListError("パレットのインデックスが範囲を超えています (" + std::to_string(Index) + ")");
+    FPalette[static_cast<std::size_t>(Index)] = Entry;
+}
+
+void TBitmap::CheckPixel(int X, int Y) const
+{
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
+        throw EInvalidGraphic("ピクセルの位置 (" + std::to_string(X) + ", " + std::to_string(Y) +
+                              ") がビットマップの範囲外です");
+}
+
+COLORREF TBitmap::PixelColor(int X, int Y) const
+{
+    return ValueColor(PixelValue(X, Y));
+}
+
+void TBitmap::SetPixelColor(int X, int Y, COLORREF Color)
+{
+    SetPixelValue(X, Y, NearestValue(Color));
+}
+
+std::uint32_t TBitmap::NearestValue(COLORREF Color) const
+{
+    if (PixelCodec::IsIndexed(FPixelFormat))
+        return TPaletteMatcher::Search(FPalette.data(), PixelCodec::IndexRange(FPixelFormat), Color);
+    return PixelCodec::EncodeColor(FPixelFormat, Color);
+}
+
+std::uint32_t TBitmap::PixelValue(int X, int Y) const
+{
+    CheckPixel(X, Y);
+    return PixelCodec::ReadValue(ScanLine(Y), X, BitsPerPixel());
+}
+
+void TBitmap::SetPixelValue(int X, int Y, std::uint32_t Value)
+{
+    CheckPixel(X, Y);
+    PixelCodec::WriteValue(ScanLine(Y), X, BitsPerPixel(), Value);
+}
+
+COLORREF TBitmap::ValueColor(std::uint32_t Value) const
+{
+    if (PixelCodec::IsIndexed(FPixelFormat))
+        return QuadColor(FPalette[Value & 0xFFu]);
+    return PixelCodec::DecodeColor(FPixelFormat, Value);
+}
+
+TCanvas& TBitmap::Canvas()
+{
+    if (!FCanvas)
+        FCanvas = std::make_unique<TCanvas>(*this);
+    return *FCanvas;
+}
+
+void TBitmap::SaveToStream(TStream& Stream) const
+{
+    WriteBitmapToStream(*this, Stream);
+}
+
+void TBitmap::SaveToFile(const std::string& FileName) const
+{
+    TFileStream file(FileName, FileMode::Create);
+    SaveToStream(file);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// A picture held device-independently: rows laid out as BMP rows (see
+// PixelCodec.h) but with row 0 the top row, each padded to four bytes.
+// Indexed formats carry a 256-entry palette, of which pixels of the format
+// can name the first 2, 16 or 256.
+#include "platform/base/TPersistent.h"
+#include "platform/graphics/StandardPalette.h"
+#include "platform/graphics/TColor.h"
+#include "platform/graphics/TPixelFormat.h"
+#include "platform/graphics/TRGBQuad.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TCanvas;
+class TStream;
+
+class TBitmap : public TPersistent {
+public:
+    TBitmap();
+    ~TBitmap() override;
+    TBitmap(const TBitmap&) = delete;
+    TBitmap& operator=(const TBitmap&) = delete;
+
+    std::string ClassName() const override { return "TBitmap"; }
+    // Copies another TBitmap's picture; nullptr leaves this bitmap empty.
+    void Assign(const TPersistent* Source) override;
+
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetWidth(int Value) { SetSize(Value, FHeight); }
+    void SetHeight(int Value) { SetSize(FWidth, Value); }
+    // Keeps the format and the overlapping pixels; new pixels are white.
+    void SetSize(int Width, int Height);
+    // True while there is no picture at all: new, or cleared by Assign(nullptr).
+    // A bitmap sized 0 x 5 has a picture, only a zero-wide one.
+    bool Empty() const { return !FHasImage; }
+
+    TPixelFormat PixelFormat() const { return FPixelFormat; }
+    // Converts the pixels in place; see TBitmap.cpp for the palette rules.
+    void SetPixelFormat(TPixelFormat Value);
+    // A monochrome bitmap is a 1-bit one with a black and white palette that
+    // the raster routines convert by the background and text colours.
+    bool Monochrome() const { return FMonochrome; }
+    // Turning it on makes the picture black and white; off makes it pfDevice.
+    void SetMonochrome(bool Value);
+
+    int BitsPerPixel() const;
+    int BytesPerRow() const;
+    std::uint8_t* ScanLine(int Y);
+    const std::uint8_t* ScanLine(int Y) const;
+
+    // 256 for indexed formats, 0 otherwise.
+    int PaletteCount() const;
+    TRGBQuad PaletteEntry(int Index) const;
+    void SetPaletteEntry(int Index, TRGBQuad Entry);
+    const TPaletteEntries& Palette() const { return FPalette; }
+
+    // The colour of a pixel as 0x00BBGGRR; setting picks the nearest palette
+    // entry for indexed formats.
+    COLORREF PixelColor(int X, int Y) const;
+    void SetPixelColor(int X, int Y, COLORREF Color);
+    // The stored value itself (see PixelCodec.h).
+    std::uint32_t PixelValue(int X, int Y) const;
+    void SetPixelValue(int X, int Y, std::uint32_t Value);
+    // The colour a stored value shows in this bitmap, and the value that
+    // shows nearest a colour.
+    COLORREF ValueColor(std::uint32_t Value) const;
+    std::uint32_t NearestValue(COLORREF Color) const;
+
+    // The canvas drawing on this bitmap, made on first use.
+    TCanvas& Canvas();
+
+    // Writes an uncompressed bottom-up BMP; an empty bitmap writes nothing.
+    void SaveToStream(TStream& Stream) const;
+    void SaveToFile(const std::string& FileName) const;
+    // Reading BMP data needs Qt's image reader, so these two are defined in
+    // zelvano_graphics_qt (BmpReader.cpp): a program that loads pictures links
+    // it, and one that forgets gets a link error rather than a silent failure.
+    void LoadFromStream(TStream& Stream);
+    void LoadFromFile(const std::string& FileName);
+
+private:
+    void Clear();
+    void CheckPixel(int X, int Y) const;
+    // Rebuilds the pixels in Format, each new value mapped from the old one.
+    template <typename Map>
+    void Repack(TPixelFormat Format, Map map);
+    void ConvertIndexed(TPixelFormat Format);
+    void ConvertToIndexed(TPixelFormat Format);
+    void ConvertToTrueColor(TPixelFormat Format);
+    bool IndicesBelow(std::uint32_t Limit) const;
+
+    int FWidth = 0;
+    int FHeight = 0;
+    TPixelFormat FPixelFormat = pfDevice;
+    bool FMonochrome = false;
+    bool FHasImage = false;
+    std::vector<std::uint8_t> FBits;
+    TPaletteEntries FPalette{};
+    std::unique_ptr<TCanvas> FCanvas;
+};

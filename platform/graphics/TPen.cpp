@@ -1,0 +1,11 @@
+#include "platform/graphics/TPen.h"
+
+void TPen::Assign(const TPersistent* Source)
+{
+    if (const auto* other = dynamic_cast<const TPen*>(Source)) {
+        FColor = other->FColor;
+        FWidth = other->FWidth;
+        return;
+    }
+    TPersistent::Assign(Source);
+}

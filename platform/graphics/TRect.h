@@ -1,0 +1,34 @@
+#pragma once
+// A rectangle whose Right and Bottom lie just outside it, as in the window system.
+#include "platform/graphics/TPoint.h"
+
+#include <algorithm>
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
+    bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+    TPoint TopLeft() const { return {Left, Top}; }
+    TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
+
+    // The common part; an empty rectangle when they do not meet.
+    TRect Intersect(const TRect& other) const
+    {
+        TRect r{std::max(Left, other.Left), std::max(Top, other.Top),
+                std::min(Right, other.Right), std::min(Bottom, other.Bottom)};
+        if (r.IsEmpty())
+            return {};
+        return r;
+    }
+
+    bool operator==(const TRect&) const = default;
+};
+
+inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }

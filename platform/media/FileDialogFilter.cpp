@@ -1,0 +1,100 @@
+#include "platform/media/FileDialogFilter.h"
+
+#include "platform/base/Exception.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    for (;;) {
+        const auto end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+std::string Trim(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Splits at ';' and, inside a description's group, also at ',' and spaces.
+std::vector<std::string> Patterns(const std::string& text, const std::string& separators)
+{
+    std::vector<std::string> patterns;
+    std::string current;
+    for (char c : text + separators[0]) {
+        if (separators.find(c) == std::string::npos) {
+            current += c;
+            continue;
+        }
+        if (!Trim(current).empty())
+            patterns.push_back(Trim(current) == "*.*" ? "*" : Trim(current));
+        current.clear();
+    }
+    return patterns;
+}
+
+std::string Join(const std::vector<std::string>& patterns)
+{
+    std::string joined;
+    for (const auto& pattern : patterns)
+        joined += (joined.empty() ? "" : " ") + pattern;
+    return joined;
+}
+
+[[noreturn]] void Malformed(const std::string& filter, const std::string& why)
+{
+    throw EConvertError("ファイルの種類の指定「" + filter + "」が正しくありません: " + why);
+}
+
+// The description without a last group that lists the same patterns.
+std::string DescriptionBase(const std::string& description, const std::vector<std::string>& patterns)
+{
+    const std::string text = Trim(description);
+    if (text.empty() || text.back() != ')')
+        return text;
+    const auto open = text.rfind('(');
+    if (open == std::string::npos)
+        return text;
+    auto listed = Patterns(text.substr(open + 1, text.size() - open - 2), "; ,");
+    auto wanted = patterns;
+    std::sort(listed.begin(), listed.end());
+    std::sort(wanted.begin(), wanted.end());
+    return listed == wanted ? Trim(text.substr(0, open)) : text;
+}
+
+std::string QtNameFilter(const std::string& description, const std::string& patternText, const std::string& filter)
+{
+    const auto patterns = Patterns(patternText, ";");
+    if (patterns.empty())
+        Malformed(filter, "「" + description + "」にパターンがありません。");
+    const std::string base = DescriptionBase(description, patterns);
+    return (base.empty() ? "" : base + " ") + "(" + Join(patterns) + ")";
+}
+
+} // namespace
+
+std::vector<std::string> QtNameFilters(const std::string& storedFilter)
+{
+    if (storedFilter.empty())
+        Malformed(storedFilter, "空です。");
+    auto fields = Split(storedFilter, '|');
+    if (fields.size() % 2 == 1 && fields.back().empty())
+        fields.pop_back();
+    if (fields.size() % 2 == 1)
+        Malformed(storedFilter, "説明とパターンが対になっていません。");
+    std::vector<std::string> filters;
+    for (std::size_t i = 0; i < fields.size(); i += 2)
+        filters.push_back(QtNameFilter(fields[i], fields[i + 1], storedFilter));
+    return filters;
+}

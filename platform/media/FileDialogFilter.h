@@ -1,0 +1,15 @@
+#pragma once
+// File dialog filters: the stored form "desc|*.a;*.b|desc2|*.c" into the name
+// filters Qt's file dialog takes, "desc (*.a *.b)".
+//
+// Qt reads a filter's patterns from its last parenthesised group, split at
+// spaces. A description that already ends in a group listing the same
+// patterns ("MIDIファイル (*.mid;*.rmi)") has that group rewritten in Qt's
+// form; any other description gets the group appended. "*.*" becomes "*":
+// on Windows it matches every file, in Qt only names with a dot.
+#include <string>
+#include <vector>
+
+// Throws EConvertError for empty text, an odd number of fields (one trailing
+// '|' is allowed, as Windows allows it), or a filter with no pattern.
+std::vector<std::string> QtNameFilters(const std::string& storedFilter);

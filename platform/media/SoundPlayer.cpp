@@ -1,0 +1,320 @@
+#include "platform/media/SoundPlayer.h"
+
+#include "platform/base/Exception.h"
+#include "platform/media/CdAudio.h"
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+constexpr GstClockTime kOpenTimeout = 5 * GST_SECOND;
+constexpr unsigned kPlayFlagAudio = 1u << 1; // GST_PLAY_FLAG_AUDIO: no video, no subtitles
+
+const char* const kNoDevice = "サウンドデバイスが開かれていません";
+const char* const kCdSources[] = {"cdparanoiasrc", "cdiocddasrc"};
+
+[[noreturn]] void FailOpen(const std::string& path, const std::string& reason)
+{
+    throw Exception("サウンドファイル「" + path + "」を開けません: " + reason);
+}
+
+bool HasCdDrive()
+{
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/cdrom", ec))
+        return true;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev", ec))
+        if (entry.path().filename().string().starts_with("sr"))
+            return true;
+    return false;
+}
+
+std::string CdTrackUri(const std::string& path)
+{
+    const auto track = CdTrackNumber(path);
+    if (!track)
+        FailOpen(path, "CD のトラック番号が分かりません。");
+    const bool hasSource = HasElement(kCdSources[0]) || HasElement(kCdSources[1]);
+    if (!hasSource)
+        FailOpen(path, "CD オーディオの再生に対応していません。");
+    if (!HasCdDrive())
+        FailOpen(path, "CD ドライブがありません。");
+    return "cdda://" + std::to_string(*track);
+}
+
+// Checked here rather than left to filesrc: its messages are vaguer, and a
+// FIFO or device would block it.
+std::string FileUri(const std::string& path)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status))
+        FailOpen(path, "ファイルが見つかりません。");
+    if (std::filesystem::is_directory(status))
+        FailOpen(path, "フォルダーです。");
+    if (!std::filesystem::is_regular_file(status))
+        FailOpen(path, "通常のファイルではありません。");
+    GError* raw = nullptr;
+    GCharPtr uri(gst_filename_to_uri(path.c_str(), &raw));
+    GErrorPtr error(raw);
+    if (!uri)
+        FailOpen(path, error ? error->message : "URI にできません。");
+    return uri.get();
+}
+
+std::string SoundUri(const std::string& path)
+{
+    if (path.empty())
+        throw Exception("サウンドファイルが指定されていません");
+    return IsCdTrackPath(path) ? CdTrackUri(path) : FileUri(path);
+}
+
+std::string ErrorText(GstMessage* message)
+{
+    GError* raw = nullptr;
+    gst_message_parse_error(message, &raw, nullptr);
+    GErrorPtr error(raw);
+    return error && error->message ? error->message : "不明なエラー";
+}
+
+bool FromPipeline(GstMessage* message, GstElement* pipeline)
+{
+    return GST_MESSAGE_SRC(message) == GST_OBJECT(pipeline);
+}
+
+// Waits for the first buffer to reach the sink (async-done) or the first
+// error; a bad file posts several errors and only the first one says why.
+void WaitPrerolled(GstElement* pipeline, GstBus* bus, const std::string& path)
+{
+    const GstStateChangeReturn change = gst_element_set_state(pipeline, GST_STATE_PAUSED);
+    if (change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL)
+        return;
+    const auto types = static_cast<GstMessageType>(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE);
+    const gint64 deadline = g_get_monotonic_time() + GST_TIME_AS_USECONDS(kOpenTimeout);
+    for (;;) {
+        const gint64 left = deadline - g_get_monotonic_time();
+        if (left <= 0)
+            FailOpen(path, "応答がありません。");
+        GstMessagePtr message(gst_bus_timed_pop_filtered(bus, left * GST_USECOND, types));
+        if (!message)
+            continue;
+        if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
+            FailOpen(path, ErrorText(message.get()));
+        if (FromPipeline(message.get(), pipeline))
+            return;
+    }
+}
+
+} // namespace
+
+void SoundPlayer::PipelineDelete::operator()(GstElement* pipeline) const
+{
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+}
+
+void SoundPlayer::BusWatch::Attach(GstBus* bus, SoundPlayer* player)
+{
+    Remove();
+    gst_bus_add_watch(bus, &SoundPlayer::OnBusMessage, player);
+    bus_.reset(GST_BUS(gst_object_ref(bus)));
+}
+
+void SoundPlayer::BusWatch::Remove()
+{
+    if (bus_)
+        gst_bus_remove_watch(bus_.get());
+    bus_.reset();
+}
+
+SoundPlayer::SoundPlayer(SoundOutput output) : output_(std::move(output))
+{
+    EnsureGstInit();
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    Close();
+}
+
+// The fake sink takes 10 ms buffers, as a device's ring buffer consumes them;
+// a whole decoder buffer (up to 93 ms of WAV) would make starts and positions
+// coarser than any real output.
+GstElementPtr SoundPlayer::MakeAudioSink() const
+{
+    if (output_.kind == SoundOutput::Kind::Device)
+        return MakeElement("autoaudiosink");
+    const char* description = HasElement("audiobuffersplit")
+                                  ? "audiobuffersplit output-buffer-duration=1/100 ! fakesink name=out sync=true"
+                                  : "fakesink name=out sync=true";
+    GstElement* made = gst_parse_bin_from_description(description, TRUE, nullptr);
+    if (!made)
+        return nullptr;
+    GstElementPtr bin(GST_ELEMENT(gst_object_ref_sink(made)));
+    if (output_.onBuffer) {
+        GstElementPtr sink(gst_bin_get_by_name(GST_BIN(bin.get()), "out"));
+        g_object_set(sink.get(), "signal-handoffs", TRUE, nullptr);
+        g_signal_connect(sink.get(), "handoff", G_CALLBACK(&SoundPlayer::OnHandoff), const_cast<SoundPlayer*>(this));
+    }
+    return bin;
+}
+
+SoundPlayer::PipelinePtr SoundPlayer::MakePipeline(const std::string& uri) const
+{
+    GstElementPtr playbin = MakeElement("playbin");
+    GstElementPtr sink = MakeAudioSink();
+    if (!playbin || !sink)
+        throw Exception("GStreamer の再生部品 (playbin, autoaudiosink) がインストールされていません");
+    g_object_set(playbin.get(), "uri", uri.c_str(), "flags", kPlayFlagAudio, "audio-sink", sink.get(), nullptr);
+    return PipelinePtr(playbin.release());
+}
+
+void SoundPlayer::Open(const std::string& path)
+{
+    Close();
+    fileName_ = path;
+    failedOpen_ = true; // until the pipeline is ready
+    PipelinePtr pipeline = MakePipeline(SoundUri(path));
+    GstBusPtr bus(gst_element_get_bus(pipeline.get()));
+    WaitPrerolled(pipeline.get(), bus.get(), path);
+    pipeline_ = std::move(pipeline);
+    bus_ = std::move(bus);
+    watch_.Attach(bus_.get(), this);
+    failedOpen_ = false;
+    ReleaseOutput();
+}
+
+// A sink left prerolled but never started goes wrong on PulseAudio: its clock
+// runs while paused, and the first play then starts late by the whole time
+// since Open (or stalls). So after the check, the pipeline waits in READY,
+// holding no sound stream, and the first Play prerolls again and starts.
+// Pauses after playback has started resume exactly.
+void SoundPlayer::ReleaseOutput()
+{
+    gst_element_set_state(pipeline_.get(), GST_STATE_READY);
+    unstarted_ = true;
+}
+
+void SoundPlayer::Close()
+{
+    watch_.Remove();
+    pipeline_.reset();
+    bus_.reset();
+    playing_ = false;
+    atEnd_ = false;
+    unstarted_ = false;
+    failedOpen_ = false;
+}
+
+void SoundPlayer::RequireOpen() const
+{
+    if (!IsOpen())
+        throw Exception(kNoDevice);
+}
+
+bool SoundPlayer::Handle(GstMessage* message)
+{
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_EOS:
+        playing_ = false;
+        atEnd_ = true;
+        return true;
+    case GST_MESSAGE_ERROR:
+        CloseAfterError(ErrorText(message));
+        return false;
+    default:
+        return true;
+    }
+}
+
+void SoundPlayer::CloseAfterError(const std::string& message)
+{
+    const std::string name = fileName_;
+    Close();
+    playbackError_ = "サウンドファイル「" + name + "」を再生できません: " + message;
+    failedOpen_ = true;
+}
+
+void SoundPlayer::DrainBus()
+{
+    while (bus_) {
+        GstMessagePtr message(gst_bus_pop(bus_.get()));
+        if (!message || !Handle(message.get()))
+            return;
+    }
+}
+
+gboolean SoundPlayer::OnBusMessage(GstBus*, GstMessage* message, gpointer self)
+{
+    auto* player = static_cast<SoundPlayer*>(self);
+    if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
+        player->watch_.Forget(); // returning G_SOURCE_REMOVE takes the watch off
+    return player->Handle(message) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+}
+
+void SoundPlayer::OnHandoff(GstElement*, GstBuffer*, GstPad*, gpointer self)
+{
+    static_cast<SoundPlayer*>(self)->output_.onBuffer();
+}
+
+TMPModes SoundPlayer::Mode()
+{
+    DrainBus();
+    if (playing_)
+        return TMPModes::mpPlaying;
+    return IsOpen() ? TMPModes::mpStopped : TMPModes::mpNotReady;
+}
+
+void SoundPlayer::Play()
+{
+    DrainBus();
+    RequireOpen();
+    if (atEnd_) {
+        // AutoRewind: a sound that has played to its end starts again.
+        gst_element_seek_simple(pipeline_.get(), GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, 0);
+        atEnd_ = false;
+    }
+    gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING);
+    playing_ = true;
+    unstarted_ = false;
+}
+
+void SoundPlayer::Stop()
+{
+    DrainBus();
+    RequireOpen();
+    if (!unstarted_)
+        gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED);
+    playing_ = false;
+}
+
+std::int64_t SoundPlayer::PositionMs() const
+{
+    if (unstarted_)
+        return 0;
+    gint64 position = -1;
+    if (!IsOpen() || !gst_element_query_position(pipeline_.get(), GST_FORMAT_TIME, &position) || position < 0)
+        return -1;
+    return GST_TIME_AS_MSECONDS(position);
+}
+
+std::string SoundPlayer::TakePlaybackError()
+{
+    return std::exchange(playbackError_, {});
+}
+
+void ApplyStartRule(SoundPlayer& player)
+{
+    if (player.Mode() == TMPModes::mpPlaying || player.FileName().empty() || player.FailedOpen())
+        return;
+    player.Play();
+}
+
+void ApplyStopRule(SoundPlayer& player)
+{
+    if (player.Mode() == TMPModes::mpPlaying)
+        player.Stop();
+}

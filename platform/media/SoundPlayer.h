@@ -1,0 +1,122 @@
+#pragma once
+// The sound player: opens one sound file at a time on a GStreamer playbin and
+// plays, stops and reports it the way the program expects of a media player.
+//
+// Everything runs on the caller's thread. End of stream and errors come from
+// the pipeline's bus, read two ways: a bus watch on GLib's default main
+// context (Qt's event loop on Linux is GLib's, so it fires inside exec()), and
+// a synchronous drain inside Mode(), Play() and Stop(), so the answers are
+// right without a running main loop too.
+//
+// Failed opens: Open() throws once, with a message naming the file. The player
+// then keeps the file name with no device open, and FailedOpen() is true until
+// the next Open() or Close(). ApplyStartRule() skips Play() in that state, so a
+// failed file is reported once, by Open(), and not on every timer tick.
+#include "platform/media/Gst.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Values as the media player's mode property has them; the program only
+// compares with mpPlaying.
+enum class TMPModes { mpNotReady = 0, mpStopped, mpPlaying, mpRecording, mpSeeking, mpPaused, mpOpen };
+
+// Where the sound goes.
+struct SoundOutput {
+    enum class Kind {
+        Device,       // autoaudiosink: the sound server or card; silent fallback when there is none
+        FakeRealTime, // fakesink sync=true fed 10 ms buffers: real time with no device (tests, benchmarks)
+    };
+    Kind kind = Kind::Device;
+    // FakeRealTime only: called for each buffer the sink renders, on
+    // GStreamer's streaming thread, so it must be thread-safe.
+    std::function<void()> onBuffer;
+
+    static SoundOutput Device() { return {}; }
+    static SoundOutput FakeRealTime(std::function<void()> onBuffer = {}) { return {Kind::FakeRealTime, std::move(onBuffer)}; }
+};
+
+class SoundPlayer {
+public:
+    explicit SoundPlayer(SoundOutput output = SoundOutput::Device());
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Closes the open device (silencing it), then opens the file stopped at its
+    // start. Waits up to about 5 s for the file to be ready. A .cda path opens
+    // that track of the audio CD. Throws Exception naming the file on failure;
+    // no device is open then.
+    void Open(const std::string& path);
+    void Close();
+
+    // mpPlaying while the sound plays, mpStopped while a device is open and
+    // not playing (also after the sound's end), mpNotReady with no device.
+    TMPModes Mode();
+    bool IsPlaying() { return Mode() == TMPModes::mpPlaying; }
+
+    // Starts from the current position and returns at once; at the end of the
+    // sound it starts again from the beginning. Throws with no device open.
+    void Play();
+    // Halts and keeps the position. Throws with no device open.
+    void Stop();
+
+    bool IsOpen() const { return pipeline_ != nullptr; }
+    bool FailedOpen() const { return failedOpen_; }
+    // The last file given to Open(), also when it failed.
+    const std::string& FileName() const { return fileName_; }
+    // Position in the sound; -1 when unknown or with no device.
+    std::int64_t PositionMs() const;
+    // An error the pipeline reported after a successful Open(), which closed
+    // the device (FailedOpen() is then true). Returned once; empty if none.
+    std::string TakePlaybackError();
+
+private:
+    struct PipelineDelete {
+        void operator()(GstElement* pipeline) const;
+    };
+    using PipelinePtr = std::unique_ptr<GstElement, PipelineDelete>;
+
+    // Removes itself from the bus; declared after the pipeline so it goes first.
+    class BusWatch {
+    public:
+        BusWatch() = default;
+        BusWatch(const BusWatch&) = delete;
+        BusWatch& operator=(const BusWatch&) = delete;
+        ~BusWatch() { Remove(); }
+        void Attach(GstBus* bus, SoundPlayer* player);
+        void Remove();
+        void Forget() { bus_.reset(); } // the source is being removed by GLib already
+    private:
+        GstBusPtr bus_;
+    };
+
+    PipelinePtr MakePipeline(const std::string& uri) const;
+    GstElementPtr MakeAudioSink() const;
+    void RequireOpen() const;
+    void ReleaseOutput();
+    void DrainBus();
+    // Returns false when the message closed the device.
+    bool Handle(GstMessage* message);
+    void CloseAfterError(const std::string& message);
+    static gboolean OnBusMessage(GstBus* bus, GstMessage* message, gpointer self);
+    static void OnHandoff(GstElement* sink, GstBuffer* buffer, GstPad* pad, gpointer self);
+
+    SoundOutput output_;
+    std::string fileName_;
+    bool failedOpen_ = false;
+    bool playing_ = false;
+    bool atEnd_ = false;
+    bool unstarted_ = false; // checked by Open, waiting in READY for the first Play
+    std::string playbackError_;
+    PipelinePtr pipeline_;
+    GstBusPtr bus_;
+    BusWatch watch_;
+};
+
+// The steering code's rules. Start: unless the sound plays, play the chosen
+// file; nothing when none is chosen or its Open() failed. Stop: stop a
+// playing sound.
+void ApplyStartRule(SoundPlayer& player);
+void ApplyStopRule(SoundPlayer& player);

@@ -1,0 +1,20 @@
+#pragma once
+// The one file that knows both our types and Qt's: regions, cursors,
+// shift states and pictures cross here.
+#include "platform/base/TEvent.h"
+#include "platform/controls/Controls.h"
+#include "platform/regions/Regions.h"
+
+#include <QImage>
+#include <QRegion>
+#include <Qt>
+
+class TBitmap;
+
+// The banded rectangles meet QRegion::setRects' rules, so this is a copy.
+QRegion ToQRegion(HRGN region);
+Qt::CursorShape ToQtCursor(TCursor cursor);
+TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+TMouseButton ToMouseButton(Qt::MouseButton button);
+// A copy of a 32-bit bitmap as an image.
+QImage ToQImage(const TBitmap& bitmap);

@@ -1,0 +1,259 @@
+#include "platform/qt/TForm.h"
+
+#include "platform/base/TClassInfo.h"
+#include "platform/graphics/ColorIdents.h"
+#include "platform/graphics/TCanvas.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtConversions.h"
+#include "platform/qt/TApplication.h"
+#include "platform/qt/TPopupMenu.h"
+
+#include <QCursor>
+
+#include <exception>
+
+namespace {
+
+const TIdentMap& borderStyleIdents()
+{
+    static const TIdentMap idents = {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
+                                     {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
+                                     {"bsSizeToolWin", bsSizeToolWin}};
+    return idents;
+}
+
+const TIdentMap& formStyleIdents()
+{
+    static const TIdentMap idents = {{"fsNormal", fsNormal}, {"fsMDIChild", fsMDIChild}, {"fsMDIForm", fsMDIForm},
+                                     {"fsStayOnTop", fsStayOnTop}};
+    return idents;
+}
+
+} // namespace
+
+const TClassInfo& TControlScrollBar::StaticClassInfo()
+{
+    static const TClassInfo info("TControlScrollBar", &TPersistent::StaticClassInfo(), {
+        BooleanProperty<TControlScrollBar>("Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible, true),
+    });
+    return info;
+}
+
+const TClassInfo& TControlScrollBar::ClassInfo() const
+{
+    return StaticClassInfo();
+}
+
+TForm::TForm(TComponent* AOwner)
+    : TWinControl(AOwner), FFont(std::make_unique<TFont>()), FBrush(std::make_unique<TBrush>()),
+      FHorzScrollBar(std::make_unique<TControlScrollBar>()), FVertScrollBar(std::make_unique<TControlScrollBar>())
+{
+    FWindow = std::make_unique<FormWindow>(*this);
+    FBrush->SetColor(FColor);
+    FWidth = 320;
+    FHeight = 240;
+    applyWindowFlags();
+    FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
+}
+
+TForm::~TForm() = default;
+
+const TClassInfo& TForm::StaticClassInfo()
+{
+    static const TClassInfo info("TForm", &TWinControl::StaticClassInfo(), {
+        StringProperty<TForm>("Caption", &TForm::Caption, &TForm::SetCaption, std::string()),
+        IdentIntegerProperty<TForm>("Color", ColorIdents(), &TForm::Color, &TForm::SetColor, clBtnFace),
+        ObjectProperty<TForm>("Font", &TForm::Font),
+        EnumProperty<TForm>("BorderStyle", borderStyleIdents(), &TForm::BorderStyle, &TForm::SetBorderStyle, bsSizeable),
+        EnumProperty<TForm>("FormStyle", formStyleIdents(), &TForm::FormStyle, &TForm::SetFormStyle, fsNormal),
+        ObjectProperty<TForm>("HorzScrollBar", &TForm::HorzScrollBar),
+        ObjectProperty<TForm>("VertScrollBar", &TForm::VertScrollBar),
+        BooleanProperty<TForm>("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview, false),
+        EventProperty<TForm>("OnClose", &TForm::OnClose),
+        EventProperty<TForm>("OnKeyDown", &TForm::OnKeyDown),
+        EventProperty<TForm>("OnKeyUp", &TForm::OnKeyUp),
+        EventProperty<TForm>("OnShow", &TForm::OnShow),
+        IntegerProperty<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
+        IntegerProperty<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
+        BooleanProperty<TForm>("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder, true),
+    });
+    return info;
+}
+
+const TClassInfo& TForm::ClassInfo() const
+{
+    return StaticClassInfo();
+}
+
+QWidget* TForm::Widget() const
+{
+    return FWindow.get();
+}
+
+void TForm::SetCaption(const std::string& Value)
+{
+    FCaption = Value;
+    FWindow->setWindowTitle(QString::fromStdString(Value));
+}
+
+void TForm::SetColor(TColor Value)
+{
+    if (Value == FColor)
+        return;
+    FColor = Value;
+    FBrush->SetColor(Value);
+    FWindow->update();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle Value)
+{
+    if (Value == FBorderStyle)
+        return;
+    FBorderStyle = Value;
+    applyWindowFlags();
+}
+
+void TForm::SetFormStyle(TFormStyle Value)
+{
+    if (Value == FFormStyle)
+        return;
+    FFormStyle = Value;
+    applyWindowFlags();
+}
+
+void TForm::applyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (FBorderStyle == bsNone)
+        flags |= Qt::FramelessWindowHint;
+    if (FFormStyle == fsStayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    if (FWindow->windowFlags() == flags)
+        return;
+    // Qt recreates the native window for new flags and hides it meanwhile.
+    const bool wasVisible = FWindow->isVisible();
+    FWindow->setWindowFlags(flags);
+    FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
+    applyShape();
+    if (wasVisible)
+        FWindow->show();
+}
+
+void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    const bool resized = AWidth != FWidth || AHeight != FHeight;
+    TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (resized)
+        FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
+    else
+        FWindow->move(FLeft, FTop);
+}
+
+void TForm::Show()
+{
+    // The window appears even when OnShow fails; the failure is passed on after.
+    std::exception_ptr failure;
+    try {
+        OnShow(this);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    FWindow->show();
+    FWindow->raise();
+    FWindow->activateWindow();
+    FWindow->setFocus();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TForm::Hide()
+{
+    FWindow->hide();
+}
+
+bool TForm::Showing() const
+{
+    return FWindow->isVisible();
+}
+
+void TForm::Close()
+{
+    FWindow->close();
+}
+
+void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)
+{
+    FWindowRgn = std::move(Region);
+    applyShape();
+    if (Redraw)
+        FWindow->update();
+}
+
+void TForm::applyShape()
+{
+    if (!FWindowRgn) {
+        FWindow->clearMask();
+    } else if (RegionIsEmpty(FWindowRgn.get())) {
+        // Qt takes an empty mask for no mask at all; one pixel outside the
+        // window leaves nothing of it visible or clickable.
+        FWindow->setMask(QRegion(-1, -1, 1, 1));
+    } else {
+        FWindow->setMask(ToQRegion(FWindowRgn.get()));
+    }
+}
+
+void TForm::PaintSurface()
+{
+    WindowPaint(ClientRect());
+}
+
+void TForm::WindowPaint(const TRect& Dirty)
+{
+    if (FSurface.Empty() || FSurface.Width() != FWidth || FSurface.Height() != FHeight) {
+        FSurface.SetPixelFormat(pf32bit);
+        FSurface.SetSize(FWidth, FHeight);
+    }
+    TCanvas surface(FSurface);
+    // A clear brush leaves what was painted before; the controls cover the shape.
+    if (FBrush->Style() != bsClear) {
+        surface.Brush().SetColor(FColor);
+        surface.FillRect(Dirty);
+    }
+    PaintControls(surface, Dirty);
+}
+
+void TForm::InvalidateArea(const TRect& Area)
+{
+    FWindow->update(Area.Left, Area.Top, Area.Width(), Area.Height());
+}
+
+void TForm::UpdateNow()
+{
+    FWindow->repaint();
+}
+
+void TForm::WindowKeyDown(std::uint16_t Key, TShiftState Shift)
+{
+    OnKeyDown(this, Key, Shift);
+}
+
+void TForm::WindowKeyUp(std::uint16_t Key, TShiftState Shift)
+{
+    OnKeyUp(this, Key, Shift);
+}
+
+void TForm::WindowContextMenu(int ScreenX, int ScreenY, int X, int Y)
+{
+    const TControl* control = ControlAtPos(X, Y);
+    TComponent* menu = control != nullptr && control->PopupMenu() != nullptr ? control->PopupMenu() : PopupMenu();
+    auto* popup = dynamic_cast<TPopupMenu*>(menu);
+    if (popup != nullptr && popup->AutoPopup())
+        popup->Popup(ScreenX, ScreenY);
+}
+
+void TForm::WindowClosed()
+{
+    OnClose(this);
+    if (Application != nullptr && Application->MainForm() == this)
+        Application->Terminate();
+}

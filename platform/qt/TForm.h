@@ -1,0 +1,119 @@
+#pragma once
+// A form: a top-level window on the desktop holding the program's controls.
+// The window is a Qt widget; the form paints its non-windowed controls on
+// the widget's back buffer, routes mouse and key input to them, and maps
+// window regions to the window's shape.
+#include "platform/controls/TWinControl.h"
+#include "platform/graphics/TBitmap.h"
+#include "platform/graphics/TBrush.h"
+#include "platform/graphics/TFont.h"
+#include "platform/regions/Regions.h"
+
+#include <memory>
+#include <string>
+
+class QWidget;
+class FormWindow;
+class TPopupMenu;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// The scroll bar settings a form stores; the program's forms never scroll.
+class TControlScrollBar : public TPersistent {
+public:
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override;
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value) { FVisible = Value; }
+
+private:
+    bool FVisible = true;
+};
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override;
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    TFont* Font() const { return FFont.get(); }
+    TBrush* Brush() const { return FBrush.get(); }
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    // Changing the style recreates the window, as a window's frame cannot change in place.
+    void SetBorderStyle(TFormBorderStyle Value);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value);
+    TControlScrollBar* HorzScrollBar() const { return FHorzScrollBar.get(); }
+    TControlScrollBar* VertScrollBar() const { return FVertScrollBar.get(); }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int Value) { FPixelsPerInch = Value; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int Value) { FTextHeight = Value; }
+    bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool Value) { FKeyPreview = Value; }
+
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+    // OnShow runs first, then the window appears and takes the keyboard focus.
+    void Show();
+    void Hide();
+    bool Showing() const;
+    // Closes the window; closing the application's main form ends the program.
+    void Close();
+
+    // The window takes Region as its shape and owns it; null removes the shape.
+    // An empty region leaves nothing of the window visible or clickable.
+    void SetWindowRgn(UniqueRgn Region, bool Redraw);
+    HRGN WindowRgn() const { return FWindowRgn.get(); }
+
+    QWidget* Widget() const;
+    // What the window shows: the back buffer the form paints into.
+    const TBitmap& Surface() const { return FSurface; }
+    // Paints the whole client area into the back buffer now.
+    void PaintSurface();
+
+    void InvalidateArea(const TRect& Area) override;
+    void UpdateNow() override;
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnClose;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+
+    // Called by the window.
+    void WindowPaint(const TRect& Dirty);
+    void WindowKeyDown(std::uint16_t Key, TShiftState Shift);
+    void WindowKeyUp(std::uint16_t Key, TShiftState Shift);
+    void WindowContextMenu(int ScreenX, int ScreenY, int X, int Y);
+    void WindowClosed();
+
+private:
+    void applyWindowFlags();
+    void applyShape();
+
+    std::unique_ptr<FormWindow> FWindow;
+    std::string FCaption;
+    TColor FColor = clBtnFace;
+    std::unique_ptr<TFont> FFont;
+    std::unique_ptr<TBrush> FBrush;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TFormStyle FFormStyle = fsNormal;
+    std::unique_ptr<TControlScrollBar> FHorzScrollBar;
+    std::unique_ptr<TControlScrollBar> FVertScrollBar;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+    bool FOldCreateOrder = true;
+    bool FKeyPreview = false;
+    UniqueRgn FWindowRgn;
+    TBitmap FSurface;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// A frame: a non-windowed picture control that carries its picture, the
+// region block of the picture's outline, and a region handle made from the
+// block where the control sits in its parent. It paints the picture either
+// opaquely, stretched to its bounds, or (when Transparent is on, and always
+// while designed) only the figure over what lies under it.
+//
+// At run time the block is only read from the stored description; assigning
+// a picture recomputes it, which is what a designer does.
+#include "platform/controls/TGraphicControl.h"
+#include "platform/graphics/TStoredBitmap.h"
+#include "region/RgnData.h"
+
+#include <memory>
+
+class TRgnList;
+
+class TRgn : public TGraphicControl {
+public:
+    explicit TRgn(TComponent* AOwner);
+    ~TRgn() override;
+
+    static const TClassInfo& StaticClassInfo();
+    const TClassInfo& ClassInfo() const override;
+
+    void DefineProperties(TFiler& Filer) override;
+    void Loaded() override;
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    TBitmap* RgnBitmap() const { return FRgnBitmap.get(); }
+    void SetRgnBmp(const TBitmap* Value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value) { FTransparent = Value; }
+
+    // Gives the region handle to the parent window, which owns it from then on.
+    void SetWndRgn();
+    // Builds the region handle from the block at the control's place and scale.
+    void UpdateRgn();
+    // Builds the mask and the blacked-out image from the picture.
+    void MakeMask();
+    // Deletes the region handle and releases the block.
+    void DestoryRgn();
+
+    // Read access for tests and tools.
+    const std::uint8_t* RgnData() const { return FRgnData.get(); }
+    std::int32_t RgnDataSize() const { return FRgnDataSize; }
+    HRGN RgnHandle() const { return FRgnHandle.get(); }
+    bool Shown() const { return FShown; }
+    const TBitmap& MaskBmp() const { return *FMaskBmp; }
+    const TBitmap& ImageBmp() const { return *FImageBmp; }
+
+protected:
+    void Paint() override;
+    void WndProc(TMessage& Message) override;
+
+private:
+    friend class TRgnList; // reads the handle and sets the shown flag
+
+    void ReadRgnData(TStream& Stream);
+    void WriteRgnData(TStream& Stream);
+    void WMEraseBkGnd(TMessage& Message);
+    bool Designing() const { return ComponentState().Contains(csDesigning); }
+    bool PictureValid() const;
+    void PaintTransparent();
+
+    std::unique_ptr<TStoredBitmap> FRgnBitmap;
+    std::unique_ptr<TBitmap> FWorkBmp;
+    std::unique_ptr<TBitmap> FImageBmp;
+    std::unique_ptr<TBitmap> FMaskBmp;
+    bool FAutoSize = false;
+    RgnDataPtr FRgnData;
+    std::int32_t FRgnDataSize = 0;
+    UniqueRgn FRgnHandle;
+    bool FShown = true;
+    bool FTransparent = false;
+};

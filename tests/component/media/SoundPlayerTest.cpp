@@ -1,0 +1,296 @@
+// The sound player through the real-time fake sink: what the steering code
+// relies on from open, play, stop, the sound's end, and failures.
+#include "platform/base/Exception.h"
+#include "platform/media/SoundPlayer.h"
+#include "tests/component/media/SoundFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <thread>
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const std::string kNoDevice = "サウンドデバイスが開かれていません";
+
+template <class Predicate>
+bool WaitUntil(Predicate done, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    while (!done()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+std::string OpenError(const std::filesystem::path& path, const std::string& reason)
+{
+    return "サウンドファイル「" + path.string() + "」を開けません: " + reason;
+}
+
+// One long (1.2 s) and one short (0.6 s) sound of each format, made once.
+class SoundPlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = std::make_unique<TempFolder>();
+        for (auto format : {SoundFormat::Wav, SoundFormat::Mp3, SoundFormat::Midi, SoundFormat::Wma}) {
+            const auto ext = "." + FormatName(format);
+            if (WriteSound(*folder_ / ("長い 音" + ext), format, 1.2))
+                WriteSound(*folder_ / ("short" + ext), format, 0.6);
+        }
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+
+    static std::filesystem::path Sound(SoundFormat format, bool isShort = false)
+    {
+        const auto path = *folder_ / ((isShort ? "short." : "長い 音.") + FormatName(format));
+        return std::filesystem::exists(path) ? path : std::filesystem::path{};
+    }
+    static std::filesystem::path Folder() { return folder_->Path(); }
+
+    std::atomic<int> buffers_{0};
+    SoundPlayer player_{SoundOutput::FakeRealTime([this] { ++buffers_; })};
+
+private:
+    static inline std::unique_ptr<TempFolder> folder_;
+};
+
+class SoundPlayerFormatTest : public SoundPlayerTest, public ::testing::WithParamInterface<SoundFormat> {
+protected:
+    void SetUp() override
+    {
+        if (Sound(GetParam()).empty())
+            GTEST_SKIP() << "no encoder for " << FormatName(GetParam());
+    }
+};
+
+TEST_P(SoundPlayerFormatTest, OpensStoppedAtItsStart)
+{
+    const auto path = Sound(GetParam());
+    player_.Open(path.string());
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(player_.IsOpen());
+    EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
+    EXPECT_EQ(player_.PositionMs(), 0);
+    EXPECT_EQ(player_.FileName(), path.string());
+}
+
+TEST_P(SoundPlayerFormatTest, PlayAdvancesAndStopKeepsThePositionForTheNextPlay)
+{
+    player_.Open(Sound(GetParam()).string());
+    player_.Play();
+    EXPECT_EQ(player_.Mode(), TMPModes::mpPlaying);
+    std::this_thread::sleep_for(400ms);
+    player_.Stop();
+    EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
+    std::this_thread::sleep_for(50ms);
+    const auto stoppedAt = player_.PositionMs();
+    EXPECT_GT(stoppedAt, 200);
+    EXPECT_LT(stoppedAt, 700);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(player_.PositionMs(), stoppedAt);
+
+    player_.Play();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpPlaying);
+    EXPECT_GT(player_.PositionMs(), stoppedAt + 50);
+    EXPECT_LT(player_.PositionMs(), stoppedAt + 500);
+}
+
+TEST_P(SoundPlayerFormatTest, TheEndStopsTheSoundAndTheNextPlayStartsOver)
+{
+    player_.Open(Sound(GetParam(), true).string());
+    const auto start = Clock::now();
+    player_.Play();
+    ASSERT_TRUE(WaitUntil([&] { return player_.Mode() != TMPModes::mpPlaying; }, 5s));
+    EXPECT_GT(Clock::now() - start, 450ms);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
+
+    player_.Play();
+    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpPlaying);
+    EXPECT_LT(player_.PositionMs(), 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SoundPlayerFormatTest,
+                         ::testing::Values(SoundFormat::Wav, SoundFormat::Mp3, SoundFormat::Midi, SoundFormat::Wma),
+                         [](const auto& info) { return FormatName(info.param); });
+
+TEST_F(SoundPlayerTest, ReopeningTheSameFileGoesBackToTheStart)
+{
+    const auto path = Sound(SoundFormat::Wav).string();
+    player_.Open(path);
+    player_.Play();
+    std::this_thread::sleep_for(300ms);
+    player_.Open(path);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
+    EXPECT_EQ(player_.PositionMs(), 0);
+}
+
+// A new choice, good or bad, closes the old sound at once.
+TEST_F(SoundPlayerTest, OpeningSilencesTheSoundThatPlays)
+{
+    const std::map<std::string, std::filesystem::path> next{
+        {"another sound", Sound(SoundFormat::Midi)},
+        {"a missing file", Folder() / "missing.wav"},
+    };
+    for (const auto& [what, path] : next) {
+        SCOPED_TRACE(what);
+        player_.Open(Sound(SoundFormat::Wav).string());
+        player_.Play();
+        ASSERT_TRUE(WaitUntil([&] { return buffers_ > 3; }, 2s));
+        try {
+            player_.Open(path.string());
+        } catch (const Exception&) {
+        }
+        const int afterOpen = buffers_;
+        std::this_thread::sleep_for(200ms);
+        EXPECT_EQ(buffers_, afterOpen);
+        EXPECT_NE(player_.Mode(), TMPModes::mpPlaying);
+        EXPECT_EQ(player_.FileName(), path.string());
+    }
+}
+
+// Without polling: the watch on the default main context takes the end.
+TEST_F(SoundPlayerTest, TheMainLoopWatchSeesTheEnd)
+{
+    player_.Open(Sound(SoundFormat::Wav, true).string());
+    player_.Play();
+    const auto until = Clock::now() + 1500ms;
+    while (Clock::now() < until)
+        if (!g_main_context_iteration(nullptr, FALSE))
+            std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
+    player_.Play();
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(player_.PositionMs(), 400);
+}
+
+struct BadInput {
+    std::string name;
+    std::function<std::filesystem::path(const std::filesystem::path& folder)> make;
+    std::string reason;
+};
+
+std::filesystem::path WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+std::string RandomBytes(std::size_t count)
+{
+    std::mt19937 random(7);
+    std::string bytes(count, '\0');
+    for (auto& byte : bytes)
+        byte = char(random());
+    return bytes;
+}
+
+std::string CdaHeader(int track)
+{
+    std::string head = std::string("RIFF") + std::string(4, '\0') + "CDDAfmt " + std::string(12, '\0');
+    head[20] = 1;
+    head[22] = char(track);
+    return head;
+}
+
+TEST_F(SoundPlayerTest, UnopenableFilesFailNamingTheFileAndLeaveNoDevice)
+{
+    const std::vector<BadInput> cases{
+        {"missing", [](auto& f) { return f / "なし.wav"; }, "ファイルが見つかりません。"},
+        {"folder", [](auto& f) { return f; }, "フォルダーです。"},
+        {"empty", [](auto& f) { return WriteBytes(f / "empty.wav", ""); }, "Stream contains no data."},
+        {"noise", [](auto& f) { return WriteBytes(f / "noise.mp3", RandomBytes(64 * 1024)); },
+         "Could not determine type of stream."},
+        {"text", [](auto& f) { return WriteBytes(f / "notes.wav", std::string(5000, 'a')); },
+         "This appears to be a text file"},
+        {"cd track, no drive", [](auto& f) { return f / "Track03.cda"; }, "CD ドライブがありません。"},
+        {"cd file, no drive", [](auto& f) { return WriteBytes(f / "x.CDA", CdaHeader(2)); }, "CD ドライブがありません。"},
+        {"cd file, no track", [](auto& f) { return f / "disc.cda"; }, "CD のトラック番号が分かりません。"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const auto path = bad.make(Folder());
+        const auto start = Clock::now();
+        try {
+            player_.Open(path.string());
+            ADD_FAILURE() << "opened";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), OpenError(path, bad.reason));
+        }
+        EXPECT_LT(Clock::now() - start, 6s);
+        EXPECT_FALSE(player_.IsOpen());
+        EXPECT_TRUE(player_.FailedOpen());
+        EXPECT_EQ(player_.FileName(), path.string());
+        EXPECT_EQ(player_.Mode(), TMPModes::mpNotReady);
+    }
+}
+
+TEST_F(SoundPlayerTest, PlayAndStopNeedAnOpenDevice)
+{
+    const std::map<std::string, std::function<void(SoundPlayer&)>> states{
+        {"never opened", [](SoundPlayer&) {}},
+        {"failed open", [](SoundPlayer& p) { try { p.Open((Folder() / "none.wav").string()); } catch (const Exception&) {} }},
+        {"closed", [](SoundPlayer& p) { p.Open(Sound(SoundFormat::Wav).string()); p.Close(); }},
+    };
+    for (const auto& [name, enter] : states) {
+        SCOPED_TRACE(name);
+        SoundPlayer player(SoundOutput::FakeRealTime());
+        enter(player);
+        EXPECT_EQ(player.Mode(), TMPModes::mpNotReady);
+        for (auto operation : {&SoundPlayer::Play, &SoundPlayer::Stop}) {
+            try {
+                (player.*operation)();
+                ADD_FAILURE() << "no exception";
+            } catch (const Exception& e) {
+                EXPECT_EQ(e.Message(), kNoDevice);
+            }
+        }
+    }
+}
+
+// Ticks apply the start rule again and again; none of them may raise after
+// a failed open, and none restarts a sound that plays.
+TEST_F(SoundPlayerTest, StartRuleIsQuietWithoutAPlayableFileAndLeavesAPlayingSound)
+{
+    ApplyStartRule(player_);
+    ApplyStopRule(player_);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpNotReady);
+
+    EXPECT_THROW(player_.Open((Folder() / "gone.wav").string()), Exception);
+    for (int tick = 0; tick < 20; ++tick)
+        EXPECT_NO_THROW(ApplyStartRule(player_));
+    EXPECT_EQ(player_.Mode(), TMPModes::mpNotReady);
+
+    player_.Open(Sound(SoundFormat::Wav).string());
+    ApplyStartRule(player_);
+    std::this_thread::sleep_for(300ms);
+    ApplyStartRule(player_);
+    EXPECT_GT(player_.PositionMs(), 200);
+    ApplyStopRule(player_);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
+}
+
+TEST_F(SoundPlayerTest, DecodingPrefersMpg123OverLibav)
+{
+    GstObjectPtr<GstPluginFeature> mpg123(gst_registry_lookup_feature(gst_registry_get(), "mpg123audiodec"));
+    GstObjectPtr<GstPluginFeature> libav(gst_registry_lookup_feature(gst_registry_get(), "avdec_mp3"));
+    if (!mpg123 || !libav)
+        GTEST_SKIP() << "both decoders needed";
+    EXPECT_GT(gst_plugin_feature_get_rank(mpg123.get()), gst_plugin_feature_get_rank(libav.get()));
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+# The class library's components on Qt, run on the offscreen platform.
+set(qtcomponents_test_dir ${CMAKE_CURRENT_LIST_DIR}/qtcomponents)
+
+add_executable(qt_components_tests
+  ${qtcomponents_test_dir}/TTimerTest.cpp
+  ${qtcomponents_test_dir}/TPopupMenuTest.cpp
+  ${qtcomponents_test_dir}/TOpenDialogTest.cpp
+  ${qtcomponents_test_dir}/TMediaPlayerTest.cpp
+  ${qtcomponents_test_dir}/DesktopLookTest.cpp
+  ${qtcomponents_test_dir}/StoredDescriptionTest.cpp
+)
+target_link_libraries(qt_components_tests PRIVATE zelvano_qt_components zelvano_media_test_files
+                      zelvano_qt_test_main)
+gtest_discover_tests(qt_components_tests DISCOVERY_MODE PRE_TEST)

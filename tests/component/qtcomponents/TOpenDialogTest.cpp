@@ -1,0 +1,193 @@
+// The open dialog on Qt's own file dialog: what it shows, what accepting and
+// cancelling leave behind, and timers ticking while it is open.
+#include "platform/qt/TOpenDialog.h"
+#include "platform/base/TClassInfo.h"
+#include "platform/media/FileDialogFilter.h"
+#include "platform/qt/TTimer.h"
+#include "tests/component/media/SoundFiles.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+const std::string kTitle = "ＹＥＡＨ！ホットなサウンド聴かせてくれヨっ！";
+const std::string kFilter =
+    "サウンドファイル (すべての種類)|*.cda;*.mid;*.rmi;*.midi;*.asf;*.wm;*.wma;*.wmv;*.wav;*.snd;*.au;*.aif;"
+    "*.aifc;*.aiff;*.mp3|CDオーディオトラック (*.cda)|*.cda|MIDIファイル (*.mid;*.rmi;*.midi)|*.mid;*.rmi;*.midi|"
+    "WindowsMediaファイル (*.asf;*.wm;*.wma;*.wmv)|*.asf;*.wm;*.wma;*.wmv|オーディオファイル "
+    "(*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff|MP3ファイル (*.mp3)|*.mp3";
+
+// Runs Act on the open dialog once it is the modal widget; rejects it after
+// 5 s should Act never find it or leave it open.
+void WhenDialogOpens(std::function<void(QFileDialog&)> Act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, Act, polls = 0]() mutable {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr && ++polls < 500)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (dialog == nullptr)
+            return;
+        QTimer::singleShot(5000, dialog, &QDialog::reject);
+        Act(*dialog);
+    });
+    poll->start();
+}
+
+void Accept(QFileDialog& Dialog, const std::string& Path)
+{
+    Dialog.findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(Path));
+    static_cast<QDialog&>(Dialog).accept(); // QFileDialog hides it
+}
+
+class OpenDialogTest : public testing::Test {
+protected:
+    OpenDialogTest() : Dialog(nullptr)
+    {
+        std::ofstream(Folder / "tone.wav") << "x";
+        Dialog.SetTitle(kTitle);
+        Dialog.SetFilter(kFilter);
+    }
+
+    std::string Tone() const { return (Folder / "tone.wav").string(); }
+
+    TempFolder Folder;
+    TOpenDialog Dialog;
+};
+
+TEST_F(OpenDialogTest, AcceptedFileBecomesFileName)
+{
+    WhenDialogOpens([this](QFileDialog& dialog) { Accept(dialog, Tone()); });
+
+    EXPECT_TRUE(Dialog.Execute());
+    EXPECT_EQ(Dialog.FileName(), Tone());
+}
+
+TEST_F(OpenDialogTest, CancelKeepsFileName)
+{
+    Dialog.SetFileName("/earlier/choice.mp3");
+    WhenDialogOpens([](QFileDialog& dialog) { dialog.reject(); });
+
+    EXPECT_FALSE(Dialog.Execute());
+    EXPECT_EQ(Dialog.FileName(), "/earlier/choice.mp3");
+}
+
+TEST_F(OpenDialogTest, ShowsTitleAndFiltersWithTheFirstSelected)
+{
+    QStringList expected;
+    for (const std::string& filter : QtNameFilters(kFilter))
+        expected << QString::fromStdString(filter);
+    QString title, selected;
+    QStringList filters;
+    bool native = true;
+    WhenDialogOpens([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        filters = dialog.nameFilters();
+        selected = dialog.selectedNameFilter();
+        native = !dialog.testOption(QFileDialog::DontUseNativeDialog);
+        dialog.reject();
+    });
+
+    Dialog.Execute();
+    EXPECT_EQ(title.toStdString(), kTitle);
+    EXPECT_EQ(filters, expected);
+    EXPECT_EQ(selected.toStdString(), expected.value(0).toStdString());
+    EXPECT_FALSE(native);
+}
+
+TEST_F(OpenDialogTest, FilterIndexChoosesTheShownFilterAndRecordsTheUsedOne)
+{
+    Dialog.SetFilterIndex(5);
+    std::string selected;
+    WhenDialogOpens([&](QFileDialog& dialog) {
+        selected = dialog.selectedNameFilter().toStdString();
+        dialog.selectNameFilter(dialog.nameFilters().value(1));
+        Accept(dialog, Tone());
+    });
+
+    ASSERT_TRUE(Dialog.Execute());
+    EXPECT_EQ(selected, QtNameFilters(kFilter)[4]);
+    EXPECT_EQ(Dialog.FilterIndex(), 2);
+}
+
+TEST_F(OpenDialogTest, OpensInInitialDirOrBesideTheFileName)
+{
+    std::filesystem::create_directory(Folder / "sounds");
+    struct Case {
+        const char* Name;
+        std::string InitialDir;
+        std::string FileName;
+        std::string Shown;
+    };
+    const Case cases[] = {
+        {"InitialDir", (Folder / "sounds").string(), Tone(), (Folder / "sounds").string()},
+        {"FileNamesFolder", "", Tone(), Folder.Path().string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dialog.SetInitialDir(c.InitialDir);
+        Dialog.SetFileName(c.FileName);
+        std::string shown;
+        WhenDialogOpens([&](QFileDialog& dialog) {
+            shown = dialog.directory().absolutePath().toStdString();
+            dialog.reject();
+        });
+        Dialog.Execute();
+        EXPECT_EQ(shown, c.Shown);
+    }
+}
+
+TEST_F(OpenDialogTest, TimersTickWhileItIsOpen)
+{
+    TTimer timer(nullptr);
+    timer.SetInterval(10);
+    int ticks = 0;
+    timer.SetOnTimer([&](TObject*) { ++ticks; });
+    int ticksWhenOpened = -1;
+    WhenDialogOpens([&](QFileDialog& dialog) {
+        ticksWhenOpened = ticks;
+        // Closes from inside the timer, so the ticks counted happened in the dialog's loop.
+        timer.SetOnTimer([&](TObject*) {
+            if (++ticks >= ticksWhenOpened + 3)
+                dialog.reject();
+        });
+    });
+
+    Dialog.Execute();
+    EXPECT_GE(ticksWhenOpened, 0);
+    EXPECT_GE(ticks, ticksWhenOpened + 3);
+}
+
+TEST_F(OpenDialogTest, BadFilterIsReportedBeforeShowing)
+{
+    Dialog.SetFilter("only a description");
+    EXPECT_THROW(Dialog.Execute(), EConvertError);
+}
+
+TEST(TOpenDialog, TableHasDefaults)
+{
+    TOpenDialog dialog(nullptr);
+    const TClassInfo& info = dialog.ClassInfo();
+    EXPECT_EQ(dialog.ClassName(), "TOpenDialog");
+    for (const char* name : {"Title", "Filter", "FilterIndex", "FileName", "InitialDir"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(info.FindProperty(name), nullptr);
+        EXPECT_TRUE(info.FindProperty(name)->IsDefault(dialog));
+    }
+    EXPECT_EQ(dialog.FilterIndex(), 1);
+    info.FindProperty("Title")->SetString(dialog, kTitle);
+    EXPECT_EQ(dialog.Title(), kTitle);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// A private X server for end-to-end tests, and the few queries the tests make
+// of it: windows by name, their shape, their state, the screen's pixels.
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ShapeRect {
+    int x, y, width, height;
+};
+
+// A running Xvfb on a display of its own, with a connection to it.
+class XSession {
+public:
+    // Starts Xvfb with the given screen size; with a window manager when asked.
+    enum class WindowManager { None, Openbox };
+    explicit XSession(WindowManager wm = WindowManager::None, int width = 1024, int height = 768);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    const std::string& DisplayName() const { return FDisplayName; }
+    ::Display* Connection() const { return FDisplay; }
+
+    // Waits until a top-level window with this title is mapped; 0 if none came.
+    Window WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // Position of the window's top-left corner on the screen.
+    std::pair<int, int> Position(Window window);
+    // Bounding shape in window coordinates, as the X server holds it.
+    std::vector<ShapeRect> BoundingShape(Window window);
+    // Atom names in _NET_WM_STATE.
+    std::vector<std::string> WindowState(Window window);
+    // One screen pixel as 0xRRGGBB.
+    std::uint32_t ScreenPixel(int x, int y);
+    // Saves the whole screen as a PNG (through ImageMagick's import).
+    void SaveScreenshot(const std::string& path);
+
+private:
+    pid_t FServer = -1;
+    pid_t FWindowManager = -1;
+    std::string FDisplayName;
+    ::Display* FDisplay = nullptr;
+};
+
+// A child process with a display and extra environment; killed when dropped.
+class ChildProcess {
+public:
+    ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // The exit code, or nothing when the process did not end in time.
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+    pid_t Pid() const { return FPid; }
+
+private:
+    pid_t FPid = -1;
+    bool FReaped = false;
+};
+
+// Runs a shell command with DISPLAY set; returns its exit status.
+int RunWithDisplay(const XSession& session, const std::string& command);
+
+// Pixels covered by a list of shape rectangles, as "x,y" keys, so shapes
+// compare independently of how the server banded them.
+std::vector<std::pair<int, int>> PixelsOf(const std::vector<ShapeRect>& rects);

@@ -1,0 +1,64 @@
+// zelvano-artgen OUTDIR: draws the sixteen walk frames Rgn1.bmp .. Rgn16.bmp.
+// Output is a pure function of this source, so the committed pictures can be
+// regenerated and checked byte for byte.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "bmp.h"
+#include "character.h"
+#include "raster.h"
+#include "region_stats.h"
+
+namespace {
+
+// The player builds each frame's window shape from its pixel runs; these are
+// the limits it accepts.
+constexpr int kMaxRunsPerRow = 101;
+constexpr int kMaxRectangles = 700;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace artgen;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path outDir = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    const auto palette = buildPalette();
+    for (int i = 0; i < 256; ++i) {
+        const Rgb& c = palette[size_t(i)];
+        if (i != pal::Key && c.r == pal::KeyRgb.r && c.g == pal::KeyRgb.g && c.b == pal::KeyRgb.b) {
+            std::fprintf(stderr, "palette entry %d duplicates the key colour\n", i);
+            return 1;
+        }
+    }
+
+    // Frame table order: right, left, back, front; four phases each.
+    const View views[4] = {View::Right, View::Left, View::Back, View::Front};
+    bool ok = true;
+    for (int v = 0; v < 4; ++v)
+        for (int phase = 0; phase < 4; ++phase) {
+            const int number = v * 4 + phase + 1;
+            const std::vector<uint8_t> pixels = drawFrame(views[v], phase);
+            const RegionStats st = regionStats(kWidth, kHeight, pixels, pal::Key);
+            const bool cornerIsKey = pixels[size_t(kHeight - 1) * kWidth] == pal::Key;
+            const bool fits = st.maxRunsPerRow <= kMaxRunsPerRow && st.rectangles <= kMaxRectangles && cornerIsKey;
+            std::printf("Rgn%-2d  max runs/row %3d  rectangles %3d%s\n", number, st.maxRunsPerRow, st.rectangles,
+                        fits ? "" : "  OVER LIMIT");
+            ok = ok && fits;
+            const std::string name = "Rgn" + std::to_string(number) + ".bmp";
+            const std::vector<uint8_t> bytes = encodeBmp(kWidth, kHeight, pixels, palette);
+            std::ofstream out(outDir / name, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+            if (!out) {
+                std::fprintf(stderr, "cannot write %s\n", (outDir / name).string().c_str());
+                return 1;
+            }
+        }
+    return ok ? 0 : 1;
+}

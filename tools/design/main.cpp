@@ -1,0 +1,27 @@
+// zelvano-design: the designer's tools for the character's artwork.
+#include "tools/design/Commands.h"
+
+#include <iostream>
+#include <map>
+
+namespace {
+
+void usage()
+{
+    std::cerr << "usage: zelvano-design COMMAND ARGS...\n"
+                 "  outline PICTURE.bmp BLOCK.rgn   store the outline of a picture\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::map<std::string, int (*)(const Arguments&)> commands = {
+        {"outline", RunOutline},
+    };
+    if (argc < 2 || !commands.contains(argv[1])) {
+        usage();
+        return 2;
+    }
+    return commands.at(argv[1])(Arguments(argv + 2, argv + argc));
+}
