@@ -105,6 +105,8 @@ void TComponent::AcceptChild(TComponent* Child)
     throw Exception(ClassName() + " の中に " + Child->ClassName() + " を置くことはできません");
 }
 
+void TComponent::AdoptRootChild(TComponent*) {}
+
 void TComponent::GetChildren(const std::function<void(TComponent*)>&) const
 {
 }

@@ -47,6 +47,9 @@ public:
     // A description nests Child's object inside this one's (a menu's items).
     // Child is owned by the root all the same; by default nothing may nest.
     virtual void AcceptChild(TComponent* Child);
+    // A component the description places directly inside this root. A form
+    // makes its controls its children; other roots take nothing from it.
+    virtual void AdoptRootChild(TComponent* Child);
     // The components the writer nests inside this one, in order: the inverse of AcceptChild.
     virtual void GetChildren(const std::function<void(TComponent* Child)>& Proc) const;
 

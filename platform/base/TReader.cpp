@@ -166,6 +166,8 @@ void TReader::ReadChild(TComponent& Parent)
         child->SetName(header.Name);
         if (&Parent != FRoot)
             Parent.AcceptChild(child);
+        else
+            FRoot->AdoptRootChild(child);
     });
     ReadBody(*child, header);
 }

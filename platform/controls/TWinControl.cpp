@@ -33,6 +33,12 @@ void TWinControl::AcceptChild(TComponent* Child)
         control->SetParent(this);
 }
 
+void TWinControl::AdoptRootChild(TComponent* Child)
+{
+    if (auto* control = dynamic_cast<TControl*>(Child))
+        control->SetParent(this);
+}
+
 void TWinControl::InsertControl(TControl* Control)
 {
     FControls.push_back(Control);

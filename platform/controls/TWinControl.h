@@ -23,6 +23,7 @@ public:
 
     // Controls read inside this one's description become its children.
     void AcceptChild(TComponent* Child) override;
+    void AdoptRootChild(TComponent* Child) override;
 
     // Paints the visible non-windowed children in z-order onto Surface, whose
     // origin is this control's client origin, each through a canvas offset

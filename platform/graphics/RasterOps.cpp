@@ -5,9 +5,11 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TPaletteMatcher.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -20,11 +22,39 @@ COLORREF Quantize(const TBitmap& Bitmap, COLORREF Color)
     return Bitmap.ValueColor(Bitmap.NearestValue(Color));
 }
 
+// Stored values of one bitmap as colours.
+class TPixelDecoder {
+public:
+    explicit TPixelDecoder(const TBitmap& Bitmap)
+        : FFormat(Bitmap.PixelFormat()),
+          FBits(Bitmap.BitsPerPixel()),
+          FPalette(PixelCodec::IsIndexed(FFormat) ? &Bitmap.Palette() : nullptr)
+    {
+    }
+
+    std::uint32_t Value(const std::uint8_t* Row, int X) const { return PixelCodec::ReadValue(Row, X, FBits); }
+
+    COLORREF Color(const std::uint8_t* Row, int X) const
+    {
+        const std::uint32_t v = Value(Row, X);
+        if (FPalette != nullptr) {
+            const TRGBQuad& q = (*FPalette)[v];
+            return RGB(q.Red, q.Green, q.Blue);
+        }
+        return PixelCodec::DecodeColor(FFormat, v);
+    }
+
+private:
+    TPixelFormat FFormat;
+    int FBits;
+    const TPaletteEntries* FPalette;
+};
+
 // Source pixels as colours in the destination's terms (the colour rules).
 class TSourceReader {
 public:
     TSourceReader(const TBitmap& Pixels, const TDeviceContext& Source, const TDeviceContext& Dest)
-        : FPixels(Pixels),
+        : FDecoder(Pixels),
           FSourceMono(Source.Bitmap().Monochrome()),
           FDestMono(Dest.Bitmap().Monochrome()),
           FSourceKey(Quantize(Pixels, Source.BkColor())),
@@ -33,22 +63,22 @@ public:
     {
     }
 
-    COLORREF Read(int X, int Y) const
+    COLORREF Read(const std::uint8_t* Row, int X) const
     {
         if (FSourceMono) {
-            const bool set = (FPixels.PixelValue(X, Y) & 1) != 0;
+            const bool set = (FDecoder.Value(Row, X) & 1) != 0;
             if (FDestMono)
                 return set ? White : Black;
             return set ? FDestBk : FDestText;
         }
-        const COLORREF c = FPixels.PixelColor(X, Y);
+        const COLORREF c = FDecoder.Color(Row, X);
         if (FDestMono)
             return c == FSourceKey ? White : Black;
         return c;
     }
 
 private:
-    const TBitmap& FPixels;
+    TPixelDecoder FDecoder;
     bool FSourceMono;
     bool FDestMono;
     COLORREF FSourceKey;
@@ -59,21 +89,21 @@ private:
 // Stores colours in the destination's format, remembering palette matches.
 class TDestWriter {
 public:
-    explicit TDestWriter(TBitmap& Target) : FTarget(Target)
+    explicit TDestWriter(const TBitmap& Target) : FFormat(Target.PixelFormat()), FBits(Target.BitsPerPixel())
     {
-        if (PixelCodec::IsIndexed(Target.PixelFormat()))
-            FMatcher.emplace(Target.Palette().data(), PixelCodec::IndexRange(Target.PixelFormat()));
+        if (PixelCodec::IsIndexed(FFormat))
+            FMatcher.emplace(Target.Palette().data(), PixelCodec::IndexRange(FFormat));
     }
 
-    void Write(int X, int Y, COLORREF Color)
+    void Write(std::uint8_t* Row, int X, COLORREF Color)
     {
-        const std::uint32_t value =
-            FMatcher ? FMatcher->Nearest(Color) : PixelCodec::EncodeColor(FTarget.PixelFormat(), Color);
-        FTarget.SetPixelValue(X, Y, value);
+        const std::uint32_t value = FMatcher ? FMatcher->Nearest(Color) : PixelCodec::EncodeColor(FFormat, Color);
+        PixelCodec::WriteValue(Row, X, FBits, value);
     }
 
 private:
-    TBitmap& FTarget;
+    TPixelFormat FFormat;
+    int FBits;
     std::optional<TPaletteMatcher> FMatcher;
 };
 
@@ -103,6 +133,37 @@ struct TTransfer {
     TSpan DestX, DestY, SourceX, SourceY;
 };
 
+// The source column of each destination column from First on, or -1 where
+// it falls outside the source bitmap.
+std::vector<int> SourceColumns(const TTransfer& t, int First, int Count, int DestOriginX, int SourceOriginX,
+                               int SourceWidth)
+{
+    std::vector<int> columns(static_cast<std::size_t>(Count));
+    for (int i = 0; i < Count; ++i) {
+        const int sx = t.SourceX.Start + SampleOffset(First + i - DestOriginX - t.DestX.Start, t.DestX, t.SourceX) +
+                       SourceOriginX;
+        columns[static_cast<std::size_t>(i)] = sx >= 0 && sx < SourceWidth ? sx : -1;
+    }
+    return columns;
+}
+
+// Evaluates truth table Index over whole rows: the sum of the minterms the
+// table selects, each an AND of P, S and D or their complements.
+void ApplyRop3Row(std::uint8_t Index, std::uint32_t P, const std::uint32_t* S, const std::uint32_t* D,
+                  std::uint32_t* Result, std::size_t Count)
+{
+    std::fill(Result, Result + Count, 0u);
+    for (int term = 0; term < 8; ++term) {
+        if (((Index >> term) & 1) == 0)
+            continue;
+        const std::uint32_t p = (term & 4) ? P : ~P;
+        const std::uint32_t flipS = (term & 2) ? 0u : ~0u;
+        const std::uint32_t flipD = (term & 1) ? 0u : ~0u;
+        for (std::size_t i = 0; i < Count; ++i)
+            Result[i] |= p & (S[i] ^ flipS) & (D[i] ^ flipD);
+    }
+}
+
 void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfer& t, std::uint8_t Rop)
 {
     TBitmap& target = Dest.Bitmap();
@@ -111,12 +172,14 @@ void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfe
         Dest.ClipRect().Intersect(Bounds(t.DestX.Start + origin.X, t.DestY.Start + origin.Y, t.DestX.Length, t.DestY.Length));
     if (area.IsEmpty())
         return;
+    const int width = area.Width();
 
     // Reading and writing one bitmap must see the pixels as they were before.
     std::optional<TBitmap> snapshot;
     std::optional<TSourceReader> reader;
-    TPoint sourceOrigin;
     const TBitmap* sourcePixels = nullptr;
+    TPoint sourceOrigin;
+    std::vector<int> columns;
     if (Source != nullptr) {
         sourcePixels = &Source->Bitmap();
         if (sourcePixels == &target) {
@@ -126,29 +189,32 @@ void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfe
         }
         reader.emplace(*sourcePixels, *Source, Dest);
         sourceOrigin = Source->Origin();
+        columns = SourceColumns(t, area.Left, width, origin.X, sourceOrigin.X, sourcePixels->Width());
     }
 
     const COLORREF pattern = Quantize(target, Dest.BrushColor());
+    const TPixelDecoder destPixels(target);
     TDestWriter writer(target);
+    std::vector<std::uint32_t> s(static_cast<std::size_t>(width)), d(s.size()), result(s.size());
     for (int py = area.Top; py < area.Bottom; ++py) {
-        int sy = 0;
+        const std::uint8_t* sourceRow = nullptr;
         if (reader) {
-            sy = t.SourceY.Start + SampleOffset(py - origin.Y - t.DestY.Start, t.DestY, t.SourceY) + sourceOrigin.Y;
+            const int sy = t.SourceY.Start + SampleOffset(py - origin.Y - t.DestY.Start, t.DestY, t.SourceY) +
+                           sourceOrigin.Y;
             if (sy < 0 || sy >= sourcePixels->Height())
                 continue;
+            sourceRow = sourcePixels->ScanLine(sy);
         }
-        for (int px = area.Left; px < area.Right; ++px) {
-            COLORREF s = 0;
-            if (reader) {
-                const int sx =
-                    t.SourceX.Start + SampleOffset(px - origin.X - t.DestX.Start, t.DestX, t.SourceX) + sourceOrigin.X;
-                if (sx < 0 || sx >= sourcePixels->Width())
-                    continue;
-                s = reader->Read(sx, sy);
-            }
-            const COLORREF d = target.PixelColor(px, py);
-            writer.Write(px, py, ApplyRop3(Rop, pattern, s, d) & 0x00FFFFFFu);
+        std::uint8_t* row = target.ScanLine(py);
+        for (int i = 0; i < width; ++i) {
+            d[static_cast<std::size_t>(i)] = destPixels.Color(row, area.Left + i);
+            if (reader && columns[static_cast<std::size_t>(i)] >= 0)
+                s[static_cast<std::size_t>(i)] = reader->Read(sourceRow, columns[static_cast<std::size_t>(i)]);
         }
+        ApplyRop3Row(Rop, pattern, s.data(), d.data(), result.data(), result.size());
+        for (int i = 0; i < width; ++i)
+            if (!reader || columns[static_cast<std::size_t>(i)] >= 0)
+                writer.Write(row, area.Left + i, result[static_cast<std::size_t>(i)] & 0x00FFFFFFu);
     }
 }
 
@@ -157,10 +223,7 @@ void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfe
 std::uint32_t ApplyRop3(std::uint8_t Index, std::uint32_t P, std::uint32_t S, std::uint32_t D)
 {
     std::uint32_t result = 0;
-    for (int term = 0; term < 8; ++term) {
-        if ((Index >> term) & 1)
-            result |= ((term & 4) ? P : ~P) & ((term & 2) ? S : ~S) & ((term & 1) ? D : ~D);
-    }
+    ApplyRop3Row(Index, P, &S, &D, &result, 1);
     return result;
 }
 

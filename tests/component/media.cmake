@@ -6,6 +6,7 @@ target_link_libraries(zelvano_media_test_files PUBLIC zelvano_media)
 
 add_executable(media_tests
   ${media_test_dir}/SoundPlayerTest.cpp
+  ${media_test_dir}/SoundPlayerPulseTest.cpp
   ${media_test_dir}/CdAudioTest.cpp
   ${media_test_dir}/FileDialogFilterTest.cpp
 )

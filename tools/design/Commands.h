@@ -7,3 +7,4 @@
 using Arguments = std::vector<std::string>;
 
 int RunOutline(const Arguments& args);
+int RunRender(const Arguments& args);

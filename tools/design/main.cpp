@@ -9,7 +9,8 @@ namespace {
 void usage()
 {
     std::cerr << "usage: zelvano-design COMMAND ARGS...\n"
-                 "  outline PICTURE.bmp BLOCK.rgn   store the outline of a picture\n";
+                 "  outline PICTURE.bmp BLOCK.rgn   store the outline of a picture\n"
+                 "  render DESCRIPTION OUT.png      paint a stored form, transparent outside its shape\n";
 }
 
 } // namespace
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
 {
     const std::map<std::string, int (*)(const Arguments&)> commands = {
         {"outline", RunOutline},
+        {"render", RunRender},
     };
     if (argc < 2 || !commands.contains(argv[1])) {
         usage();

@@ -204,6 +204,8 @@ struct MagickCase {
     bool ExactColours;
 };
 
+void PrintTo(const MagickCase& c, std::ostream* os) { *os << c.Name; }
+
 class MagickFiles : public BmpFiles, public testing::WithParamInterface<MagickCase> {};
 
 TEST_P(MagickFiles, LoadInTheirOwnFormatWithTheirValues)
@@ -285,6 +287,8 @@ struct WrittenCase {
     TPixelFormat Format;
     int ValueBits;
 };
+
+void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.Name; }
 
 class OwnFiles : public testing::TestWithParam<WrittenCase> {};
 
@@ -420,6 +424,8 @@ struct BadCase {
     const char* Name;
     Bytes File;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.Name; }
 
 class BadData : public testing::TestWithParam<BadCase> {};
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-// Whether this process holds Path open: the pipeline's file source does while a device is open.
+// Whether this process holds Path open: the pipeline's file source does while the sound plays.
 bool ProcessHasOpen(const std::filesystem::path& Path)
 {
     const auto target = std::filesystem::canonical(Path);
@@ -93,8 +93,9 @@ TEST_F(MediaPlayerTest, OpeningAnotherFileClosesTheFirst)
     player->SetFileName(Other.string());
     player->Open();
     EXPECT_FALSE(ProcessHasOpen(Tone));
-    EXPECT_TRUE(ProcessHasOpen(Other));
     EXPECT_EQ(player->Mode(), TMPModes::mpStopped);
+    player->Play();
+    EXPECT_TRUE(ProcessHasOpen(Other));
 }
 
 struct BadFile {
@@ -107,6 +108,8 @@ class FailedOpen : public MediaPlayerTest, public testing::WithParamInterface<Ba
 TEST_P(FailedOpen, KeepsFileNameWithNoDevice)
 {
     auto player = OpenedOn(Tone);
+    player->Play();
+    ASSERT_TRUE(ProcessHasOpen(Tone));
     const std::string bad = GetParam().Make(Folder.Path()).string();
     player->SetFileName(bad);
 

@@ -30,6 +30,8 @@ struct HeaderCase {
     std::uint32_t ImageSize;
 };
 
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.Name; }
+
 class Header : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(Header, FieldsDescribeAnUncompressedBottomUpFile)

@@ -10,6 +10,8 @@ struct ColourCase {
     COLORREF Expected;
 };
 
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.Name; }
+
 class ColourToRgb : public testing::TestWithParam<ColourCase> {};
 
 TEST_P(ColourToRgb, ResolvesSystemColoursOnly)

@@ -62,6 +62,8 @@ struct NamedCode {
     std::uint8_t Table;
 };
 
+void PrintTo(const NamedCode& c, std::ostream* os) { *os << c.Name; }
+
 class NamedCodes : public testing::TestWithParam<NamedCode> {};
 
 TEST_P(NamedCodes, CarryTheirTruthTable)
@@ -181,6 +183,8 @@ struct StretchCase {
     int DestWidth;
     TPictureRows Expected;
 };
+
+void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.Name; }
 
 class Stretch : public testing::TestWithParam<StretchCase> {};
 

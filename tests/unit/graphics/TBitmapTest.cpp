@@ -63,6 +63,8 @@ struct LayoutCase {
     std::vector<std::uint8_t> Bytes;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Name; }
+
 class Layout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(Layout, RowBytesAreBmpRowsPaddedToFour)
@@ -110,6 +112,8 @@ struct RoundTripCase {
     TPixelFormat Via;
     std::vector<std::uint32_t> Stored;
 };
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.Name; }
 
 class RoundTrip : public testing::TestWithParam<RoundTripCase> {};
 

@@ -1,0 +1,133 @@
+// The device output on a private PulseAudio server with a null sink: the
+// fake sink cannot show how a real audio sink starts and resumes. Skipped
+// when pulseaudio or pacat is not installed.
+#include "platform/media/SoundPlayer.h"
+#include "tests/component/media/SoundFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+bool OnPath(const std::string& program)
+{
+    return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string Output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char chunk[256];
+        while (std::fgets(chunk, sizeof chunk, pipe))
+            text += chunk;
+        pclose(pipe);
+    }
+    return text;
+}
+
+// A program we start; terminated and reaped on destruction.
+class Child {
+public:
+    explicit Child(std::vector<std::string> args)
+    {
+        std::vector<char*> argv;
+        for (auto& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
+    }
+    ~Child()
+    {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+template <class Predicate>
+bool WaitUntil(Predicate done, std::chrono::milliseconds timeout)
+{
+    const auto deadline = Clock::now() + timeout;
+    while (!done()) {
+        if (Clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+class SoundPlayerOnPulseAudio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!OnPath("pulseaudio") || !OnPath("pacat") || !OnPath("pactl"))
+            GTEST_SKIP() << "needs pulseaudio and pulseaudio-utils";
+        // Each test runs in a process of its own, so the environment is ours.
+        const auto runtime = folder_ / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        unsetenv("PULSE_SERVER");
+        server_ = std::make_unique<Child>(std::vector<std::string>{
+            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--log-target=stderr",
+            "--log-level=0", "-L", "module-native-protocol-unix", "-L", "module-null-sink sink_name=probe_sink"});
+        ASSERT_TRUE(WaitUntil([] { return Output("pactl info 2>/dev/null").find("probe_sink") != std::string::npos; }, 5s));
+        // An idle null sink answers with seconds of latency; a running stream
+        // of silence keeps it at 20 ms.
+        keepAwake_ = std::make_unique<Child>(
+            std::vector<std::string>{"pacat", "--latency-msec=20", "-d", "probe_sink", "/dev/zero"});
+        ASSERT_TRUE(WaitUntil([] { return Output("pactl list short sinks").find("RUNNING") != std::string::npos; }, 5s));
+        ASSERT_TRUE(WriteSound(sound_, SoundFormat::Wav, 1.5));
+    }
+
+    static bool OurStreamPlays()
+    {
+        return Output("pactl list sink-inputs").find("media_tests") != std::string::npos;
+    }
+
+    TempFolder folder_;
+    std::filesystem::path sound_ = folder_ / "tone.wav";
+    std::unique_ptr<Child> server_;
+    std::unique_ptr<Child> keepAwake_;
+};
+
+// The first play may come long after Open (the walk starts when the user
+// wants); it must start at once, and so must a resume after a long stop.
+TEST_F(SoundPlayerOnPulseAudio, PlaysAtOnceHoweverLongAfterOpenOrStop)
+{
+    SoundPlayer player(SoundOutput::Device());
+    player.Open(sound_.string());
+    std::this_thread::sleep_for(1500ms);
+    player.Play();
+    EXPECT_TRUE(WaitUntil([&] { return player.PositionMs() >= 300; }, 800ms)) << player.PositionMs();
+    EXPECT_TRUE(OurStreamPlays());
+
+    player.Stop();
+    const auto stoppedAt = player.PositionMs();
+    std::this_thread::sleep_for(1500ms);
+    player.Play();
+    EXPECT_TRUE(WaitUntil([&] { return player.PositionMs() >= stoppedAt + 300; }, 800ms))
+        << stoppedAt << " → " << player.PositionMs();
+}
+
+} // namespace
