@@ -1,7 +1,9 @@
 // How quickly the sound follows the steering: from the start rule to the
 // first buffer at the sink (goal < 50 ms), and from the stop rule to the last
-// buffer (goal < 20 ms). Through the real-time fake sink, so no device is
-// needed; a real device adds its own output latency on top.
+// buffer (goal < 20 ms). Through the real-time fake sink, which takes 10 ms
+// buffers, so no device is needed; a real device adds its own output latency.
+// The first play after Open prerolls the file again (the player waits in READY
+// until then), so it is measured on its own, per format.
 #include "platform/media/SoundPlayer.h"
 #include "tests/component/media/SoundFiles.h"
 
@@ -53,9 +55,13 @@ public:
     {
         WriteSound(Long(), SoundFormat::Wav, 60);
         WriteSound(Short(), SoundFormat::Wav, 0.3);
+        for (auto format : {SoundFormat::Wav, SoundFormat::Mp3, SoundFormat::Midi, SoundFormat::Wma})
+            WriteSound(Of(format), format, 2);
     }
     std::string Long() const { return (folder_ / "long.wav").string(); }
     std::string Short() const { return (folder_ / "short.wav").string(); }
+    // Missing when this machine has no encoder for the format.
+    std::string Of(SoundFormat format) const { return (folder_ / ("sound." + FormatName(format))).string(); }
 
 private:
     TempFolder folder_;
@@ -138,6 +144,36 @@ void BM_StartRuleAfterTheEndToFirstBuffer(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartRuleAfterTheEndToFirstBuffer)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPlayAfterOpenToFirstBuffer(benchmark::State& state)
+{
+    const auto format = static_cast<SoundFormat>(state.range(0));
+    state.SetLabel(FormatName(format));
+    if (!std::filesystem::exists(Sound().Of(format))) {
+        state.SkipWithError("no encoder for this format");
+        return;
+    }
+    SinkClock sink;
+    SoundPlayer player(SoundOutput::FakeRealTime([&] { sink.OnBuffer(); }));
+    for (auto _ : state) {
+        player.Open(Sound().Of(format));
+        std::this_thread::sleep_for(50ms);
+        const int before = sink.count;
+        sink.Arm();
+        const std::int64_t start = NowNs();
+        ApplyStartRule(player);
+        if (!sink.WaitFor(before + 1, 3s)) {
+            state.SkipWithError("no buffer within 3 s");
+            break;
+        }
+        state.SetIterationTime(double(sink.firstNs - start) / 1e9);
+    }
+}
+BENCHMARK(BM_FirstPlayAfterOpenToFirstBuffer)
+    ->DenseRange(int(SoundFormat::Wav), int(SoundFormat::Wma))
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -189,13 +189,23 @@ void SoundPlayer::Open(const std::string& path)
 
 // A sink left prerolled but never started goes wrong on PulseAudio: its clock
 // runs while paused, and the first play then starts late by the whole time
-// since Open (or stalls). So after the check, the pipeline waits in READY,
-// holding no sound stream, and the first Play prerolls again and starts.
-// Pauses after playback has started resume exactly.
+// since Open, or stalls. So after the check, and after a stop that came before
+// the output got going, the pipeline waits in READY holding no sound stream;
+// the next Play prerolls again and starts. Once started, pauses resume exactly.
 void SoundPlayer::ReleaseOutput()
 {
     gst_element_set_state(pipeline_.get(), GST_STATE_READY);
     unstarted_ = true;
+}
+
+bool SoundPlayer::Unstarted() const
+{
+    if (unstarted_) {
+        GstState current = GST_STATE_VOID_PENDING;
+        gst_element_get_state(pipeline_.get(), &current, nullptr, 0);
+        unstarted_ = current != GST_STATE_PLAYING;
+    }
+    return unstarted_;
 }
 
 void SoundPlayer::Close()
@@ -279,21 +289,22 @@ void SoundPlayer::Play()
     }
     gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING);
     playing_ = true;
-    unstarted_ = false;
 }
 
 void SoundPlayer::Stop()
 {
     DrainBus();
     RequireOpen();
-    if (!unstarted_)
-        gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED);
     playing_ = false;
+    if (Unstarted())
+        ReleaseOutput(); // nothing has been heard yet: back to the start
+    else
+        gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED);
 }
 
 std::int64_t SoundPlayer::PositionMs() const
 {
-    if (unstarted_)
+    if (IsOpen() && Unstarted())
         return 0;
     gint64 position = -1;
     if (!IsOpen() || !gst_element_query_position(pipeline_.get(), GST_FORMAT_TIME, &position) || position < 0)

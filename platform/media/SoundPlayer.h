@@ -96,6 +96,7 @@ private:
     GstElementPtr MakeAudioSink() const;
     void RequireOpen() const;
     void ReleaseOutput();
+    bool Unstarted() const;
     void DrainBus();
     // Returns false when the message closed the device.
     bool Handle(GstMessage* message);
@@ -108,7 +109,7 @@ private:
     bool failedOpen_ = false;
     bool playing_ = false;
     bool atEnd_ = false;
-    bool unstarted_ = false; // checked by Open, waiting in READY for the first Play
+    mutable bool unstarted_ = false; // the output has not run since Open or since ReleaseOutput()
     std::string playbackError_;
     PipelinePtr pipeline_;
     GstBusPtr bus_;

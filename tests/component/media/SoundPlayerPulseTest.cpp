@@ -112,22 +112,31 @@ protected:
 };
 
 // The first play may come long after Open (the walk starts when the user
-// wants); it must start at once, and so must a resume after a long stop.
+// wants), or after a tap too short for the sound to get going; it must start
+// at once, and so must a resume after a long stop.
 TEST_F(SoundPlayerOnPulseAudio, PlaysAtOnceHoweverLongAfterOpenOrStop)
 {
     SoundPlayer player(SoundOutput::Device());
+    auto playsOnFrom = [&](std::int64_t from) {
+        player.Play();
+        EXPECT_TRUE(WaitUntil([&] { return player.PositionMs() >= from + 300; }, 800ms))
+            << "from " << from << " to " << player.PositionMs();
+        EXPECT_TRUE(OurStreamPlays());
+        player.Stop();
+        return player.PositionMs();
+    };
+
     player.Open(sound_.string());
     std::this_thread::sleep_for(1500ms);
-    player.Play();
-    EXPECT_TRUE(WaitUntil([&] { return player.PositionMs() >= 300; }, 800ms)) << player.PositionMs();
-    EXPECT_TRUE(OurStreamPlays());
-
-    player.Stop();
-    const auto stoppedAt = player.PositionMs();
+    const auto stoppedAt = playsOnFrom(0);
     std::this_thread::sleep_for(1500ms);
+    playsOnFrom(stoppedAt);
+
+    player.Open(sound_.string());
     player.Play();
-    EXPECT_TRUE(WaitUntil([&] { return player.PositionMs() >= stoppedAt + 300; }, 800ms))
-        << stoppedAt << " → " << player.PositionMs();
+    player.Stop();
+    std::this_thread::sleep_for(1500ms);
+    playsOnFrom(0);
 }
 
 } // namespace

@@ -76,6 +76,7 @@ protected:
     }
 };
 
+// Also when a stop comes before the first play got going.
 TEST_P(SoundPlayerFormatTest, OpensStoppedAtItsStart)
 {
     const auto path = Sound(GetParam());
@@ -85,6 +86,13 @@ TEST_P(SoundPlayerFormatTest, OpensStoppedAtItsStart)
     EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
     EXPECT_EQ(player_.PositionMs(), 0);
     EXPECT_EQ(player_.FileName(), path.string());
+
+    player_.Play();
+    player_.Stop();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
+    EXPECT_LT(player_.PositionMs(), 50);
+    EXPECT_EQ(buffers_, 0);
 }
 
 TEST_P(SoundPlayerFormatTest, PlayAdvancesAndStopKeepsThePositionForTheNextPlay)

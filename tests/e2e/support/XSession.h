@@ -2,6 +2,9 @@
 // A private X server for end-to-end tests, and the few queries the tests make
 // of it: windows by name, their shape, their state, the screen's pixels.
 #include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <cstdint>
 
 #include <chrono>
 #include <map>
@@ -18,8 +21,8 @@ struct ShapeRect {
 class XSession {
 public:
     // Starts Xvfb with the given screen size; with a window manager when asked.
-    enum class WindowManager { None, Openbox };
-    explicit XSession(WindowManager wm = WindowManager::None, int width = 1024, int height = 768);
+    enum class WindowManager { Absent, Openbox };
+    explicit XSession(WindowManager wm = WindowManager::Absent, int width = 1024, int height = 768);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
