@@ -105,7 +105,7 @@ int main(int argc, char** argv)
     std::printf("Output: %s\n\n| %-22s | %8s | %8s |\n|%s|%s|%s|\n", fake ? "fakesink sync=true" : "autoaudiosink",
                 "Sound", "VmHWM MB", "VmRSS MB", std::string(24, '-').c_str(), std::string(10, '-').c_str(),
                 std::string(10, '-').c_str());
-    int failures = RunChild(program, {mode, "none (gst_init only)", ""});
+    int failures = RunChild(program, {mode, "nothing opened", ""});
     for (auto format : {SoundFormat::Wav, SoundFormat::Mp3, SoundFormat::Midi, SoundFormat::Wma}) {
         const auto path = folder / ("sound." + FormatName(format));
         if (!WriteSound(path, format, 3)) {

@@ -3,7 +3,6 @@
 #include "platform/base/Exception.h"
 #include "platform/media/CdAudio.h"
 
-#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -143,7 +142,7 @@ SoundPlayer::~SoundPlayer()
 // The fake sink takes 10 ms buffers, as a device's ring buffer consumes them;
 // a whole decoder buffer (up to 93 ms of WAV) would make starts and positions
 // coarser than any real output.
-GstElementPtr SoundPlayer::MakeAudioSink() const
+GstElementPtr SoundPlayer::MakeAudioSink()
 {
     if (output_.kind == SoundOutput::Kind::Device)
         return MakeElement("autoaudiosink");
@@ -157,12 +156,12 @@ GstElementPtr SoundPlayer::MakeAudioSink() const
     if (output_.onBuffer) {
         GstElementPtr sink(gst_bin_get_by_name(GST_BIN(bin.get()), "out"));
         g_object_set(sink.get(), "signal-handoffs", TRUE, nullptr);
-        g_signal_connect(sink.get(), "handoff", G_CALLBACK(&SoundPlayer::OnHandoff), const_cast<SoundPlayer*>(this));
+        g_signal_connect(sink.get(), "handoff", G_CALLBACK(&SoundPlayer::OnHandoff), this);
     }
     return bin;
 }
 
-SoundPlayer::PipelinePtr SoundPlayer::MakePipeline(const std::string& uri) const
+SoundPlayer::PipelinePtr SoundPlayer::MakePipeline(const std::string& uri)
 {
     GstElementPtr playbin = MakeElement("playbin");
     GstElementPtr sink = MakeAudioSink();

@@ -45,9 +45,10 @@ public:
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     // Closes the open device (silencing it), then opens the file stopped at its
-    // start. Waits up to about 5 s for the file to be ready. A .cda path opens
-    // that track of the audio CD. Throws Exception naming the file on failure;
-    // no device is open then.
+    // start. Waits up to about 5 s while the file is checked by decoding its
+    // first buffer; the sound output itself is taken at the first Play(). A
+    // .cda path opens that track of the audio CD. Throws Exception naming the
+    // file on failure; no device is open then.
     void Open(const std::string& path);
     void Close();
 
@@ -92,8 +93,8 @@ private:
         GstBusPtr bus_;
     };
 
-    PipelinePtr MakePipeline(const std::string& uri) const;
-    GstElementPtr MakeAudioSink() const;
+    PipelinePtr MakePipeline(const std::string& uri);
+    GstElementPtr MakeAudioSink();
     void RequireOpen() const;
     void ReleaseOutput();
     bool Unstarted() const;

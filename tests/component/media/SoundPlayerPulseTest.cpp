@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -64,6 +65,24 @@ private:
     pid_t pid_ = -1;
 };
 
+// Sets (or, given null, unsets) a variable and puts back the old value.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_.c_str(), old_->c_str(), 1) : unsetenv(name_.c_str()); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
 template <class Predicate>
 bool WaitUntil(Predicate done, std::chrono::milliseconds timeout)
 {
@@ -82,12 +101,11 @@ protected:
     {
         if (!OnPath("pulseaudio") || !OnPath("pacat") || !OnPath("pactl"))
             GTEST_SKIP() << "needs pulseaudio and pulseaudio-utils";
-        // Each test runs in a process of its own, so the environment is ours.
         const auto runtime = folder_ / "runtime";
         std::filesystem::create_directory(runtime);
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        unsetenv("PULSE_SERVER");
+        runtimeDir_.emplace("XDG_RUNTIME_DIR", runtime.c_str());
+        serverAddress_.emplace("PULSE_SERVER", nullptr);
         server_ = std::make_unique<Child>(std::vector<std::string>{
             "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--log-target=stderr",
             "--log-level=0", "-L", "module-native-protocol-unix", "-L", "module-null-sink sink_name=probe_sink"});
@@ -100,6 +118,14 @@ protected:
         ASSERT_TRUE(WriteSound(sound_, SoundFormat::Wav, 1.5));
     }
 
+    void TearDown() override
+    {
+        keepAwake_.reset();
+        server_.reset();
+        runtimeDir_.reset();
+        serverAddress_.reset();
+    }
+
     static bool OurStreamPlays()
     {
         return Output("pactl list sink-inputs").find("media_tests") != std::string::npos;
@@ -109,17 +135,20 @@ protected:
     std::filesystem::path sound_ = folder_ / "tone.wav";
     std::unique_ptr<Child> server_;
     std::unique_ptr<Child> keepAwake_;
+    std::optional<ScopedEnv> runtimeDir_;
+    std::optional<ScopedEnv> serverAddress_;
 };
 
 // The first play may come long after Open (the walk starts when the user
 // wants), or after a tap too short for the sound to get going; it must start
-// at once, and so must a resume after a long stop.
+// at once, and so must a resume after a long stop. A sink that waited
+// prerolled would start late by the 2 s waited, beyond the 1.2 s allowed.
 TEST_F(SoundPlayerOnPulseAudio, PlaysAtOnceHoweverLongAfterOpenOrStop)
 {
     SoundPlayer player(SoundOutput::Device());
     auto playsOnFrom = [&](std::int64_t from) {
         player.Play();
-        EXPECT_TRUE(WaitUntil([&] { return player.PositionMs() >= from + 300; }, 800ms))
+        EXPECT_TRUE(WaitUntil([&] { return player.PositionMs() >= from + 300; }, 1200ms))
             << "from " << from << " to " << player.PositionMs();
         EXPECT_TRUE(OurStreamPlays());
         player.Stop();
@@ -127,15 +156,15 @@ TEST_F(SoundPlayerOnPulseAudio, PlaysAtOnceHoweverLongAfterOpenOrStop)
     };
 
     player.Open(sound_.string());
-    std::this_thread::sleep_for(1500ms);
+    std::this_thread::sleep_for(2s);
     const auto stoppedAt = playsOnFrom(0);
-    std::this_thread::sleep_for(1500ms);
+    std::this_thread::sleep_for(2s);
     playsOnFrom(stoppedAt);
 
     player.Open(sound_.string());
     player.Play();
     player.Stop();
-    std::this_thread::sleep_for(1500ms);
+    std::this_thread::sleep_for(2s);
     playsOnFrom(0);
 }
 
