@@ -183,8 +183,11 @@ void TForm::Close()
 
 void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)
 {
+    // Reshaping costs the X server far more than comparing: skip it when the shape stays.
+    const bool sameShape = FWindowRgn && Region && RegionsEqual(FWindowRgn.get(), Region.get());
     FWindowRgn = std::move(Region);
-    applyShape();
+    if (!sameShape)
+        applyShape();
     if (Redraw)
         FWindow->update();
 }
