@@ -24,7 +24,7 @@ std::uint8_t pixelAt(int x, int y)
     const int dx = x - 82, dy = y - 100;
     const bool body = dx * dx * 4 + dy * dy < 70 * 70 * 4 / 3 && ((x * 7 + y * 3) % 23) != 0;
     const int sx = x - 82, sy = y - 212;
-    const bool shadow = sx * sx * 9 + sy * sy * 100 < 72 * 72 * 9 && (x + y) % 2 == 0;
+    const bool shadow = sx * sx * 9 + sy * sy * 100 < 47 * 47 * 9 && (x + y) % 2 == 0;
     if (body)
         return std::uint8_t(10 + (x + y) % 50);
     return shadow ? 7 : Key;
