@@ -78,8 +78,9 @@ void TApplication::Initialize()
 void TApplication::SetTitle(const std::string& Value)
 {
     FTitle = Value;
+    // Not the display name too: Qt would append it to every window's title,
+    // the file dialog's included.
     QApplication::setApplicationName(QString::fromStdString(Value));
-    QApplication::setApplicationDisplayName(QString::fromStdString(Value));
 }
 
 void TApplication::Run()

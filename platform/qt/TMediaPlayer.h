@@ -75,6 +75,8 @@ public:
     void Stop();
 
     bool DeviceOpen() const { return FPlayer->IsOpen(); }
+    // Position in the sound in milliseconds; -1 when unknown or with no device.
+    std::int64_t PositionMs() const { return FPlayer->PositionMs(); }
     // The last Open() failed (or the sound failed while playing): no device until the next Open().
     bool FailedOpen() const { return FPlayer->FailedOpen(); }
     // An error the sound reported while playing, which closed the device; once, empty if none.

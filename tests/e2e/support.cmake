@@ -1,5 +1,26 @@
-# A private X server and the queries end-to-end tests make of it.
+# A private X server and the queries end-to-end tests make of it, and the
+# real program started on it. Test fragments include this file first.
+include_guard(GLOBAL)
+
 find_package(X11 REQUIRED)
 add_library(zelvano_xsession STATIC ${CMAKE_CURRENT_LIST_DIR}/support/XSession.cpp)
 target_include_directories(zelvano_xsession PUBLIC ${ZELVANO_ROOT})
 target_link_libraries(zelvano_xsession PUBLIC X11::X11 X11::Xext)
+
+add_library(zelvano_e2e_player STATIC ${CMAKE_CURRENT_LIST_DIR}/support/PlayerSession.cpp)
+target_link_libraries(zelvano_e2e_player PUBLIC zelvano_xsession zelvano_region_core)
+target_compile_definitions(zelvano_e2e_player PUBLIC
+  ZELVANO_PLAYER_PATH="$<TARGET_FILE:zelvano-player>"
+  ZELVANO_ASSETS_DIR="${ZELVANO_ROOT}/assets"
+  ZELVANO_E2E_ARTIFACTS="${CMAKE_BINARY_DIR}/e2e-artifacts")
+add_dependencies(zelvano_e2e_player zelvano-player)
+
+# An end-to-end test program: each test case is its own ctest entry and
+# starts its own Xvfb, so they run in parallel under ctest -j.
+function(zelvano_add_e2e_test name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE zelvano_e2e_player GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS e2e TIMEOUT 30)
+endfunction()

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -23,6 +24,8 @@ pid_t spawn(const std::vector<std::string>& argv, const std::map<std::string, st
         throw std::runtime_error("fork failed");
     if (pid == 0) {
         setpgid(0, 0);
+        // A test that crashes must not leave its server or program behind.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         for (const auto& [name, value] : env)
             setenv(name.c_str(), value.c_str(), 1);
         if (stdoutFd >= 0)
@@ -99,6 +102,13 @@ Window findMapped(Display* display, Window parent, const std::string& title)
     return found;
 }
 
+// Windows come and go while the tests walk the tree; Xlib's default handler
+// would end the test process on the first BadWindow.
+int ignoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
 XSession::XSession(WindowManager wm, int width, int height)
@@ -119,6 +129,7 @@ XSession::XSession(WindowManager wm, int width, int height)
     if (number.empty())
         throw std::runtime_error("Xvfb did not start");
     FDisplayName = ":" + number;
+    XSetErrorHandler(ignoreXError);
     FDisplay = XOpenDisplay(FDisplayName.c_str());
     if (FDisplay == nullptr)
         throw std::runtime_error("cannot open display " + FDisplayName);

@@ -29,6 +29,8 @@ public:
 
     const std::string& DisplayName() const { return FDisplayName; }
     ::Display* Connection() const { return FDisplay; }
+    // The Xvfb process, for measuring what the server spends on a client.
+    pid_t ServerPid() const { return FServer; }
 
     // Waits until a top-level window with this title is mapped; 0 if none came.
     Window WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);

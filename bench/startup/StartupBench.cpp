@@ -1,0 +1,157 @@
+// Start-up of the real program on Xvfb: from the launch to the start dialog
+// on screen, and from Escape on that dialog to the first painted frame.
+//   bench_startup [RUNS]
+#include "tests/e2e/support/PlayerSession.h"
+
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::uint32_t kDesktop = 0xFF00FF;
+constexpr int kStartX = 20, kStartY = 20;
+
+double msBetween(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+std::string titleOf(Display* display, Window window)
+{
+    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
+            == Success
+        && data != nullptr) {
+        title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+// Waits for a top-level MapNotify of a window whose title satisfies `wanted`.
+Window waitForMap(XSession& session, const std::string& wanted, Clock::time_point deadline)
+{
+    Display* display = session.Connection();
+    while (Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && titleOf(display, event.xmap.window) == wanted)
+                return event.xmap.window;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return 0;
+}
+
+template <class Ready>
+bool pollUntil(Ready ready, Clock::time_point deadline)
+{
+    while (Clock::now() < deadline) {
+        if (ready())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+struct Run {
+    double dialogMapped = -1, dialogPainted = -1, frameMapped = -1, framePainted = -1;
+};
+
+Run measureOnce()
+{
+    XSession session;
+    SetRootColour(session, kDesktop);
+    Display* display = session.Connection();
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    Run run;
+    const Clock::time_point launched = Clock::now();
+    PlayerSession player(session);
+    const Clock::time_point deadline = launched + std::chrono::seconds(15);
+
+    const Window dialog = waitForMap(session, PlayerSession::DialogTitle, deadline);
+    if (dialog == 0)
+        return run;
+    run.dialogMapped = msBetween(launched, Clock::now());
+    // Painted: the middle of the dialog no longer shows the desktop.
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, dialog, &attributes);
+    int dx = 0, dy = 0;
+    Window child;
+    XTranslateCoordinates(display, dialog, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2,
+                          &dx, &dy, &child);
+    if (!pollUntil([&] { return session.ScreenPixel(dx, dy) != kDesktop; }, deadline))
+        return run;
+    run.dialogPainted = msBetween(launched, Clock::now());
+
+    // The first frame: its torso shows the picture and a shadow hole the desktop.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));   // the dialog takes the focus
+    const Clock::time_point escaped = Clock::now();
+    player.Xdotool("key Escape");
+    if (waitForMap(session, PlayerSession::WindowTitle, deadline) == 0)
+        return run;
+    run.frameMapped = msBetween(escaped, Clock::now());
+    const FrameArt& art = FrameArt::Get();
+    const int tx = 82, ty = 120;
+    if (!pollUntil([&] { return session.ScreenPixel(kStartX + tx, kStartY + ty) == art.Colour(1, tx, ty); },
+                   deadline))
+        return run;
+    run.framePainted = msBetween(escaped, Clock::now());
+    return run;
+}
+
+struct Stats {
+    double median, min, max;
+};
+
+Stats statsOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.front(), values.back()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    measureOnce();   // warms the caches (fonts, GStreamer's registry)
+    std::vector<double> dialogMapped, dialogPainted, frameMapped, framePainted;
+    for (int i = 0; i < runs; ++i) {
+        const Run r = measureOnce();
+        if (r.framePainted < 0) {
+            std::fprintf(stderr, "run %d did not reach the first frame\n", i + 1);
+            return 1;
+        }
+        dialogMapped.push_back(r.dialogMapped);
+        dialogPainted.push_back(r.dialogPainted);
+        frameMapped.push_back(r.frameMapped);
+        framePainted.push_back(r.framePainted);
+    }
+    std::printf("zelvano-player start-up on Xvfb, %d runs after one warm-up (ms: median, min, max)\n", runs);
+    const auto line = [](const char* what, const std::vector<double>& values) {
+        const Stats s = statsOf(values);
+        std::printf("  %-40s %7.1f %7.1f %7.1f\n", what, s.median, s.min, s.max);
+    };
+    line("launch -> start dialog mapped", dialogMapped);
+    line("launch -> start dialog painted", dialogPainted);
+    line("Escape -> character window mapped", frameMapped);
+    line("Escape -> first frame painted", framePainted);
+    const Stats painted = statsOf(dialogPainted);
+    std::printf("goal: first thing on screen < 300 ms after launch: %s\n", painted.median < 300 ? "met" : "missed");
+    return 0;
+}

@@ -1,0 +1,353 @@
+#include "tests/e2e/support/PlayerSession.h"
+
+#include "region/RgnData.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+std::vector<std::uint8_t> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t le32(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return std::uint32_t(b.at(at)) | std::uint32_t(b.at(at + 1)) << 8 | std::uint32_t(b.at(at + 2)) << 16
+           | std::uint32_t(b.at(at + 3)) << 24;
+}
+
+// The frames are uncompressed 8-bit bottom-up BMPs; read here directly so
+// the comparison does not go through the program's own reader.
+std::vector<std::uint32_t> readPicture(const std::string& path)
+{
+    const std::vector<std::uint8_t> b = readFile(path);
+    const std::uint32_t pixelsAt = le32(b, 10);
+    const std::uint32_t headerSize = le32(b, 14);
+    const int width = int(le32(b, 18));
+    const int height = int(le32(b, 22));
+    if (width != FrameArt::Width || height != FrameArt::Height || b.at(28) != 8 || le32(b, 30) != 0)
+        throw std::runtime_error(path + " is not a 165 x 231 8-bit picture");
+    const std::size_t paletteAt = 14 + headerSize;
+    const std::size_t stride = (std::size_t(width) + 3) / 4 * 4;
+    std::vector<std::uint32_t> colours(std::size_t(width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t index = b.at(pixelsAt + std::size_t(height - 1 - y) * stride + std::size_t(x));
+            const std::size_t entry = paletteAt + 4 * index;   // blue, green, red, unused
+            colours[std::size_t(y * width + x)] =
+                std::uint32_t(b.at(entry + 2)) << 16 | std::uint32_t(b.at(entry + 1)) << 8 | b.at(entry);
+        }
+    return colours;
+}
+
+std::vector<ShapeRect> readBlock(const std::string& path)
+{
+    const std::vector<std::uint8_t> block = readFile(path);
+    const RgnDataContents contents = DecodeRgnData(block.data(), std::int32_t(block.size()));
+    std::vector<ShapeRect> rects;
+    for (const RgnRect& r : contents.rects)
+        rects.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+    return rects;
+}
+
+bool isDescendantOrSelf(Display* display, Window window, Window ancestor)
+{
+    while (window != 0 && window != PointerRoot) {
+        if (window == ancestor)
+            return true;
+        Window root, parent;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        if (window == root)
+            return false;
+        window = parent;
+    }
+    return false;
+}
+
+// Keys typed before the window has the focus go elsewhere.
+bool waitForFocus(XSession& session, Window window, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(session.Connection(), &focus, &revert);
+        if (isDescendantOrSelf(session.Connection(), focus, window))
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+} // namespace
+
+const FrameArt& FrameArt::Get()
+{
+    static const FrameArt art;
+    return art;
+}
+
+FrameArt::FrameArt()
+{
+    for (int i = 0; i < 16; ++i) {
+        const std::string base = std::string(ZELVANO_ASSETS_DIR) + "/Rgn" + std::to_string(i + 1);
+        FRects[std::size_t(i)] = readBlock(base + ".rgn");
+        FOutlines[std::size_t(i)] = PixelsOf(FRects[std::size_t(i)]);
+        FPictures[std::size_t(i)] = readPicture(base + ".bmp");
+    }
+}
+
+std::uint32_t FrameArt::Colour(int frame, int x, int y) const
+{
+    return FPictures[std::size_t(frame - 1)][std::size_t(y * Width + x)];
+}
+
+bool FrameArt::InOutline(int frame, int x, int y) const
+{
+    const PixelSet& outline = Outline(frame);
+    return std::binary_search(outline.begin(), outline.end(), std::pair {x, y});
+}
+
+std::set<int> FrameArt::FramesWithOutline(const PixelSet& pixels) const
+{
+    std::set<int> frames;
+    for (int frame = 1; frame <= 16; ++frame)
+        if (Outline(frame) == pixels)
+            frames.insert(frame);
+    return frames;
+}
+
+ScreenArea GrabScreen(XSession& session, int left, int top, int width, int height)
+{
+    Display* display = session.Connection();
+    const int screenWidth = DisplayWidth(display, DefaultScreen(display));
+    const int screenHeight = DisplayHeight(display, DefaultScreen(display));
+    ScreenArea area;
+    area.left = std::max(left, 0);
+    area.top = std::max(top, 0);
+    area.width = std::min(left + width, screenWidth) - area.left;
+    area.height = std::min(top + height, screenHeight) - area.top;
+    if (area.width <= 0 || area.height <= 0) {
+        area.width = area.height = 0;
+        return area;
+    }
+    XImage* image = XGetImage(display, DefaultRootWindow(display), area.left, area.top, unsigned(area.width),
+                              unsigned(area.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        throw std::runtime_error("XGetImage failed");
+    area.pixels.reserve(std::size_t(area.width * area.height));
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x)
+            area.pixels.push_back(std::uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF);
+    XDestroyImage(image);
+    return area;
+}
+
+PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop)
+{
+    constexpr int boxWidth = 189, boxHeight = 271;
+    const FrameArt& art = FrameArt::Get();
+    const ScreenArea area = GrabScreen(session, windowX, windowY, boxWidth, boxHeight);
+    PictureCheck check;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x) {
+            const int wx = x - windowX, wy = y - windowY;
+            const std::uint32_t expected = art.InOutline(frame, wx, wy) ? art.Colour(frame, wx, wy) : desktop;
+            const std::uint32_t shown = area.At(x, y);
+            ++check.compared;
+            if (shown == expected)
+                continue;
+            if (++check.mismatches <= 5) {
+                char line[96];
+                std::snprintf(line, sizeof line, "(%d, %d) shows 0x%06X not 0x%06X; ", wx, wy, shown, expected);
+                check.firstMismatches += line;
+            }
+        }
+    return check;
+}
+
+PictureCheck WaitForFrameOnScreen(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop,
+                                  std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    PictureCheck check = CompareWithFrame(session, windowX, windowY, frame, desktop);
+    while (check.mismatches != 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+        check = CompareWithFrame(session, windowX, windowY, frame, desktop);
+    }
+    return check;
+}
+
+void SetRootColour(XSession& session, std::uint32_t rgb)
+{
+    Display* display = session.Connection();
+    // The 24-bit TrueColor visual of Xvfb: the pixel value is the colour.
+    XSetWindowBackground(display, DefaultRootWindow(display), rgb);
+    XClearWindow(display, DefaultRootWindow(display));
+    XSync(display, False);
+}
+
+Window WindowUnderPointer(XSession& session, int x, int y)
+{
+    Display* display = session.Connection();
+    const Window root = DefaultRootWindow(display);
+    XWarpPointer(display, None, root, 0, 0, 0, 0, x, y);
+    XSync(display, False);
+    Window rootOut, child;
+    int rootX, rootY, winX, winY;
+    unsigned int mask;
+    XQueryPointer(display, root, &rootOut, &child, &rootX, &rootY, &winX, &winY, &mask);
+    return child;
+}
+
+void RequestClose(XSession& session, Window window)
+{
+    Display* display = session.Connection();
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
+Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout)
+{
+    Display* display = session.Connection();
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Window root, parent;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        Window found = 0;
+        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+            for (unsigned int i = 0; i < count && found == 0; ++i) {
+                XWindowAttributes attributes;
+                // Qt's menus are override-redirect windows and the only ones here.
+                if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+                    && attributes.override_redirect)
+                    found = children[i];
+            }
+            if (children != nullptr)
+                XFree(children);
+        }
+        if (found != 0)
+            return found;
+        std::this_thread::sleep_for(10ms);
+    }
+    return 0;
+}
+
+WindowSample SampleWindow(XSession& session, Window window)
+{
+    Display* display = session.Connection();
+    WindowSample sample;
+    XGrabServer(display);
+    sample.when = std::chrono::steady_clock::now();
+    const std::vector<ShapeRect> shape = session.BoundingShape(window);
+    std::tie(sample.x, sample.y) = session.Position(window);
+    XUngrabServer(display);
+    XFlush(display);
+    sample.frames = FrameArt::Get().FramesWithOutline(PixelsOf(shape));
+    return sample;
+}
+
+PlayerSession::PlayerSession(XSession& session) : FSession(session)
+{
+    char pattern[] = "/tmp/zelvano-e2e-XXXXXX";
+    if (mkdtemp(pattern) == nullptr)   // mode 700, as Qt wants its runtime folder
+        throw std::runtime_error("mkdtemp failed");
+    FRuntimeDir = pattern;
+    FProcess = std::make_unique<ChildProcess>(
+        std::vector<std::string> {ZELVANO_PLAYER_PATH},
+        std::map<std::string, std::string> {
+            {"DISPLAY", session.DisplayName()}, {"XDG_RUNTIME_DIR", FRuntimeDir}, {"QT_QPA_PLATFORM", "xcb"}});
+}
+
+PlayerSession::~PlayerSession()
+{
+    FProcess.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(FRuntimeDir, ignored);
+}
+
+bool PlayerSession::StartPastDialog(std::string& failure)
+{
+    const Window dialog = FSession.WaitForWindow(DialogTitle, 10s);
+    if (dialog == 0) {
+        failure = "the start dialog did not appear";
+        return false;
+    }
+    if (!waitForFocus(FSession, dialog, 3s)) {
+        failure = "the start dialog did not take the keyboard focus";
+        return false;
+    }
+    Xdotool("key Escape");
+    FWindow = FSession.WaitForWindow(WindowTitle, 5s);
+    if (FWindow == 0) {
+        failure = "the character window did not appear after Escape";
+        return false;
+    }
+    if (!waitForFocus(FSession, FWindow, 3s)) {
+        failure = "the character window did not take the keyboard focus";
+        return false;
+    }
+    return true;
+}
+
+int PlayerSession::Xdotool(const std::string& arguments)
+{
+    return RunWithDisplay(FSession, "xdotool " + arguments);
+}
+
+bool PlayerSession::OpenMenuAt(int windowX, int windowY)
+{
+    // A window that follows the mouse stops once the cursor is on it; click
+    // only then, so that the click lands on the figure.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const auto [x, y] = FSession.Position(FWindow);
+        Xdotool("mousemove " + std::to_string(x + windowX) + " " + std::to_string(y + windowY));
+        std::this_thread::sleep_for(250ms);
+        if (FSession.Position(FWindow) == std::pair(x, y))
+            break;
+    }
+    Xdotool("click 3");
+    return WaitForPopupMenu(FSession, 3s) != 0;
+}
+
+void PlayerSession::ChooseMenuItem(int index)
+{
+    std::string keys;
+    for (int i = 0; i <= index; ++i)
+        keys += " Down";
+    Xdotool("key" + keys + " Return");
+}
+
+std::string ArtifactPath(const std::string& name)
+{
+    std::filesystem::create_directories(ZELVANO_E2E_ARTIFACTS);
+    return std::string(ZELVANO_E2E_ARTIFACTS) + "/" + name;
+}

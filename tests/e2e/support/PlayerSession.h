@@ -1,0 +1,120 @@
+#pragma once
+// The real program on a private X server, and what the tests compare it with:
+// the stored frames' outlines and pictures, read straight from assets/.
+#include "tests/e2e/support/XSession.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+using PixelSet = std::vector<std::pair<int, int>>;   // sorted (x, y)
+
+// The sixteen frames as stored: outline pixels and picture colours.
+class FrameArt {
+public:
+    static constexpr int Width = 165;
+    static constexpr int Height = 231;
+
+    static const FrameArt& Get();
+    // Frame 1..16.
+    const PixelSet& Outline(int frame) const { return FOutlines[std::size_t(frame - 1)]; }
+    // The stored block's rectangles, as the program hands them to the server.
+    const std::vector<ShapeRect>& Rects(int frame) const { return FRects[std::size_t(frame - 1)]; }
+    std::uint32_t Colour(int frame, int x, int y) const;
+    bool InOutline(int frame, int x, int y) const;
+    // Every frame whose outline is exactly these pixels (two share an outline
+    // in the back and front views); empty when none is.
+    std::set<int> FramesWithOutline(const PixelSet& pixels) const;
+
+private:
+    FrameArt();
+    std::array<PixelSet, 16> FOutlines;
+    std::array<std::vector<ShapeRect>, 16> FRects;
+    std::array<std::vector<std::uint32_t>, 16> FPictures;   // row-major, top row first
+};
+
+// A rectangle of the screen as 0xRRGGBB, clipped to the screen.
+struct ScreenArea {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    bool Contains(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+    std::uint32_t At(int x, int y) const { return pixels[std::size_t((y - top) * width + (x - left))]; }
+};
+ScreenArea GrabScreen(XSession& session, int left, int top, int width, int height);
+
+// The window's box on screen against a frame: the frame's picture inside its
+// outline and the desktop colour everywhere else in the box. Only the part
+// of the box that lies on the screen is compared.
+struct PictureCheck {
+    int compared = 0;
+    int mismatches = 0;
+    std::string firstMismatches;   // "(x, y) shows 0x... not 0x..." for a few
+};
+PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop);
+// Repeats the comparison until it matches (painting lags the shape a little).
+PictureCheck WaitForFrameOnScreen(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop,
+                                  std::chrono::milliseconds timeout);
+
+// Paints the desktop in one colour, so that whatever the window leaves
+// uncovered is recognisable in a screenshot.
+void SetRootColour(XSession& session, std::uint32_t rgb);
+
+// The top-level window under the pointer at this screen point (None for the
+// desktop itself); the X server decides it from the windows' shapes.
+Window WindowUnderPointer(XSession& session, int x, int y);
+
+// Asks the window to close, as a window manager's close button does.
+void RequestClose(XSession& session, Window window);
+
+// Waits for a mapped popup menu window (no window manager); 0 if none came.
+Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout);
+
+// The window's state as one sample: where it is and which frames its
+// outline matches. Read under a server grab so both belong to one moment.
+struct WindowSample {
+    std::chrono::steady_clock::time_point when;
+    int x = 0, y = 0;
+    std::set<int> frames;
+};
+WindowSample SampleWindow(XSession& session, Window window);
+
+// zelvano-player started on the session with a private runtime folder.
+class PlayerSession {
+public:
+    static constexpr const char* WindowTitle = "Zelvano-Player";
+    static constexpr const char* DialogTitle = "ＹＥＡＨ！ホットなサウンド聴かせてくれヨっ！";
+
+    explicit PlayerSession(XSession& session);
+    ~PlayerSession();
+
+    // Waits for the start dialog and cancels it with Escape, then waits for
+    // the character window; false (with the reason) when either did not come.
+    bool StartPastDialog(std::string& failure);
+    Window CharacterWindow() const { return FWindow; }
+    ChildProcess& Process() { return *FProcess; }
+
+    // xdotool with DISPLAY set; its exit status.
+    int Xdotool(const std::string& arguments);
+    // Right-clicks this window-relative point and waits for the menu.
+    bool OpenMenuAt(int windowX, int windowY);
+    // Moves down the menu to the item at this position (separators do not
+    // count) and chooses it.
+    void ChooseMenuItem(int index);
+
+private:
+    XSession& FSession;
+    std::string FRuntimeDir;
+    std::unique_ptr<ChildProcess> FProcess;
+    Window FWindow = 0;
+};
+
+// A folder under the build tree for screenshots a person can look at.
+std::string ArtifactPath(const std::string& name);

@@ -1,0 +1,186 @@
+// Steering with the keyboard: the real program on Xvfb, driven with xdotool
+// and watched through the window's position and X shape.
+// GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/support/PlayerSession.h"
+
+#include <array>
+#include <thread>
+
+namespace {
+
+constexpr std::uint32_t kDesktop = 0xFF00FF;
+constexpr int kStartX = 20, kStartY = 20;
+
+struct WalkCase {
+    const char* name;
+    const char* before;   // xdotool arguments run first, or ""
+    const char* key;      // as xdotool names it
+    int dx, dy;           // direction of travel
+    std::array<int, 4> cycle;   // frames for phases 0..3
+};
+
+// ctest lists a case by its name, not its bytes.
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr std::array<int, 4> kRight {1, 2, 3, 4}, kLeft {5, 6, 7, 8}, kUp {9, 10, 11, 12}, kDown {13, 14, 15, 16};
+
+const WalkCase kWalkCases[] = {
+    {"LeftArrow", "", "Left", -1, 0, kLeft},
+    {"RightArrow", "", "Right", 1, 0, kRight},
+    {"UpArrow", "", "Up", 0, -1, kUp},
+    {"DownArrow", "", "Down", 0, 1, kDown},
+    {"ShiftWithLeftArrow", "", "shift+Left", -1, 0, kLeft},
+    {"KeypadFourNumLockOff", "", "KP_Left", -1, 0, kLeft},
+    {"KeypadSixNumLockOff", "", "KP_Right", 1, 0, kRight},
+    {"KeypadEightNumLockOn", "key Num_Lock", "KP_8", 0, -1, kUp},
+    {"KeypadTwoNumLockOn", "key Num_Lock", "KP_2", 0, 1, kDown},
+};
+
+class KeyboardWalk : public ::testing::TestWithParam<WalkCase> {
+protected:
+    void SetUp() override
+    {
+        SetRootColour(FX, kDesktop);
+        FPlayer = std::make_unique<PlayerSession>(FX);
+        std::string failure;
+        ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
+        FWindow = FPlayer->CharacterWindow();
+    }
+
+    // Holds the key for a while, sampling the window all the time.
+    std::vector<WindowSample> hold(const std::string& key, std::chrono::milliseconds duration)
+    {
+        std::vector<WindowSample> samples;
+        FPlayer->Xdotool("keydown " + key);
+        const auto until = std::chrono::steady_clock::now() + duration;
+        while (std::chrono::steady_clock::now() < until) {
+            samples.push_back(SampleWindow(FX, FWindow));
+            std::this_thread::sleep_for(10ms);
+        }
+        FPlayer->Xdotool("keyup " + key);
+        return samples;
+    }
+
+    // The window after a release, once a tick already under way has passed.
+    WindowSample settled()
+    {
+        std::this_thread::sleep_for(250ms);
+        return SampleWindow(FX, FWindow);
+    }
+
+    XSession FX;
+    std::unique_ptr<PlayerSession> FPlayer;
+    Window FWindow = 0;
+};
+
+// Steps taken along the case's direction; -1 when the window left its axis
+// or moved by something other than whole steps.
+int stepsOf(const WalkCase& c, const WindowSample& s)
+{
+    const int along = (s.x - kStartX) * c.dx + (s.y - kStartY) * c.dy;
+    const int across = c.dx != 0 ? s.y - kStartY : s.x - kStartX;
+    return across == 0 && along >= 0 && along % 8 == 0 ? along / 8 : -1;
+}
+
+std::string describe(const WindowSample& s)
+{
+    std::string frames;
+    for (int f : s.frames)
+        frames += " Rgn" + std::to_string(f);
+    return "at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") showing" + (frames.empty() ? " no frame" : frames);
+}
+
+TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
+{
+    const WalkCase& c = GetParam();
+    if (*c.before != '\0')
+        FPlayer->Xdotool(c.before);
+    const auto pressed = std::chrono::steady_clock::now();
+    const std::vector<WindowSample> samples = hold(c.key, 1200ms);
+
+    // Each sample: whole steps along the axis only, never back, and the
+    // frame of the phase those steps give (the first tick after the press is
+    // phase 1). A sample taken between a tick's reshape and its move shows
+    // the next phase at the old place.
+    int previous = 0, stepsAt800ms = 0;
+    for (const WindowSample& s : samples) {
+        const int steps = stepsOf(c, s);
+        ASSERT_GE(steps, previous) << describe(s);
+        previous = steps;
+        if (s.when - pressed <= 800ms)
+            stepsAt800ms = steps;
+        const int now = c.cycle[std::size_t(steps % 4)], next = c.cycle[std::size_t((steps + 1) % 4)];
+        const bool expected = steps == 0 ? (s.frames.count(1) || s.frames.count(next))
+                                         : (s.frames.count(now) || s.frames.count(next));
+        EXPECT_TRUE(expected) << describe(s) << " after " << steps << " steps";
+    }
+
+    const WindowSample rest = settled();
+    const int steps = stepsOf(c, rest);
+    EXPECT_GE(steps, 5) << "at least 40 px in 1.2 s held; " << describe(rest);
+    EXPECT_LE(steps, 14) << describe(rest);
+    EXPECT_GT(steps, stepsAt800ms) << "still walking once the key repeats";
+    EXPECT_TRUE(rest.frames.count(c.cycle[std::size_t(steps % 4)])) << describe(rest);
+
+    std::this_thread::sleep_for(600ms);
+    const WindowSample later = SampleWindow(FX, FWindow);
+    EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y)) << "halted after the release";
+    EXPECT_EQ(later.frames, rest.frames);
+
+    // The picture is that of the resting phase, which tells apart the two
+    // frames of the back and front views that share an outline.
+    const PictureCheck picture =
+        WaitForFrameOnScreen(FX, rest.x, rest.y, c.cycle[std::size_t(steps % 4)], kDesktop, 2s);
+    FX.SaveScreenshot(ArtifactPath(std::string("walk-") + c.name + ".png"));
+    EXPECT_GT(picture.compared, 0);
+    EXPECT_EQ(picture.mismatches, 0) << picture.firstMismatches;
+
+    // Pressing again goes on from the next phase.
+    hold(c.key, 400ms);
+    const WindowSample again = settled();
+    const int total = stepsOf(c, again);
+    EXPECT_GT(total, steps) << describe(again);
+    EXPECT_TRUE(again.frames.count(c.cycle[std::size_t(total % 4)])) << describe(again) << " after " << total;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardWalk, ::testing::ValuesIn(kWalkCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class KeyboardTurn : public KeyboardWalk {};
+
+TEST_F(KeyboardTurn, ASecondKeyTurnsTheWalkAndReleasingTheFirstKeepsItGoing)
+{
+    FPlayer->Xdotool("keydown Down");
+    std::this_thread::sleep_for(500ms);
+    FPlayer->Xdotool("keydown Right");
+    std::this_thread::sleep_for(300ms);
+    const WindowSample turned = SampleWindow(FX, FWindow);
+    FPlayer->Xdotool("keyup Down");
+    std::this_thread::sleep_for(500ms);
+    const WindowSample goingOn = SampleWindow(FX, FWindow);
+    FPlayer->Xdotool("keyup Right");
+    const WindowSample rest = settled();
+
+    EXPECT_GT(turned.y, kStartY) << describe(turned);
+    EXPECT_GT(turned.x, kStartX) << describe(turned);
+    EXPECT_EQ(goingOn.y, turned.y) << "no more steps down once turned";
+    EXPECT_GE(goingOn.x, turned.x + 16) << describe(goingOn);
+    EXPECT_EQ((rest.x - kStartX) % 8, 0);
+    EXPECT_EQ((rest.y - kStartY) % 8, 0);
+    for (const WindowSample& s : {goingOn, rest}) {
+        bool rightFacing = false;
+        for (int f : kRight)
+            rightFacing = rightFacing || s.frames.count(f);
+        EXPECT_TRUE(rightFacing) << describe(s);
+    }
+    std::this_thread::sleep_for(500ms);
+    const WindowSample later = SampleWindow(FX, FWindow);
+    EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y));
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+// The character window as the X server and the screen show it, right after
+// the start dialog has been cancelled.
+// GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/support/PlayerSession.h"
+
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+constexpr std::uint32_t kDesktop = 0xFF00FF;   // in none of the frames' pictures
+constexpr int kStartX = 20, kStartY = 20;
+
+// Key-colour pixels with figure pixels on all four sides: the holes of the
+// checkered shadow.
+std::vector<std::pair<int, int>> shadowHoles(int frame)
+{
+    const FrameArt& art = FrameArt::Get();
+    std::vector<std::pair<int, int>> holes;
+    for (int y = 1; y + 1 < FrameArt::Height; ++y)
+        for (int x = 1; x + 1 < FrameArt::Width; ++x)
+            if (!art.InOutline(frame, x, y) && art.InOutline(frame, x - 1, y) && art.InOutline(frame, x + 1, y)
+                && art.InOutline(frame, x, y - 1) && art.InOutline(frame, x, y + 1))
+                holes.emplace_back(x, y);
+    return holes;
+}
+
+template <class T>
+std::vector<T> spreadPick(const std::vector<T>& all, std::size_t count)
+{
+    std::vector<T> picked;
+    for (std::size_t i = 0; i < count && !all.empty(); ++i)
+        picked.push_back(all[i * (all.size() - 1) / std::max<std::size_t>(count - 1, 1)]);
+    return picked;
+}
+
+// A figure pixel near the middle of the figure, inside the mouse's dead box.
+const std::pair<int, int> kTorso {82, 120};
+
+class CharacterWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetRootColour(FX, kDesktop);
+        FPlayer = std::make_unique<PlayerSession>(FX);
+        std::string failure;
+        ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
+        FWindow = FPlayer->CharacterWindow();
+    }
+
+    XSession FX;
+    std::unique_ptr<PlayerSession> FPlayer;
+    Window FWindow = 0;
+};
+
+TEST_F(CharacterWindow, AppearsAtItsPlaceWithItsSizeAndNoBorder)
+{
+    EXPECT_EQ(FX.Position(FWindow), std::pair(kStartX, kStartY));
+    XWindowAttributes attributes;
+    ASSERT_TRUE(XGetWindowAttributes(FX.Connection(), FWindow, &attributes));
+    EXPECT_EQ(attributes.width, 189);
+    EXPECT_EQ(attributes.height, 271);
+    EXPECT_EQ(attributes.border_width, 0);
+}
+
+TEST_F(CharacterWindow, AsksToStayAboveOtherWindows)
+{
+    const std::vector<std::string> state = FX.WindowState(FWindow);
+    EXPECT_NE(std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE"), state.end());
+}
+
+TEST_F(CharacterWindow, HasTheOutlineOfTheFirstFrame)
+{
+    EXPECT_EQ(PixelsOf(FX.BoundingShape(FWindow)), FrameArt::Get().Outline(1));
+}
+
+TEST_F(CharacterWindow, ShowsTheFirstPictureInsideItsOutlineAndTheDesktopAround)
+{
+    const PictureCheck check = WaitForFrameOnScreen(FX, kStartX, kStartY, 1, kDesktop, 3s);
+    FX.SaveScreenshot(ArtifactPath("window-first-frame.png"));
+    EXPECT_EQ(check.compared, 189 * 271);
+    EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
+}
+
+TEST_F(CharacterWindow, StandsStillOnTheFirstFrameUntilSteered)
+{
+    const WindowSample before = SampleWindow(FX, FWindow);
+    std::this_thread::sleep_for(1s);
+    const WindowSample after = SampleWindow(FX, FWindow);
+    EXPECT_EQ(std::pair(before.x, before.y), std::pair(kStartX, kStartY));
+    EXPECT_EQ(std::pair(after.x, after.y), std::pair(kStartX, kStartY));
+    EXPECT_EQ(after.frames, std::set {1});
+}
+
+TEST_F(CharacterWindow, TheServerFindsTheWindowOnlyUnderFigurePixels)
+{
+    const FrameArt& art = FrameArt::Get();
+    const auto holes = shadowHoles(1);
+    ASSERT_GE(holes.size(), 20u) << "the first frame's shadow should be checkered";
+    for (auto [x, y] : spreadPick(holes, 8))
+        EXPECT_EQ(WindowUnderPointer(FX, kStartX + x, kStartY + y), Window(None)) << "hole at " << x << ", " << y;
+    // The shadow's black pixels beside the holes, and the figure itself.
+    std::vector<std::pair<int, int>> figure {kTorso};
+    for (auto [x, y] : spreadPick(holes, 4))
+        figure.emplace_back(x + 1, y);
+    for (auto [x, y] : figure) {
+        ASSERT_TRUE(art.InOutline(1, x, y));
+        EXPECT_EQ(WindowUnderPointer(FX, kStartX + x, kStartY + y), FWindow) << "figure at " << x << ", " << y;
+    }
+    // Key colour outside the figure and the box beyond the picture.
+    for (auto [x, y] : {std::pair {0, 0}, {164, 0}, {0, 230}, {170, 100}, {100, 260}, {188, 270}}) {
+        ASSERT_FALSE(art.InOutline(1, x, y));
+        EXPECT_EQ(WindowUnderPointer(FX, kStartX + x, kStartY + y), Window(None)) << "outside at " << x << ", " << y;
+    }
+}
+
+TEST_F(CharacterWindow, AClickOnAShadowHoleReachesTheDesktopAndOneOnTheFigureOpensTheSoundDialog)
+{
+    Display* display = FX.Connection();
+    XSelectInput(display, DefaultRootWindow(display), ButtonPressMask);
+    XSync(display, False);
+    const auto [hx, hy] = shadowHoles(1).front();
+    FPlayer->Xdotool("mousemove " + std::to_string(kStartX + hx) + " " + std::to_string(kStartY + hy) + " click 1");
+
+    bool desktopGotIt = false;
+    for (auto deadline = std::chrono::steady_clock::now() + 2s;
+         !desktopGotIt && std::chrono::steady_clock::now() < deadline;) {
+        XEvent event;
+        while (XCheckTypedWindowEvent(display, DefaultRootWindow(display), ButtonPress, &event))
+            desktopGotIt = event.xbutton.subwindow == None;
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(desktopGotIt);
+    EXPECT_EQ(FX.WaitForWindow(PlayerSession::DialogTitle, 500ms), Window(0));
+
+    FPlayer->Xdotool("mousemove " + std::to_string(kStartX + kTorso.first) + " "
+                     + std::to_string(kStartY + kTorso.second) + " click 1");
+    EXPECT_NE(FX.WaitForWindow(PlayerSession::DialogTitle, 3s), Window(0));
+}
+
+TEST_F(CharacterWindow, ClosingTheWindowEndsTheProgramWithCodeZero)
+{
+    RequestClose(FX, FWindow);
+    EXPECT_EQ(FPlayer->Process().WaitForExit(5s), std::optional(0));
+}
+
+TEST_F(CharacterWindow, TheExitItemOfTheMenuEndsTheProgramWithCodeZero)
+{
+    ASSERT_TRUE(FPlayer->OpenMenuAt(kTorso.first, kTorso.second));
+    std::this_thread::sleep_for(200ms);   // let the menu paint for the screenshot
+    FX.SaveScreenshot(ArtifactPath("window-menu.png"));
+    FPlayer->ChooseMenuItem(4);
+    EXPECT_EQ(FPlayer->Process().WaitForExit(5s), std::optional(0));
+}
+
+// With a window manager, which is what honours "stay above".
+class CharacterWindowManaged : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetRootColour(FX, kDesktop);
+        FPlayer = std::make_unique<PlayerSession>(FX);
+        std::string failure;
+        ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
+        FWindow = FPlayer->CharacterWindow();
+    }
+
+    // A plain application window over the character's place, raised and
+    // given the focus the way a window manager does for a user's click.
+    Window openCoveringWindow(std::uint32_t colour)
+    {
+        Display* display = FX.Connection();
+        const Window cover = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 400, 400, 0, 0, colour);
+        XSizeHints hints {};
+        hints.flags = USPosition | PPosition;
+        XSetWMNormalHints(display, cover, &hints);
+        XStoreName(display, cover, "cover");
+        XMapRaised(display, cover);
+        XSync(display, False);
+        if (FX.WaitForWindow("cover", 3s) == 0)
+            return 0;
+        XEvent activate {};
+        activate.xclient.type = ClientMessage;
+        activate.xclient.window = cover;
+        activate.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        activate.xclient.format = 32;
+        activate.xclient.data.l[0] = 2;   // from a pager: no focus-stealing rules apply
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &activate);
+        XRaiseWindow(display, cover);
+        XSync(display, False);
+        return cover;
+    }
+
+    XSession FX {XSession::WindowManager::Openbox};
+    std::unique_ptr<PlayerSession> FPlayer;
+    Window FWindow = 0;
+};
+
+TEST_F(CharacterWindowManaged, StaysAboveAWindowRaisedOverIt)
+{
+    constexpr std::uint32_t kCover = 0x2040C0;
+    ASSERT_NE(openCoveringWindow(kCover), Window(0));
+    std::this_thread::sleep_for(300ms);
+    const auto [x, y] = FX.Position(FWindow);
+    EXPECT_EQ(std::pair(x, y), std::pair(kStartX, kStartY));
+
+    // Figure pixels show the picture; everything else in the box now shows
+    // the covering window beneath.
+    const PictureCheck check = WaitForFrameOnScreen(FX, x, y, 1, kCover, 3s);
+    FX.SaveScreenshot(ArtifactPath("window-managed-above.png"));
+    EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
+    const std::vector<std::string> state = FX.WindowState(FWindow);
+    EXPECT_NE(std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE"), state.end());
+}
+
+} // namespace
