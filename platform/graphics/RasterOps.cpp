@@ -164,6 +164,56 @@ void ApplyRop3Row(std::uint8_t Index, std::uint32_t P, const std::uint32_t* S, c
     }
 }
 
+constexpr std::uint8_t SourceCopyIndex = RopIndex(SRCCOPY);
+
+// The destination matters when some row of the table differs from its twin with D flipped.
+bool RopUsesDest(std::uint8_t Index)
+{
+    return (((Index >> 1) ^ Index) & 0x55) != 0;
+}
+
+// Painting a picture onto a 32-bit surface is a plain copy of colours, the
+// most frequent transfer by far: done with a palette table, without the
+// general decode, evaluate and encode per pixel. False when it does not apply.
+bool CopyDirect(TBitmap& Target, const TBitmap& Pixels, const TDeviceContext& Source, const TDeviceContext& Dest,
+                const TTransfer& t, const TRect& Area, const std::vector<int>& Columns)
+{
+    const int sourceBits = Pixels.BitsPerPixel();
+    if (Target.BitsPerPixel() != 32 || Target.Monochrome() || Source.Bitmap().Monochrome()
+        || (sourceBits != 8 && sourceBits != 32))
+        return false;
+    std::uint32_t table[256] = {};
+    if (sourceBits == 8)
+        for (int i = 0; i < 256; ++i) {
+            const TRGBQuad q = Pixels.Palette()[std::size_t(i)];
+            table[i] = std::uint32_t(q.Blue) | std::uint32_t(q.Green) << 8 | std::uint32_t(q.Red) << 16;
+        }
+    const TPoint origin = Dest.Origin();
+    const TPoint sourceOrigin = Source.Origin();
+    for (int py = Area.Top; py < Area.Bottom; ++py) {
+        const int sy =
+            t.SourceY.Start + SampleOffset(py - origin.Y - t.DestY.Start, t.DestY, t.SourceY) + sourceOrigin.Y;
+        if (sy < 0 || sy >= Pixels.Height())
+            continue;
+        const std::uint8_t* in = Pixels.ScanLine(sy);
+        std::uint8_t* out = Target.ScanLine(py) + std::size_t(Area.Left) * 4;
+        for (std::size_t i = 0; i < Columns.size(); ++i) {
+            const int sx = Columns[i];
+            if (sx < 0)
+                continue;
+            std::uint32_t value;
+            if (sourceBits == 8) {
+                value = table[in[sx]];
+            } else {
+                std::memcpy(&value, in + std::size_t(sx) * 4, 4);
+                value &= 0x00FFFFFFu;
+            }
+            std::memcpy(out + i * 4, &value, 4);
+        }
+    }
+    return true;
+}
+
 void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfer& t, std::uint8_t Rop)
 {
     TBitmap& target = Dest.Bitmap();
@@ -192,9 +242,14 @@ void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfe
         columns = SourceColumns(t, area.Left, width, origin.X, sourceOrigin.X, sourcePixels->Width());
     }
 
+    if (reader && Rop == SourceCopyIndex && CopyDirect(target, *sourcePixels, *Source, Dest, t, area, columns))
+        return;
+
     const COLORREF pattern = Quantize(target, Dest.BrushColor());
     const TPixelDecoder destPixels(target);
     TDestWriter writer(target);
+    // The destination is read only when the operation looks at it.
+    const bool usesDest = RopUsesDest(Rop);
     std::vector<std::uint32_t> s(static_cast<std::size_t>(width)), d(s.size()), result(s.size());
     for (int py = area.Top; py < area.Bottom; ++py) {
         const std::uint8_t* sourceRow = nullptr;
@@ -207,14 +262,18 @@ void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfe
         }
         std::uint8_t* row = target.ScanLine(py);
         for (int i = 0; i < width; ++i) {
-            d[static_cast<std::size_t>(i)] = destPixels.Color(row, area.Left + i);
+            if (usesDest)
+                d[static_cast<std::size_t>(i)] = destPixels.Color(row, area.Left + i);
             if (reader && columns[static_cast<std::size_t>(i)] >= 0)
                 s[static_cast<std::size_t>(i)] = reader->Read(sourceRow, columns[static_cast<std::size_t>(i)]);
         }
-        ApplyRop3Row(Rop, pattern, s.data(), d.data(), result.data(), result.size());
+        // A plain copy is the source itself: no table to evaluate.
+        const std::vector<std::uint32_t>& values = Rop == SourceCopyIndex ? s : result;
+        if (Rop != SourceCopyIndex)
+            ApplyRop3Row(Rop, pattern, s.data(), d.data(), result.data(), result.size());
         for (int i = 0; i < width; ++i)
             if (!reader || columns[static_cast<std::size_t>(i)] >= 0)
-                writer.Write(row, area.Left + i, result[static_cast<std::size_t>(i)] & 0x00FFFFFFu);
+                writer.Write(row, area.Left + i, values[static_cast<std::size_t>(i)] & 0x00FFFFFFu);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/qt/TPopupMenu.h"
 
 #include <QCursor>
+#include <QWindow>
 
 #include <exception>
 
@@ -194,15 +195,22 @@ void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)
 
 void TForm::applyShape()
 {
-    if (!FWindowRgn) {
-        FWindow->clearMask();
-    } else if (RegionIsEmpty(FWindowRgn.get())) {
-        // Qt takes an empty mask for no mask at all; one pixel outside the
-        // window leaves nothing of it visible or clickable.
-        FWindow->setMask(QRegion(-1, -1, 1, 1));
-    } else {
-        FWindow->setMask(ToQRegion(FWindowRgn.get()));
-    }
+    // The shape goes to the native window only: the window system clips what
+    // is shown and where clicks land, and Qt need not clip every repaint to
+    // hundreds of rectangles itself, as it would for a widget's mask.
+    FWindow->createWinId();
+    FWindow->windowHandle()->setMask(WindowMask());
+}
+
+QRegion TForm::WindowMask() const
+{
+    if (!FWindowRgn)
+        return {};
+    // Qt takes an empty mask for no mask at all; one pixel outside the window
+    // leaves nothing of it visible or clickable.
+    if (RegionIsEmpty(FWindowRgn.get()))
+        return QRegion(-1, -1, 1, 1);
+    return ToQRegion(FWindowRgn.get());
 }
 
 void TForm::PaintSurface()

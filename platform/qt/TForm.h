@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+class QRegion;
 class QWidget;
 class FormWindow;
 class TPopupMenu;
@@ -75,6 +76,8 @@ public:
     // An empty region leaves nothing of the window visible or clickable.
     void SetWindowRgn(UniqueRgn Region, bool Redraw);
     HRGN WindowRgn() const { return FWindowRgn.get(); }
+    // The shape as the native window holds it; empty for none.
+    QRegion WindowMask() const;
 
     QWidget* Widget() const;
     // What the window shows: the back buffer the form paints into.

@@ -1,7 +1,6 @@
 // The character window as loaded from its built-in description: every
 // component with its class and stored values, the component order the frame
 // list walks, and the window it makes of them before any input.
-#include "character/CharacterResources.h"
 #include "character/Zelvanowindow1.h"
 #include "platform/qt/TMediaPlayer.h"
 #include "platform/qt/TMenuItem.h"
@@ -12,6 +11,7 @@
 #include "tests/component/character/CharacterTestSupport.h"
 #include "tests/component/qtcomponents/EventLoop.h"
 
+#include <QWindow>
 #include <QRegion>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -220,7 +220,7 @@ TEST_F(CharacterWindow, StartsBorderlessOnTopInTheShapeOfTheFirstFrame)
     const std::vector<StoredRect> first = StoredOutline("Rgn1.rgn");
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(WindowOutline(Form), first);
-    EXPECT_EQ(Form.Widget()->mask(), AsQRegion(first));
+    EXPECT_EQ(Form.Widget()->windowHandle()->mask(), AsQRegion(first));
     EXPECT_EQ(Form.BorderStyle(), bsNone);
     EXPECT_TRUE(Form.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(Form.Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));

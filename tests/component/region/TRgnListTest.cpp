@@ -6,6 +6,7 @@
 #include "region/Region.h"
 #include "tests/component/region/FrameFixtures.h"
 
+#include <QWindow>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ protected:
         return control;
     }
 
-    std::string Mask() const { return MaskText(F.Form.Widget()->mask(), kWidth, kHeight); }
+    std::string Mask() const { return MaskText(F.Form.Widget()->windowHandle()->mask(), kWidth, kHeight); }
     bool Frameless() const { return F.Form.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint); }
     std::vector<bool> Shown() const { return {Rgn1->Shown(), Rgn2->Shown(), Rgn3->Shown()}; }
 
@@ -187,7 +188,7 @@ TEST_F(TRgnListTest, AutoClearEmptiesTheListAndOffKeepsItForTheNextCall)
 TEST_F(TRgnListTest, EmptyListLeavesNothingOfTheWindowAndNoFrameDraws)
 {
     List->SetWndRgn();
-    const QRegion mask = F.Form.Widget()->mask();
+    const QRegion mask = F.Form.Widget()->windowHandle()->mask();
     EXPECT_FALSE(mask.isEmpty()); // a shape is set, not removed
     EXPECT_EQ(Mask(), kNothing);
     EXPECT_TRUE(RegionIsEmpty(F.Form.WindowRgn()));
@@ -260,7 +261,7 @@ TEST_F(TRgnListTest, OnShowWndRunsWithFlagsAndBorderSetButTheOldShape)
     std::vector<Seen> seen;
     List->OnShowWnd = [&](TObject* Sender) {
         seen.push_back({Sender, Shown(), F.Form.BorderStyle(), Frameless(), F.ZOrder(),
-                        !F.Form.Widget()->mask().isEmpty()});
+                        !F.Form.Widget()->windowHandle()->mask().isEmpty()});
     };
     List->Add(Rgn2);
     List->SetWndRgn();
@@ -309,7 +310,7 @@ TEST_F(TRgnListTest, WorkingRegionFailureKeepsBorderShapeAndList)
     EXPECT_EQ(F.Form.BorderStyle(), bsSizeable);
     EXPECT_FALSE(Frameless());
     EXPECT_EQ(F.Form.WindowRgn(), nullptr);
-    EXPECT_TRUE(F.Form.Widget()->mask().isEmpty());
+    EXPECT_TRUE(F.Form.Widget()->windowHandle()->mask().isEmpty());
     EXPECT_EQ(failing->GetCount(), 1);
 }
 
@@ -335,7 +336,7 @@ TEST_F(TRgnListTest, FrameShapesItsFormAloneAndASecondCallRemovesTheShape)
 
     Rgn2->SetWndRgn();
     EXPECT_EQ(F.Form.WindowRgn(), nullptr);
-    EXPECT_TRUE(F.Form.Widget()->mask().isEmpty());
+    EXPECT_TRUE(F.Form.Widget()->windowHandle()->mask().isEmpty());
 
     Rgn2->UpdateRgn();
     Rgn2->SetWndRgn();
@@ -348,7 +349,7 @@ TEST_F(TRgnListTest, FrameInAPanelGivesItsHandleAwayAndLeavesTheFormAlone)
     Rgn3->SetWndRgn();
     EXPECT_EQ(Rgn3->RgnHandle(), nullptr);
     EXPECT_EQ(F.Form.BorderStyle(), bsSizeable);
-    EXPECT_TRUE(F.Form.Widget()->mask().isEmpty());
+    EXPECT_TRUE(F.Form.Widget()->windowHandle()->mask().isEmpty());
 }
 
 std::vector<std::uint8_t> AssetBytes(const std::string& Name)
@@ -373,7 +374,7 @@ TEST(TRgnListRealFrame, WindowTakesTheStoredOutlineOfTheFirstFrame)
     list->Add(f.Frame("Rgn1"));
     list->SetWndRgn();
 
-    const QRegion mask = f.Form.Widget()->mask();
+    const QRegion mask = f.Form.Widget()->windowHandle()->mask();
     const std::vector<std::uint8_t>& block = art.File("Rgn1.rgn");
     EXPECT_EQ(MaskPixelCount(mask), BlockPixelCount(block));
     EXPECT_EQ(MaskText(mask, 189, 271), RegionText(f.Frame("Rgn1")->RgnHandle(), 189, 271));

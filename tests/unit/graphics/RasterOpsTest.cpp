@@ -241,3 +241,28 @@ TEST(RasterOps, OperationsReadingTheSourceNeedOne)
 }
 
 } // namespace
+
+// Copies onto 32-bit surfaces take a shorter road than other transfers; it
+// must land on the same colours as the general one (here onto 24 bits).
+TEST(RasterOps, CopiesOntoThirtyTwoBitsGiveTheColoursOfTheGeneralTransfer)
+{
+    for (const TPixelFormat sourceFormat : {pf8bit, pf32bit}) {
+        TBitmap picture;
+        picture.SetPixelFormat(sourceFormat);
+        picture.SetSize(7, 5);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 7; ++x)
+                picture.SetPixelColor(x, y, RGB(std::uint8_t(x * 40), std::uint8_t(y * 60), std::uint8_t(x * y * 9)));
+        TBitmap fast, general;
+        fast.SetPixelFormat(pf32bit);
+        general.SetPixelFormat(pf24bit);
+        for (TBitmap* target : {&fast, &general}) {
+            target->SetSize(20, 12);
+            StretchBlt(target->Canvas().Handle(), 1, 2, 17, 9, picture.Canvas().Handle(), 0, 0, 7, 5, SRCCOPY);
+        }
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 20; ++x)
+                ASSERT_EQ(fast.PixelColor(x, y), general.PixelColor(x, y))
+                    << "format " << sourceFormat << " at " << x << "," << y;
+    }
+}
