@@ -23,6 +23,7 @@
 
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,7 @@ struct ChooseRoute {
     const char* Name;
     std::function<void(CharacterHandlers&, TForm1&)> Choose;
 };
+void PrintTo(const ChooseRoute& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class ChoosingASound : public CharacterHandlers, public testing::WithParamInterface<ChooseRoute> {};
 
@@ -118,6 +120,7 @@ struct CancelCase {
     const char* Name;
     Before State;
 };
+void PrintTo(const CancelCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class CancellingTheDialog : public CharacterHandlers, public testing::WithParamInterface<CancelCase> {};
 
@@ -208,6 +211,7 @@ struct BadSound {
     const char* FileName;
     std::string Bytes;
 };
+void PrintTo(const BadSound& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class FailedOpen : public CharacterHandlers, public testing::WithParamInterface<BadSound> {};
 
@@ -257,6 +261,7 @@ struct ModeCase {
     bool KeyboardChecked;
     bool Stopped;
 };
+void PrintTo(const ModeCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class ControlModeCommands : public CharacterHandlers, public testing::WithParamInterface<ModeCase> {};
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct StartFailure {
     std::function<void(TApplication&)> CreateForms;
     const char* Message;
 };
+void PrintTo(const StartFailure& Case, std::ostream* Out) { *Out << Case.Name; }
 
 class FailedStart : public testing::TestWithParam<StartFailure> {};
 
