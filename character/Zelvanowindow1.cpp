@@ -127,12 +127,16 @@ void TForm1::Timer1Timer(TObject*)
 {
     Window window(*this);
     KeyboardTick(*this, N2->Checked(), window);
-    if (!N6->Checked())
-        return;
-    // The global pointer position needs no capture here, so none is taken.
-    const TPoint cursor = GetCursorPos();
-    Sound sound(*MediaPlayer1);
-    MouseTick(*this, {cursor.X, cursor.Y}, window, sound);
+    if (N6->Checked()) {
+        // The global pointer position needs no capture here, so none is taken.
+        const TPoint cursor = GetCursorPos();
+        Sound sound(*MediaPlayer1);
+        MouseTick(*this, {cursor.X, cursor.Y}, window, sound);
+    }
+    // A sound that fails while playing closes its device; it is told once.
+    const std::string failure = MediaPlayer1->TakePlaybackError();
+    if (!failure.empty())
+        throw Exception(failure);
 }
 
 void TForm1::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState)
