@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -37,6 +38,22 @@ double cpuSeconds(pid_t pid)
         }
     }
     return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Time on a CPU of all threads now alive, in seconds, to the nanosecond:
+// finer than the clock ticks of /proc/PID/stat, but it forgets threads that
+// have ended, so it serves only for processes whose threads stay (Xvfb).
+double preciseCpuSeconds(pid_t pid)
+{
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long onCpu = 0;
+        in >> onCpu;
+        total += double(onCpu) / 1e9;
+    }
+    return total;
 }
 
 long peakRssKb(pid_t pid)
@@ -135,7 +152,7 @@ struct ServerCost {
     double msPerTick = 0;
 };
 
-enum Step { Reshape = 1, ReshapeUnsorted = 2, Move = 4, PutImage = 8 };
+enum Step { Reshape = 1, ReshapeUnsorted = 2, Move = 4, PutImage = 8, TwoShapes = 16, ClippedImage = 32 };
 
 ServerCost serverCost(const std::string& what, int steps, int ticks)
 {
@@ -161,30 +178,35 @@ ServerCost serverCost(const std::string& what, int steps, int ticks)
     const GC gc = XCreateGC(display, window, 0, nullptr);
     XSync(display, False);
 
-    const double server0 = cpuSeconds(session.ServerPid());
+    const double server0 = preciseCpuSeconds(session.ServerPid());
     int x = 300;
     for (int i = 0; i < ticks; ++i) {
-        if (steps & (Reshape | ReshapeUnsorted)) {
+        // A diagonal step while following the mouse shows two frames.
+        for (int shape = 0; shape < ((steps & TwoShapes) ? 2 : 1); ++shape)
+            if (steps & (Reshape | ReshapeUnsorted)) {
+                const std::vector<XRectangle>& rects = frames[std::size_t((i + shape) % 4)];
+                XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, const_cast<XRectangle*>(rects.data()),
+                                        int(rects.size()), ShapeSet, (steps & Reshape) ? YXBanded : Unsorted);
+            }
+        // A widget's mask makes Qt clip each repaint to the frame's rectangles.
+        if (steps & ClippedImage) {
             const std::vector<XRectangle>& rects = frames[std::size_t(i % 4)];
-            XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, const_cast<XRectangle*>(rects.data()),
-                                    int(rects.size()), ShapeSet, (steps & Reshape) ? YXBanded : Unsorted);
+            XSetClipRectangles(display, gc, 0, 0, const_cast<XRectangle*>(rects.data()), int(rects.size()), Unsorted);
         }
         if (steps & Move) {
             x += (i / 40) % 2 == 0 ? -8 : 8;   // back and forth, on the screen
             XMoveWindow(display, window, x, 200);
         }
-        if (steps & PutImage)
+        if (steps & (PutImage | ClippedImage))
             XPutImage(display, window, gc, image, 0, 0, 0, 0, 189, 271);
         XSync(display, False);
     }
-    const double spent = cpuSeconds(session.ServerPid()) - server0;
+    const double spent = preciseCpuSeconds(session.ServerPid()) - server0;
     image->data = nullptr;   // the vector owns the pixels
     XDestroyImage(image);
     XFreeGC(display, gc);
     return {what, 1000 * spent / ticks};
 }
-
-} // namespace
 
 void programsBesideOneko(int seconds)
 {
@@ -210,20 +232,24 @@ void programsBesideOneko(int seconds)
 
 void serverShare()
 {
-    const int ticks = 600;
+    const int ticks = 1000;
     const ServerCost costs[] = {
         serverCost("reshape (banded rectangles)", Reshape, ticks),
         serverCost("reshape (unsorted, as Qt sends them)", ReshapeUnsorted, ticks),
         serverCost("move 8 px", Move, ticks),
         serverCost("reshape + move", ReshapeUnsorted | Move, ticks),
         serverCost("reshape + move + 189 x 271 image", ReshapeUnsorted | Move | PutImage, ticks),
+        serverCost("two reshapes + move + image (diagonal)", ReshapeUnsorted | TwoShapes | Move | PutImage, ticks),
         serverCost("189 x 271 image alone", PutImage, ticks),
+        serverCost("the image through the frame as a clip", ClippedImage, ticks),
     };
     std::printf("\nXvfb's own CPU per tick for a bare client's requests (%d ticks; x 10 = %% of a core at 10 Hz)\n",
                 ticks);
     for (const ServerCost& c : costs)
         std::printf("  %-38s %6.2f ms\n", c.what.c_str(), c.msPerTick);
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -281,8 +281,10 @@ PlayerSession::PlayerSession(XSession& session) : FSession(session)
     if (mkdtemp(pattern) == nullptr)   // mode 700, as Qt wants its runtime folder
         throw std::runtime_error("mkdtemp failed");
     FRuntimeDir = pattern;
+    // ZELVANO_PLAYER runs another build of the program, for comparing figures.
+    const char* program = std::getenv("ZELVANO_PLAYER");
     FProcess = std::make_unique<ChildProcess>(
-        std::vector<std::string> {ZELVANO_PLAYER_PATH},
+        std::vector<std::string> {program != nullptr && *program != '\0' ? program : ZELVANO_PLAYER_PATH},
         std::map<std::string, std::string> {
             {"DISPLAY", session.DisplayName()}, {"XDG_RUNTIME_DIR", FRuntimeDir}, {"QT_QPA_PLATFORM", "xcb"}});
 }
