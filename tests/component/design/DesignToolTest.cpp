@@ -1,0 +1,102 @@
+// The designer's tool as a user runs it: its subcommands on real files.
+#include "tools/design/Commands.h"
+
+#include "platform/base/TStream.h"
+#include "platform/graphics/BmpReader.h"
+#include "platform/graphics/TBitmap.h"
+#include "region/RgnData.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path Root = ZELVANO_ROOT_DIR;
+
+class DesignTool : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Folder = fs::temp_directory_path() / ("zelvano-design-" + std::to_string(::getpid()) + "-"
+                                              + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(Folder);
+    }
+    void TearDown() override { fs::remove_all(Folder); }
+
+    fs::path Folder;
+};
+
+bool haveImageMagick()
+{
+    return std::system("command -v convert >/dev/null 2>&1") == 0;
+}
+
+} // namespace
+
+TEST_F(DesignTool, OutlineOfAPictureSavedByAnotherProgramIsTheStoredBlock)
+{
+    if (!haveImageMagick())
+        GTEST_SKIP() << "ImageMagick's convert is not installed";
+    const fs::path picture = Folder / "other.bmp";
+    const std::string command = "convert '" + (Root / "assets/Rgn3.bmp").string() + "' -compress none BMP3:'"
+        + picture.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const fs::path block = Folder / "other.rgn";
+    ASSERT_EQ(RunOutline({picture.string(), block.string()}), 0);
+    EXPECT_EQ(ReadFileBytes(block.string()), ReadFileBytes((Root / "assets/Rgn3.rgn").string()));
+}
+
+TEST_F(DesignTool, OutlineFailuresExitWithOneAndWriteNothing)
+{
+    const fs::path notAPicture = Folder / "text.bmp";
+    WriteFileBytes(notAPicture.string(), {'h', 'e', 'l', 'l', 'o'});
+    struct Case {
+        const char* name;
+        fs::path picture;
+    };
+    for (const Case& c : {Case {"missing file", Folder / "none.bmp"}, Case {"not a picture", notAPicture}}) {
+        const fs::path block = Folder / "out.rgn";
+        EXPECT_EQ(RunOutline({c.picture.string(), block.string()}), 1) << c.name;
+        EXPECT_FALSE(fs::exists(block)) << c.name;
+        EXPECT_FALSE(fs::exists(block.string() + ".part")) << c.name;
+    }
+    EXPECT_EQ(RunOutline({"only-one-argument"}), 2);
+}
+
+TEST_F(DesignTool, RenderOfTheCharacterGivesTheFirstFrameAndNothingAround)
+{
+    const fs::path image = Folder / "form.png";
+    ASSERT_EQ(RunRender({(Root / "character/Zelvanowindow1.dfm").string(), image.string()}), 0);
+    QImage rendered(QString::fromStdString(image.string()));
+    ASSERT_EQ(rendered.size(), QSize(189, 271));
+
+    TBitmap frame;
+    LoadBitmapFromFile(frame, (Root / "assets/Rgn1.bmp").string());
+    const std::vector<std::uint8_t> bytes = ReadFileBytes((Root / "assets/Rgn1.rgn").string());
+    const RgnDataContents outline = DecodeRgnData(bytes.data(), std::int32_t(bytes.size()));
+    std::vector<bool> inside(189 * 271, false);
+    for (const RgnRect& r : outline.rects)
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                inside[std::size_t(y * 189 + x)] = true;
+
+    int mismatches = 0;
+    for (int y = 0; y < 271; ++y)
+        for (int x = 0; x < 189; ++x) {
+            const QRgb pixel = rendered.pixel(x, y);
+            if (!inside[std::size_t(y * 189 + x)]) {
+                mismatches += qAlpha(pixel) != 0;
+                continue;
+            }
+            const COLORREF expected = frame.PixelColor(x, y);
+            mismatches += qAlpha(pixel) != 255 || qRed(pixel) != GetRValue(expected)
+                || qGreen(pixel) != GetGValue(expected) || qBlue(pixel) != GetBValue(expected);
+        }
+    EXPECT_EQ(mismatches, 0);
+}
