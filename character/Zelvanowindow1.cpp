@@ -125,6 +125,8 @@ void TForm1::showFrame(int Number)
 
 void TForm1::Timer1Timer(TObject*)
 {
+    // Only the tick's last frame and position can ever be seen.
+    const TWindowUpdateBatch batch(*this);
     Window window(*this);
     KeyboardTick(*this, N2->Checked(), window);
     if (N6->Checked()) {

@@ -54,7 +54,7 @@ TForm::TForm(TComponent* AOwner)
     FWidth = 320;
     FHeight = 240;
     applyWindowFlags();
-    FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
+    applyGeometry();
 }
 
 TForm::~TForm() = default;
@@ -134,7 +134,7 @@ void TForm::applyWindowFlags()
     // Qt recreates the native window for new flags and hides it meanwhile.
     const bool wasVisible = FWindow->isVisible();
     FWindow->setWindowFlags(flags);
-    FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
+    applyGeometry();
     applyShape();
     if (wasVisible)
         FWindow->show();
@@ -142,12 +142,41 @@ void TForm::applyWindowFlags()
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
-    const bool resized = AWidth != FWidth || AHeight != FHeight;
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (resized)
-        FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
+    if (FBatchDepth > 0)
+        FGeometryPending = true;
     else
-        FWindow->move(FLeft, FTop);
+        applyGeometry();
+}
+
+// One call for place and size: a frameless window's outer corner is its
+// client corner, which is what the program's windows are.
+void TForm::applyGeometry()
+{
+    FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
+}
+
+TForm::TWindowUpdateBatch::TWindowUpdateBatch(TForm& Form) : FForm(Form)
+{
+    ++FForm.FBatchDepth;
+}
+
+TForm::TWindowUpdateBatch::~TWindowUpdateBatch()
+{
+    FForm.endBatch();
+}
+
+void TForm::endBatch()
+{
+    if (--FBatchDepth > 0)
+        return;
+    // The shape first, so the window never shows the old shape at the new place.
+    if (FShapePending)
+        applyShape();
+    if (FGeometryPending)
+        applyGeometry();
+    FShapePending = false;
+    FGeometryPending = false;
 }
 
 void TForm::Show()
@@ -187,8 +216,12 @@ void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)
     // Reshaping costs the X server far more than comparing: skip it when the shape stays.
     const bool sameShape = FWindowRgn && Region && RegionsEqual(FWindowRgn.get(), Region.get());
     FWindowRgn = std::move(Region);
-    if (!sameShape)
-        applyShape();
+    if (!sameShape) {
+        if (FBatchDepth > 0)
+            FShapePending = true;
+        else
+            applyShape();
+    }
     if (Redraw)
         FWindow->update();
 }

@@ -79,6 +79,20 @@ public:
     // The shape as the native window holds it; empty for none.
     QRegion WindowMask() const;
 
+    // While one exists, shapes and moves are kept and reach the window system
+    // once, when the last one ends: a tick that shows two frames and makes two
+    // steps costs the X server one reshape and one move.
+    class TWindowUpdateBatch {
+    public:
+        explicit TWindowUpdateBatch(TForm& Form);
+        ~TWindowUpdateBatch();
+        TWindowUpdateBatch(const TWindowUpdateBatch&) = delete;
+        TWindowUpdateBatch& operator=(const TWindowUpdateBatch&) = delete;
+
+    private:
+        TForm& FForm;
+    };
+
     QWidget* Widget() const;
     // What the window shows: the back buffer the form paints into.
     const TBitmap& Surface() const { return FSurface; }
@@ -103,6 +117,8 @@ public:
 private:
     void applyWindowFlags();
     void applyShape();
+    void applyGeometry();
+    void endBatch();
 
     std::unique_ptr<FormWindow> FWindow;
     std::string FCaption;
@@ -119,4 +135,7 @@ private:
     bool FKeyPreview = false;
     UniqueRgn FWindowRgn;
     TBitmap FSurface;
+    int FBatchDepth = 0;
+    bool FShapePending = false;
+    bool FGeometryPending = false;
 };

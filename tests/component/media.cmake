@@ -11,7 +11,11 @@ add_executable(media_tests
   ${media_test_dir}/FileDialogFilterTest.cpp
 )
 target_link_libraries(media_tests PRIVATE zelvano_media zelvano_media_test_files GTest::gtest_main)
-gtest_discover_tests(media_tests DISCOVERY_MODE PRE_TEST)
+# The tests on a real sound server measure when sound starts: they run alone,
+# so that other tests' load does not starve the server.
+gtest_discover_tests(media_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "-SoundPlayerOnPulseAudio.*")
+gtest_discover_tests(media_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "SoundPlayerOnPulseAudio.*"
+  PROPERTIES RUN_SERIAL TRUE)
 
 # The converted filters checked in Qt's own file dialog.
 add_executable(media_dialog_tests ${media_test_dir}/FileDialogQtTest.cpp)

@@ -11,4 +11,6 @@ target_compile_definitions(sound_e2e_tests PRIVATE ZELVANO_PLAYER_PATH="$<TARGET
 add_dependencies(sound_e2e_tests zelvano-player)
 gtest_discover_tests(sound_e2e_tests
   DISCOVERY_MODE PRE_TEST
-  PROPERTIES LABELS e2e TIMEOUT 30)
+  # It measures when sound starts and stops: alone, so that other tests' load
+  # does not starve the sound server.
+  PROPERTIES LABELS e2e TIMEOUT 30 RUN_SERIAL TRUE)

@@ -1,0 +1,55 @@
+#include "platform/qt/QtConversions.h"
+#include "platform/qt/TForm.h"
+
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+QRegion nativeShape(const TForm& form)
+{
+    return form.Widget()->windowHandle() != nullptr ? form.Widget()->windowHandle()->mask() : QRegion();
+}
+
+} // namespace
+
+TEST(TFormWindow, ShapesAndMovesInABatchReachTheWindowOnceWithTheLastValues)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone); // no frame: the window's place is the form's
+    form.SetBounds(10, 10, 50, 40);
+    form.SetWindowRgn(CreateRectRgn(0, 0, 5, 5), false);
+    // Compared as moves: the offscreen platform may add frame margins of its own.
+    const QPoint before = form.Widget()->geometry().topLeft();
+    {
+        const TForm::TWindowUpdateBatch batch(form);
+        form.SetWindowRgn(CreateRectRgn(1, 1, 8, 8), false);
+        form.SetLeft(18);
+        form.SetWindowRgn(CreateRectRgn(2, 2, 9, 6), false);
+        form.SetTop(26);
+        EXPECT_EQ(nativeShape(form), QRegion(0, 0, 5, 5)) << "nothing reaches the window inside the batch";
+        EXPECT_EQ(form.Widget()->geometry().topLeft(), before);
+        EXPECT_EQ(form.Left(), 18) << "the form itself knows its new place at once";
+        EXPECT_TRUE(RegionsEqual(form.WindowRgn(), CreateRectRgn(2, 2, 9, 6).get()));
+    }
+    EXPECT_EQ(nativeShape(form), QRegion(2, 2, 7, 4));
+    EXPECT_EQ(form.Widget()->geometry().topLeft() - before, QPoint(8, 16));
+}
+
+TEST(TFormWindow, WithoutABatchEveryShapeAndMoveIsAppliedAtOnce)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(10, 10, 50, 40);
+    form.SetWindowRgn(CreateRectRgn(1, 1, 8, 8), false);
+    EXPECT_EQ(nativeShape(form), QRegion(1, 1, 7, 7));
+    const QPoint before = form.Widget()->geometry().topLeft();
+    form.SetLeft(30);
+    EXPECT_EQ(form.Widget()->geometry().topLeft() - before, QPoint(20, 0));
+    form.SetWindowRgn(nullptr, false);
+    EXPECT_TRUE(nativeShape(form).isEmpty()) << "a null region removes the shape";
+    form.SetWindowRgn(CreateRectRgn(0, 0, 0, 0), false);
+    EXPECT_FALSE(nativeShape(form).isEmpty()) << "an empty region is not the absence of a shape";
+    EXPECT_FALSE(nativeShape(form).intersects(QRegion(0, 0, 50, 40))) << "and leaves nothing of the window";
+}
