@@ -170,7 +170,7 @@ void TForm::endBatch()
 {
     if (--FBatchDepth > 0)
         return;
-    // The shape first, so the window never shows the old shape at the new place.
+    // Shape, then place: the order in which a tick makes them.
     if (FShapePending)
         applyShape();
     if (FGeometryPending)
