@@ -1,9 +1,8 @@
 #include "character/Walk.h"
 
-namespace {
+#include "platform/controls/VirtualKeyCodes.h"
 
-constexpr std::uint16_t VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28;
-constexpr std::uint16_t VK_NUMPAD2 = 0x62, VK_NUMPAD4 = 0x64, VK_NUMPAD6 = 0x66, VK_NUMPAD8 = 0x68;
+namespace {
 
 // The first frame of each direction's cycle, indexed by TWalkDirection.
 constexpr int FirstFrame[] = {9, 13, 5, 1};

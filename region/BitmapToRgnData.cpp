@@ -75,22 +75,6 @@ void scanRows(TBitmap& bitmap, RgnDataBuilder& builder)
     }
 }
 
-// Blocks are little-endian whatever the host. Byte by byte the compiler keeps
-// four stores, since the block may alias the rectangles being read.
-std::uint8_t* storeInt32(std::uint8_t* p, std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(p, &v, 4);
-    } else {
-        p[0] = std::uint8_t(v);
-        p[1] = std::uint8_t(v >> 8);
-        p[2] = std::uint8_t(v >> 16);
-        p[3] = std::uint8_t(v >> 24);
-    }
-    return p + 4;
-}
-
 std::int32_t extract(RgnDataBuilder& builder, RgnDataPtr& block)
 {
     const std::int32_t length = builder.Length();
@@ -149,30 +133,10 @@ std::int32_t RunsToBands::Length()
 
 bool RunsToBands::Fill(std::uint8_t* block, std::int32_t length)
 {
-    // Written in place: the block is what the caller keeps, and going through
-    // a byte vector cost more than finding the runs.
-    const std::vector<RgnRect>& rects = Rects();
+    // Written in place: the block is what the caller keeps.
     if (length != Length())
         return false;
-    RgnRect bound {0, 0, 0, 0};
-    if (!rects.empty()) { // bands run top to bottom, so only the sides need a search
-        bound = {rects.front().left, rects.front().top, rects.front().right, rects.back().bottom};
-        for (const RgnRect& r : rects) {
-            bound.left = std::min(bound.left, r.left);
-            bound.right = std::max(bound.right, r.right);
-        }
-    }
-    const auto count = std::int32_t(rects.size());
-    std::uint8_t* out = block;
-    for (std::int32_t v : {std::int32_t(RgnDataHeaderSize), std::int32_t(RDH_RECTANGLES), count,
-                           count * std::int32_t(RgnDataRectSize), bound.left, bound.top, bound.right, bound.bottom})
-        out = storeInt32(out, v);
-    for (const RgnRect& r : rects) {
-        out = storeInt32(out, r.left);
-        out = storeInt32(out, r.top);
-        out = storeInt32(out, r.right);
-        out = storeInt32(out, r.bottom);
-    }
+    FillRgnData(block, Rects());
     return true;
 }
 

@@ -2,25 +2,13 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/TStream.h"
+#include "platform/regions/RgnDataLayout.h"
 
 #include <algorithm>
 #include <cstring>
 #include <sstream>
 
 namespace {
-
-std::int32_t readInt32(const std::uint8_t* p)
-{
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-                                     | std::uint32_t(p[3]) << 24);
-}
-
-void appendInt32(std::vector<std::uint8_t>& out, std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(std::uint8_t(v >> shift));
-}
 
 bool sameBand(const RgnRect& a, const RgnRect& b)
 {
@@ -35,23 +23,22 @@ RgnDataContents DecodeRgnData(const std::uint8_t* block, std::int32_t length)
         throw EConvertError("リージョンデータが短すぎます (" + std::to_string(length) + " バイト)");
     RgnDataContents contents;
     RgnDataHeader& h = contents.header;
-    h.dwSize = std::uint32_t(readInt32(block));
-    h.iType = std::uint32_t(readInt32(block + 4));
-    h.nCount = std::uint32_t(readInt32(block + 8));
-    h.nRgnSize = std::uint32_t(readInt32(block + 12));
-    h.rcBound = {readInt32(block + 16), readInt32(block + 20), readInt32(block + 24), readInt32(block + 28)};
+    h.dwSize = std::uint32_t(LoadInt32(block));
+    h.iType = std::uint32_t(LoadInt32(block + 4));
+    h.nCount = std::uint32_t(LoadInt32(block + 8));
+    h.nRgnSize = std::uint32_t(LoadInt32(block + 12));
+    h.rcBound = LoadRgnRect(block + 16);
     if (h.dwSize != RgnDataHeaderSize || h.iType != RDH_RECTANGLES
         || std::uint64_t(h.nCount) * RgnDataRectSize > std::uint64_t(length) - RgnDataHeaderSize)
         throw EConvertError("リージョンデータの形式が正しくありません");
     contents.rects.reserve(h.nCount);
     for (std::uint32_t i = 0; i < h.nCount; ++i) {
-        const std::uint8_t* r = block + RgnDataHeaderSize + i * RgnDataRectSize;
-        contents.rects.push_back({readInt32(r), readInt32(r + 4), readInt32(r + 8), readInt32(r + 12)});
+        contents.rects.push_back(LoadRgnRect(block + RgnDataHeaderSize + i * RgnDataRectSize));
     }
     return contents;
 }
 
-std::vector<std::uint8_t> EncodeRgnData(const std::vector<RgnRect>& rects)
+void FillRgnData(std::uint8_t* block, const std::vector<RgnRect>& rects)
 {
     RgnRect bound {0, 0, 0, 0};
     if (!rects.empty()) {
@@ -63,15 +50,15 @@ std::vector<std::uint8_t> EncodeRgnData(const std::vector<RgnRect>& rects)
             bound.bottom = std::max(bound.bottom, r.bottom);
         }
     }
-    std::vector<std::uint8_t> out;
-    out.reserve(RgnDataHeaderSize + RgnDataRectSize * rects.size());
-    const auto count = static_cast<std::int32_t>(rects.size());
-    for (std::int32_t v : {std::int32_t(RgnDataHeaderSize), std::int32_t(RDH_RECTANGLES), count,
-                           count * std::int32_t(RgnDataRectSize), bound.left, bound.top, bound.right, bound.bottom})
-        appendInt32(out, v);
+    std::uint8_t* out = StoreRgnDataHeader(block, std::int32_t(rects.size()), bound);
     for (const RgnRect& r : rects)
-        for (std::int32_t v : {r.left, r.top, r.right, r.bottom})
-            appendInt32(out, v);
+        out = StoreRgnRect(out, r);
+}
+
+std::vector<std::uint8_t> EncodeRgnData(const std::vector<RgnRect>& rects)
+{
+    std::vector<std::uint8_t> out(RgnDataHeaderSize + RgnDataRectSize * rects.size());
+    FillRgnData(out.data(), rects);
     return out;
 }
 

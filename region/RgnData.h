@@ -44,6 +44,8 @@ RgnDataContents DecodeRgnData(const std::uint8_t* block, std::int32_t length);
 
 // The block of the given rectangles, which must already be in normal form.
 std::vector<std::uint8_t> EncodeRgnData(const std::vector<RgnRect>& rects);
+// The same, written into a block of 32 + 16 × rects.size() bytes.
+void FillRgnData(std::uint8_t* block, const std::vector<RgnRect>& rects);
 
 // True when the rectangles satisfy the banded normal form described above.
 bool IsNormalForm(const std::vector<RgnRect>& rects);

@@ -29,8 +29,7 @@ const TClassInfo& TWinControl::ClassInfo() const
 
 void TWinControl::AcceptChild(TComponent* Child)
 {
-    if (auto* control = dynamic_cast<TControl*>(Child))
-        control->SetParent(this);
+    AdoptRootChild(Child);
 }
 
 void TWinControl::AdoptRootChild(TComponent* Child)

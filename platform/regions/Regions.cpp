@@ -1,5 +1,7 @@
 #include "platform/regions/Regions.h"
 
+#include "platform/regions/RgnDataLayout.h"
+
 #include <pixman.h>
 
 #include <cmath>
@@ -22,21 +24,6 @@ void RegionDeleter::operator()(RegionObject* region) const
 }
 
 namespace {
-
-std::int32_t readInt32(const std::uint8_t* p)
-{
-    std::uint32_t v = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-    return static_cast<std::int32_t>(v);
-}
-
-void writeInt32(std::uint8_t* p, std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    p[0] = std::uint8_t(v);
-    p[1] = std::uint8_t(v >> 8);
-    p[2] = std::uint8_t(v >> 16);
-    p[3] = std::uint8_t(v >> 24);
-}
 
 int kindOf(const pixman_region32_t& region)
 {
@@ -98,9 +85,9 @@ UniqueRgn ExtCreateRegion(const XFORM* transform, std::uint32_t length, const st
 {
     if (block == nullptr || length < RgnDataHeaderSize)
         return nullptr;
-    if (std::uint32_t(readInt32(block)) != RgnDataHeaderSize || std::uint32_t(readInt32(block + 4)) != RDH_RECTANGLES)
+    if (std::uint32_t(LoadInt32(block)) != RgnDataHeaderSize || std::uint32_t(LoadInt32(block + 4)) != RDH_RECTANGLES)
         return nullptr;
-    const std::uint64_t count = std::uint32_t(readInt32(block + 8));
+    const std::uint64_t count = std::uint32_t(LoadInt32(block + 8));
     if (count > (std::uint64_t(length) - RgnDataHeaderSize) / RgnDataRectSize)
         return nullptr;
     if (transform != nullptr && (transform->eM12 != 0 || transform->eM21 != 0))
@@ -111,10 +98,9 @@ UniqueRgn ExtCreateRegion(const XFORM* transform, std::uint32_t length, const st
     std::vector<pixman_box32_t> boxes;
     boxes.reserve(count);
     for (std::uint64_t i = 0; i < count; ++i) {
-        const std::uint8_t* r = block + RgnDataHeaderSize + i * RgnDataRectSize;
-        pixman_box32_t box {
-            mapCoordinate(readInt32(r), t.eM11, t.eDx), mapCoordinate(readInt32(r + 4), t.eM22, t.eDy),
-            mapCoordinate(readInt32(r + 8), t.eM11, t.eDx), mapCoordinate(readInt32(r + 12), t.eM22, t.eDy)};
+        const RgnRect r = LoadRgnRect(block + RgnDataHeaderSize + i * RgnDataRectSize);
+        pixman_box32_t box {mapCoordinate(r.left, t.eM11, t.eDx), mapCoordinate(r.top, t.eM22, t.eDy),
+                            mapCoordinate(r.right, t.eM11, t.eDx), mapCoordinate(r.bottom, t.eM22, t.eDy)};
         // A negative scale mirrors a rectangle; keep it well-formed.
         if (box.x1 > box.x2)
             std::swap(box.x1, box.x2);
@@ -143,23 +129,9 @@ std::uint32_t GetRegionData(HRGN region, std::uint32_t length, std::uint8_t* buf
         return needed;
     if (length < needed)
         return 0;
-    const pixman_box32_t* extents = pixman_region32_extents(&region->region);
-    writeInt32(buffer, RgnDataHeaderSize);
-    writeInt32(buffer + 4, RDH_RECTANGLES);
-    writeInt32(buffer + 8, n);
-    writeInt32(buffer + 12, n * std::int32_t(RgnDataRectSize));
-    const bool empty = n == 0;
-    writeInt32(buffer + 16, empty ? 0 : extents->x1);
-    writeInt32(buffer + 20, empty ? 0 : extents->y1);
-    writeInt32(buffer + 24, empty ? 0 : extents->x2);
-    writeInt32(buffer + 28, empty ? 0 : extents->y2);
-    for (int i = 0; i < n; ++i) {
-        std::uint8_t* r = buffer + RgnDataHeaderSize + std::uint32_t(i) * RgnDataRectSize;
-        writeInt32(r, boxes[i].x1);
-        writeInt32(r + 4, boxes[i].y1);
-        writeInt32(r + 8, boxes[i].x2);
-        writeInt32(r + 12, boxes[i].y2);
-    }
+    std::uint8_t* out = StoreRgnDataHeader(buffer, n, RegionBounds(region));
+    for (int i = 0; i < n; ++i)
+        out = StoreRgnRect(out, {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
     return needed;
 }
 
