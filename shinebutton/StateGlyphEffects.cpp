@@ -46,50 +46,58 @@ TPixelBuffer grayscale(const TPixelBuffer& glyph)
     return result;
 }
 
-// Which pixels of the glyph are opaque, judged once so that painting never
-// changes the judgement.
-std::vector<bool> opaqueMap(const TPixelBuffer& glyph)
-{
-    std::vector<bool> opaque(static_cast<std::size_t>(glyph.Width()) * glyph.Height());
-    const std::uint32_t key = GlyphKeyColor(glyph);
-    for (int y = 0; y < glyph.Height(); ++y)
-        for (int x = 0; x < glyph.Width(); ++x)
-            opaque[static_cast<std::size_t>(y) * glyph.Width() + x] = Rgb24(glyph.At(x, y)) != key;
-    return opaque;
-}
+// One byte per pixel, row by row, with a border of zeros one pixel wide all
+// round, so a neighbour test needs no bounds check and nothing wraps.
+class TBorderedMap {
+public:
+    TBorderedMap(int Width, int Height)
+        : FStride(Width + 2), FCells(static_cast<std::size_t>(Width + 2) * (Height + 2), 0) {}
 
-constexpr int NeighbourDX[4] = {-1, 1, 0, 0};
-constexpr int NeighbourDY[4] = {0, 0, -1, 1};
+    std::uint8_t& At(int X, int Y) { return FCells[index(X, Y)]; }
+    std::uint8_t At(int X, int Y) const { return FCells[index(X, Y)]; }
+    bool AnyNeighbour(int X, int Y) const
+    {
+        const std::size_t i = index(X, Y);
+        return (FCells[i - 1] | FCells[i + 1] | FCells[i - FStride] | FCells[i + FStride]) != 0;
+    }
+
+private:
+    std::size_t index(int X, int Y) const
+    {
+        return static_cast<std::size_t>(Y + 1) * FStride + static_cast<std::size_t>(X + 1);
+    }
+
+    std::size_t FStride;
+    std::vector<std::uint8_t> FCells;
+};
 
 // The transparent pixels within city-block distance Reach (1 or 2) of an
 // opaque pixel: the first ring, then, for 2, the transparent neighbours of it.
+// Both are judged on the glyph, never on pixels already painted.
 TPixelBuffer outline(const TPixelBuffer& glyph, std::uint32_t shine, int reach)
 {
     const int w = glyph.Width(), h = glyph.Height();
-    const std::vector<bool> opaque = opaqueMap(glyph);
-    auto isOpaque = [&](int x, int y) { return opaque[static_cast<std::size_t>(y) * w + x]; };
-    auto hasNeighbour = [&](int x, int y, auto&& test) {
-        for (int i = 0; i < 4; ++i) {
-            const int nx = x + NeighbourDX[i], ny = y + NeighbourDY[i];
-            if (glyph.Contains(nx, ny) && test(nx, ny))
-                return true;
-        }
-        return false;
-    };
-
-    std::vector<bool> ring(opaque.size());
+    const std::uint32_t key = GlyphKeyColor(glyph);
+    TBorderedMap opaque(w, h);
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = glyph.Row(y);
+        for (int x = 0; x < w; ++x)
+            opaque.At(x, y) = Rgb24(row[x]) != key;
+    }
+    TBorderedMap ring(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            ring[static_cast<std::size_t>(y) * w + x] = !isOpaque(x, y) && hasNeighbour(x, y, isOpaque);
-    auto inRing = [&](int x, int y) { return static_cast<bool>(ring[static_cast<std::size_t>(y) * w + x]); };
+            ring.At(x, y) = !opaque.At(x, y) && opaque.AnyNeighbour(x, y);
 
     TPixelBuffer result = glyph;
-    for (int y = 0; y < h; ++y)
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = result.Row(y);
         for (int x = 0; x < w; ++x) {
-            const bool painted = inRing(x, y) || (reach == 2 && !isOpaque(x, y) && hasNeighbour(x, y, inRing));
+            const bool painted = ring.At(x, y) || (reach == 2 && !opaque.At(x, y) && ring.AnyNeighbour(x, y));
             if (painted)
-                result.At(x, y) = Rgb24(shine);
+                row[x] = Rgb24(shine);
         }
+    }
     return result;
 }
 
