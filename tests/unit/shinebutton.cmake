@@ -1,5 +1,7 @@
 # The shine speed button's pure parts: colour set, layout, state glyphs, face geometry.
 add_executable(shinebutton_tests
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/ButtonLooksTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/CaptionPassesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shinebutton/FrameLinesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shinebutton/GlyphCaptionLayoutTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shinebutton/GradientRampTest.cpp
