@@ -1,0 +1,2 @@
+add_executable(bench_stateglyph ${CMAKE_CURRENT_LIST_DIR}/shinebutton/StateGlyphBench.cpp)
+target_link_libraries(bench_stateglyph PRIVATE zelvano_shinebutton_core benchmark::benchmark)

@@ -1,0 +1,59 @@
+// The state glyph of each effect, made from a 32 x 32 glyph as a paint does
+// it: copy, effect, and the transparent colour of the result. Pixels only;
+// turning the result into a platform bitmap is not included.
+#include "shinebutton/ColorToDibPixel.h"
+#include "shinebutton/StateGlyphEffects.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Size = 32;
+constexpr std::uint32_t Key = 0x00FF00FFu;
+
+// A two-colour disc with a ring of a third colour on the key background:
+// outlines, edges and opaque runs all occur, as in a real icon.
+TPixelBuffer makeGlyph()
+{
+    TPixelBuffer glyph(Size, Size, Key);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const int dx = x - 15, dy = y - 15;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 < 13 * 13)
+                glyph.At(x, y) = d2 > 10 * 10 ? 0x00203080u : ((x + y) % 5 == 0 ? 0x00E0C040u : 0x00A0A0A0u);
+        }
+    return glyph;
+}
+
+void stateGlyph(benchmark::State& state, TShineButtonState buttonState, TActiveImageType active,
+                TDisabledImageType disabled)
+{
+    const TPixelBuffer glyph = makeGlyph();
+    const TStateGlyphSettings settings{buttonState, active, disabled, ColorToDibPixel(clYellow),
+                                       ColorToDibPixel(clSilver)};
+    for (auto _ : state) {
+        TStateGlyph result = MakeStateGlyph(glyph, settings);
+        benchmark::DoNotOptimize(result.TransparentColor());
+        benchmark::DoNotOptimize(result.Pixels);
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(stateGlyph, PlainCopy, sbsUp, aiNormal, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, aiNormal, sbsActive, aiNormal, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, aiXorLight, sbsActive, aiXorLight, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, aiHalfLight, sbsActive, aiHalfLight, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, aiQuaterLight, sbsActive, aiQuaterLight, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, aiAddLight, sbsActive, aiAddLight, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, aiFrameLight, sbsActive, aiFrameLight, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, aiFrameLight2, sbsActive, aiFrameLight2, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, aiMaskLight, sbsActive, aiMaskLight, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, diDefault, sbsDisabled, aiNormal, diDefault);
+BENCHMARK_CAPTURE(stateGlyph, diGrayscale, sbsDisabled, aiNormal, diGrayscale);
+BENCHMARK_CAPTURE(stateGlyph, diAlphaHalfTrans, sbsDisabled, aiNormal, diAlphaHalfTrans);
+BENCHMARK_CAPTURE(stateGlyph, diAlphaQuaterTrans, sbsDisabled, aiNormal, diAlphaQuaterTrans);
+BENCHMARK_CAPTURE(stateGlyph, diMaskTrans, sbsDisabled, aiNormal, diMaskTrans);
+
+BENCHMARK_MAIN();

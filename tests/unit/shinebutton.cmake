@@ -1,0 +1,12 @@
+# The shine speed button's pure parts: colour set, layout, state glyphs, face geometry.
+add_executable(shinebutton_tests
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/ButtonLooksTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/CaptionPassesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/FrameLinesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/GlyphCaptionLayoutTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/GradientRampTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/StateGlyphEffectsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/TShineBtnColorsTest.cpp
+)
+target_link_libraries(shinebutton_tests PRIVATE zelvano_shinebutton_core GTest::gtest_main)
+gtest_discover_tests(shinebutton_tests)
