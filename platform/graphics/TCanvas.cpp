@@ -12,6 +12,28 @@
 #include <set>
 #include <utility>
 
+namespace {
+
+// The outermost pixels of a rectangle, clockwise from its top-left corner, each once.
+std::vector<TPoint> RingPixels(const TRect& R)
+{
+    std::vector<TPoint> ring;
+    const int right = R.Right - 1, bottom = R.Bottom - 1;
+    for (int x = R.Left; x <= right; ++x)
+        ring.push_back({x, R.Top});
+    for (int y = R.Top + 1; y <= bottom; ++y)
+        ring.push_back({right, y});
+    if (bottom > R.Top)
+        for (int x = right - 1; x >= R.Left; --x)
+            ring.push_back({x, bottom});
+    if (right > R.Left)
+        for (int y = bottom - 1; y > R.Top; --y)
+            ring.push_back({R.Left, y});
+    return ring;
+}
+
+} // namespace
+
 TCanvas::TCanvas(TBitmap& Target)
     : FDC(Target), FCopyMode(SRCCOPY)
 {
@@ -106,7 +128,8 @@ void TCanvas::DrawGraphic(const TRect& Rect, TBitmap& Graphic)
         FDC.SetBkColor(RGB(255, 255, 255));
     }
     HDC source = Graphic.Canvas().Handle();
-    if (Graphic.Transparent())
+    // -1 is no colour: a transparent bitmap that had no pixels to take one from.
+    if (Graphic.Transparent() && Graphic.TransparentColor() != -1)
         TransparentBlt(Handle(), Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), source, 0, 0, Graphic.Width(),
                        Graphic.Height(), ColorToRGB(Graphic.TransparentColor()));
     else
@@ -168,28 +191,6 @@ void TCanvas::Stroke(const std::vector<TPoint>& Points)
             }
     }
 }
-
-namespace {
-
-// The outermost pixels of a rectangle, clockwise from its top-left corner, each once.
-std::vector<TPoint> RingPixels(const TRect& R)
-{
-    std::vector<TPoint> ring;
-    const int right = R.Right - 1, bottom = R.Bottom - 1;
-    for (int x = R.Left; x <= right; ++x)
-        ring.push_back({x, R.Top});
-    for (int y = R.Top + 1; y <= bottom; ++y)
-        ring.push_back({right, y});
-    if (bottom > R.Top)
-        for (int x = right - 1; x >= R.Left; --x)
-            ring.push_back({x, bottom});
-    if (right > R.Left)
-        for (int y = bottom - 1; y > R.Top; --y)
-            ring.push_back({R.Left, y});
-    return ring;
-}
-
-} // namespace
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 {
