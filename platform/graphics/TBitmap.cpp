@@ -156,7 +156,7 @@ TColor TBitmap::TransparentColor() const
 {
     if (FTransparentMode == tmFixed)
         return FTransparentColor;
-    if (Empty() || FWidth == 0 || FHeight == 0)
+    if (FWidth == 0 || FHeight == 0)
         return -1;
     if (FMonochrome)
         return clWhite;
