@@ -35,6 +35,7 @@ void TBitmap::Assign(const TPersistent* Source)
 {
     if (Source == nullptr) {
         Clear();
+        Changed();
         return;
     }
     const auto* other = dynamic_cast<const TBitmap*>(Source);
@@ -51,6 +52,11 @@ void TBitmap::Assign(const TPersistent* Source)
     FHasImage = other->FHasImage;
     FBits = other->FBits;
     FPalette = other->FPalette;
+    FHandleType = other->FHandleType;
+    FTransparent = other->FTransparent;
+    FTransparentColor = other->FTransparentColor;
+    FTransparentMode = other->FTransparentMode;
+    Changed();
 }
 
 void TBitmap::Clear()
@@ -60,6 +66,7 @@ void TBitmap::Clear()
     FPixelFormat = pfDevice;
     FMonochrome = false;
     FHasImage = false;
+    FHandleType = bmDDB;
     FBits.clear();
     FPalette = {};
 }
@@ -68,7 +75,8 @@ void TBitmap::SetSize(int Width, int Height)
 {
     if (Width < 0 || Height < 0)
         throw EInvalidGraphic("ビットマップの大きさが正しくありません");
-    if (FHasImage && Width == FWidth && Height == FHeight)
+    // Sizing an empty bitmap 0 x 0 leaves it as it was: empty.
+    if ((FHasImage || (Width == 0 && Height == 0)) && Width == FWidth && Height == FHeight)
         return;
     const int bpp = BitsPerPixel();
     const std::int64_t rowBytes = PixelCodec::BytesPerRow(FPixelFormat, Width);
@@ -85,6 +93,7 @@ void TBitmap::SetSize(int Width, int Height)
     FWidth = Width;
     FHeight = Height;
     FHasImage = true;
+    Changed();
 }
 
 // Between true-colour formats pixels go through their colours. Becoming indexed
@@ -103,6 +112,8 @@ void TBitmap::SetPixelFormat(TPixelFormat Value)
         ConvertToIndexed(Value);
     else
         ConvertToTrueColor(Value);
+    FHandleType = Value == pfDevice ? bmDDB : bmDIB;
+    Changed();
 }
 
 void TBitmap::SetMonochrome(bool Value)
@@ -113,9 +124,68 @@ void TBitmap::SetMonochrome(bool Value)
         if (FPixelFormat != pf1bit || FPalette != StandardPalette(pf1bit))
             ConvertToIndexed(pf1bit);
         FMonochrome = true;
+        Changed();
     } else {
         SetPixelFormat(pfDevice);
     }
+}
+
+void TBitmap::SetHandleType(TBitmapHandleType Value)
+{
+    if (Value == FHandleType)
+        return;
+    if (!FMonochrome) {
+        if (Value == bmDDB)
+            ConvertToTrueColor(pfDevice);
+        else if (FPixelFormat == pfDevice)
+            FPixelFormat = pf32bit;
+    }
+    FHandleType = Value;
+    Changed();
+}
+
+void TBitmap::SetTransparent(bool Value)
+{
+    if (Value == FTransparent)
+        return;
+    FTransparent = Value;
+    Changed();
+}
+
+TColor TBitmap::TransparentColor() const
+{
+    if (FTransparentMode == tmFixed)
+        return FTransparentColor;
+    if (FWidth == 0 || FHeight == 0)
+        return -1;
+    if (FMonochrome)
+        return clWhite;
+    return static_cast<TColor>(PixelColor(0, FHeight - 1));
+}
+
+void TBitmap::SetTransparentColor(TColor Value)
+{
+    if (Value == FTransparentColor)
+        return;
+    FTransparentMode = Value == clDefault ? tmAuto : tmFixed;
+    FTransparentColor = Value;
+    Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode Value)
+{
+    if (Value == FTransparentMode)
+        return;
+    SetTransparentColor(Value == tmAuto ? clDefault : TransparentColor());
+}
+
+void TBitmap::Changed()
+{
+    if (!OnChange)
+        return;
+    // A copy, so a handler that replaces OnChange does not destroy itself mid-call.
+    const TNotifyEvent handler = OnChange;
+    handler(this);
 }
 
 template <typename Map>

@@ -3,6 +3,12 @@
 // PixelCodec.h) but with row 0 the top row, each padded to four bytes.
 // Indexed formats carry a 256-entry palette, of which pixels of the format
 // can name the first 2, 16 or 256.
+//
+// OnChange is raised after every change made through this class or its
+// canvas, including changes made from inside an OnChange handler. Raw access
+// (ScanLine, SetPixelValue, SetPixelColor, SetPaletteEntry) raises nothing,
+// as writing through ScanLine never does.
+#include "platform/base/TEvent.h"
 #include "platform/base/TPersistent.h"
 #include "platform/graphics/StandardPalette.h"
 #include "platform/graphics/TColor.h"
@@ -17,6 +23,12 @@
 class TCanvas;
 class TStream;
 
+// A device-dependent bitmap holds pfDevice pixels (or, when monochrome, its
+// 1-bit ones); every other format is device-independent.
+enum TBitmapHandleType { bmDIB, bmDDB };
+// tmAuto takes the transparent colour from the bottom-left pixel.
+enum TTransparentMode { tmAuto, tmFixed };
+
 class TBitmap : public TPersistent {
 public:
     TBitmap();
@@ -25,7 +37,8 @@ public:
     TBitmap& operator=(const TBitmap&) = delete;
 
     std::string ClassName() const override { return "TBitmap"; }
-    // Copies another TBitmap's picture; nullptr leaves this bitmap empty.
+    // Copies another TBitmap's picture and transparency settings; nullptr
+    // leaves this bitmap empty with its transparency settings.
     void Assign(const TPersistent* Source) override;
 
     int Width() const { return FWidth; }
@@ -34,9 +47,9 @@ public:
     void SetHeight(int Value) { SetSize(FWidth, Value); }
     // Keeps the format and the overlapping pixels; new pixels are white.
     void SetSize(int Width, int Height);
-    // True while there is no picture at all: new, or cleared by Assign(nullptr).
-    // A bitmap sized 0 x 5 has a picture, only a zero-wide one.
-    bool Empty() const { return !FHasImage; }
+    // True while there is no picture at all: new, cleared by Assign(nullptr),
+    // or sized 0 x 0. A bitmap sized 0 x 5 has a picture, only a zero-wide one.
+    bool Empty() const { return !FHasImage || (FWidth == 0 && FHeight == 0); }
 
     TPixelFormat PixelFormat() const { return FPixelFormat; }
     // Converts the pixels in place; see TBitmap.cpp for the palette rules.
@@ -46,6 +59,29 @@ public:
     bool Monochrome() const { return FMonochrome; }
     // Turning it on makes the picture black and white; off makes it pfDevice.
     void SetMonochrome(bool Value);
+
+    TBitmapHandleType HandleType() const { return FHandleType; }
+    // bmDDB turns a colour picture into pfDevice pixels; bmDIB turns pfDevice
+    // into pf32bit, the same pixels under the device-independent name.
+    // A monochrome bitmap stays monochrome either way.
+    void SetHandleType(TBitmapHandleType Value);
+
+    // Transparent bitmaps are drawn without the pixels of TransparentColor.
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    // Under tmAuto the colour of the bottom-left pixel (white for a
+    // monochrome bitmap, -1 for an empty one); under tmFixed the stored colour.
+    TColor TransparentColor() const;
+    // clDefault chooses tmAuto, any other colour tmFixed.
+    void SetTransparentColor(TColor Value);
+    TTransparentMode TransparentMode() const { return FTransparentMode; }
+    // tmFixed keeps the colour tmAuto gave at that moment.
+    void SetTransparentMode(TTransparentMode Value);
+
+    // Releases what is kept besides the picture. Our pixels are the picture
+    // itself, with no cached copy of a file or a second handle, so the picture
+    // stays as it is and nothing is raised.
+    void FreeImage() {}
 
     int BitsPerPixel() const;
     int BytesPerRow() const;
@@ -82,6 +118,11 @@ public:
     void LoadFromStream(TStream& Stream);
     void LoadFromFile(const std::string& FileName);
 
+    // Raised after every change; Sender is this bitmap.
+    TNotifyEvent OnChange;
+    // Raises OnChange; the canvas calls it after each drawing operation.
+    void Changed();
+
 private:
     void Clear();
     void CheckPixel(int X, int Y) const;
@@ -98,6 +139,10 @@ private:
     TPixelFormat FPixelFormat = pfDevice;
     bool FMonochrome = false;
     bool FHasImage = false;
+    TBitmapHandleType FHandleType = bmDDB;
+    bool FTransparent = false;
+    TColor FTransparentColor = clDefault;
+    TTransparentMode FTransparentMode = tmAuto;
     std::vector<std::uint8_t> FBits;
     TPaletteEntries FPalette{};
     std::unique_ptr<TCanvas> FCanvas;

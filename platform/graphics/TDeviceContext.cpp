@@ -21,3 +21,12 @@ COLORREF TDeviceContext::SetTextColor(COLORREF Value)
     FTextColor = Value & 0x00FFFFFFu;
     return previous;
 }
+
+int TDeviceContext::SetBkMode(int Value)
+{
+    if (Value != TRANSPARENT && Value != OPAQUE)
+        return 0;
+    const int previous = FBkMode;
+    FBkMode = Value;
+    return previous;
+}

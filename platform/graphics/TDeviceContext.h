@@ -1,7 +1,8 @@
 #pragma once
 // What the raster routines draw through: a target bitmap, the offset of the
-// drawer's origin within it, an optional clip (in bitmap pixels), and the
-// background, text and brush colours that colour conversions and patterns use.
+// drawer's origin within it, an optional clip (in bitmap pixels), the
+// background, text and brush colours that colour conversions and patterns use,
+// and for text and broken lines the selected font and the background mode.
 #include "platform/graphics/TColor.h"
 #include "platform/graphics/TPoint.h"
 #include "platform/graphics/TRect.h"
@@ -9,6 +10,12 @@
 #include <optional>
 
 class TBitmap;
+class TFont;
+
+// Background modes: OPAQUE fills behind text and the gaps of broken lines
+// with the background colour, TRANSPARENT leaves them alone.
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
 
 class TDeviceContext {
 public:
@@ -34,6 +41,14 @@ public:
     COLORREF SetTextColor(COLORREF Value);
     void SetBrushColor(COLORREF Value) { FBrushColor = Value & 0x00FFFFFFu; }
 
+    int BkMode() const { return FBkMode; }
+    // Returns the mode it replaces; 0 for a value that is no mode.
+    int SetBkMode(int Value);
+
+    // The font text is drawn in; null draws in a default font.
+    const TFont* Font() const { return FFont; }
+    void SelectFont(const TFont* Value) { FFont = Value; }
+
 private:
     TBitmap* FTarget;
     TPoint FOrigin;
@@ -41,6 +56,11 @@ private:
     COLORREF FBkColor = RGB(255, 255, 255);
     COLORREF FTextColor = RGB(0, 0, 0);
     COLORREF FBrushColor = RGB(255, 255, 255);
+    int FBkMode = OPAQUE;
+    const TFont* FFont = nullptr;
 };
 
 using HDC = TDeviceContext*;
+
+inline int SetBkMode(HDC DC, int Mode) { return DC != nullptr ? DC->SetBkMode(Mode) : 0; }
+inline int GetBkMode(HDC DC) { return DC != nullptr ? DC->BkMode() : 0; }

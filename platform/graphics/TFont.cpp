@@ -52,34 +52,66 @@ void TFont::Assign(const TPersistent* Source)
     TPersistent::Assign(Source);
 }
 
+namespace {
+
+// A * B / C rounded to the nearest, halves away from zero, as the window
+// system's MulDiv rounds.
+int MulDiv(int A, int B, int C)
+{
+    const std::int64_t product = static_cast<std::int64_t>(A) * B;
+    const std::int64_t half = C / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / C : (product - half) / C);
+}
+
+template <class T>
+bool Store(T& Field, const T& Value)
+{
+    if (Field == Value)
+        return false;
+    Field = Value;
+    return true;
+}
+
+} // namespace
+
 void TFont::SetCharset(TFontCharset Value)
 {
-    FCharset = Value;
-    Changed();
+    if (Store(FCharset, Value))
+        Changed();
 }
 
 void TFont::SetName(const std::string& Value)
 {
-    FName = Value;
-    Changed();
+    if (Store(FName, Value))
+        Changed();
 }
 
 void TFont::SetHeight(int Value)
 {
-    FHeight = Value;
-    Changed();
+    if (Store(FHeight, Value))
+        Changed();
+}
+
+int TFont::Size() const
+{
+    return -MulDiv(FHeight, 72, PixelsPerInch);
+}
+
+void TFont::SetSize(int Value)
+{
+    SetHeight(-MulDiv(Value, PixelsPerInch, 72));
 }
 
 void TFont::SetColor(TColor Value)
 {
-    FColor = Value;
-    Changed();
+    if (Store(FColor, Value))
+        Changed();
 }
 
 void TFont::SetStyle(TFontStyles Value)
 {
-    FStyle = Value;
-    Changed();
+    if (Store(FStyle, Value))
+        Changed();
 }
 
 void TFont::Changed()

@@ -1,6 +1,8 @@
 #pragma once
-// The text settings of a canvas or a form. Its colour is the text colour of
-// the canvas's device context; the rest is held for the text drawing code.
+// The text settings of a canvas, a form or a control. Its colour is the text
+// colour of the canvas's device context; the rest chooses the face the text
+// engine draws with. Stored descriptions hold it as nested properties
+// (Font.Name = ...); Size is derived from Height and is not stored.
 #include "platform/base/TPersistent.h"
 #include "platform/base/TSet.h"
 #include "platform/graphics/TColor.h"
@@ -29,13 +31,20 @@ public:
     // Negative: the character height in pixels; positive: the cell height.
     int Height() const { return FHeight; }
     void SetHeight(int Value);
+    // Points at the screen's 96 pixels per inch: Height -12 is Size 9.
+    // A positive Height (a cell height) gives a negative Size, and back.
+    int Size() const;
+    void SetSize(int Value);
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
     TFontStyles Style() const { return FStyle; }
     void SetStyle(TFontStyles Value);
 
-    // Called after every change; the owning canvas listens.
+    // Called after every change (a setter given the value it already has
+    // changes nothing); the owning canvas or control listens.
     std::function<void()> OnChange;
+
+    static constexpr int PixelsPerInch = 96;
 
 private:
     void Changed();

@@ -30,5 +30,16 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
+// The window system's name for the same rectangle.
+using tagRECT = TRect;
+
 inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+
+inline bool OffsetRect(TRect* R, int dx, int dy)
+{
+    if (R == nullptr)
+        return false;
+    *R = R->Offset(dx, dy);
+    return true;
+}
 inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }

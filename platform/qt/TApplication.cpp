@@ -3,6 +3,7 @@
 #include "platform/base/TClassInfo.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/TForm.h"
+#include "platform/qt/TQtTextEngine.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -53,6 +54,10 @@ TApplication::~TApplication()
     // Forms hold Qt widgets: they go before the Qt application does.
     while (ComponentCount() > 0)
         delete Components(ComponentCount() - 1);
+    // Qt's text engine needs the Qt application: text drawn later falls back
+    // to the fixed-metrics engine.
+    if (FTextEngineInstalled)
+        SetTextEngine(nullptr);
     FQtApplication.reset();
     if (Application == this)
         Application = nullptr;
@@ -73,6 +78,8 @@ void TApplication::Initialize()
 {
     InstallFontSubstitutes();
     InstallDesktopColors();
+    InstallTextEngine();
+    FTextEngineInstalled = true;
 }
 
 void TApplication::SetTitle(const std::string& Value)

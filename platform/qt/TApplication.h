@@ -20,6 +20,7 @@ public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override;
 
+    // Desktop colours, the font substitutes and Qt's text engine for all text drawing.
     void Initialize();
     const std::string& Title() const { return FTitle; }
     // The text of the taskbar button and the caption of the program's message boxes.
@@ -55,6 +56,7 @@ private:
     std::string FTitle;
     TForm* FMainForm = nullptr;
     TExceptionPresenter FPresenter;
+    bool FTextEngineInstalled = false;
 };
 
 // The one application object, set while a TApplication exists.

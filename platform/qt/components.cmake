@@ -1,5 +1,5 @@
 # The class library's non-visual components on Qt: timer, popup menu, file
-# dialog, media player, and the desktop's colours and fonts.
+# dialog, media player, the desktop's colours and fonts, and text drawn by Qt.
 add_library(zelvano_qt_components STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TTimer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TMenuItem.cpp
@@ -7,6 +7,7 @@ add_library(zelvano_qt_components STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TOpenDialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TMediaPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLook.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TQtTextEngine.cpp
 )
 target_include_directories(zelvano_qt_components PUBLIC ${ZELVANO_ROOT})
 target_link_libraries(zelvano_qt_components PUBLIC zelvano_base zelvano_media zelvano_graphics Qt6::Widgets)

@@ -1,0 +1,56 @@
+#pragma once
+// What text drawing needs from a font engine: the metrics of a font, the
+// width of a line and its glyphs drawn into a 32-bit buffer. The rules of
+// laying text out (line breaks, the "&" prefix, alignment, clipping) are
+// ours, in DrawText.cpp, so they are the same whatever engine draws.
+//
+// The window-system layer installs its engine at start-up; until then, and
+// in pure tests, a TFixedTextEngine draws.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class TFont;
+
+// Pixels 0x00RRGGBB, Width x Height, row 0 at the top, Stride pixels from the
+// start of one row to the next.
+struct TPixelBuffer {
+    std::uint32_t* Pixels = nullptr;
+    int Width = 0;
+    int Height = 0;
+    int Stride = 0;
+
+    bool Contains(int X, int Y) const { return X >= 0 && Y >= 0 && X < Width && Y < Height; }
+    std::uint32_t& At(int X, int Y) const { return Pixels[static_cast<std::ptrdiff_t>(Y) * Stride + X]; }
+};
+
+// Rows of one line of text, counted from its top row.
+struct TTextMetrics {
+    int Ascent = 0;  // rows above the baseline; the baseline row is row Ascent
+    int Descent = 0; // rows from the baseline row down
+    // The underline's first row, counted from the baseline row, and its rows.
+    int UnderlinePosition = 0;
+    int UnderlineThickness = 1;
+
+    int Height() const { return Ascent + Descent; }
+};
+
+class TTextEngine {
+public:
+    virtual ~TTextEngine() = default;
+
+    virtual TTextMetrics Metrics(const TFont& Font) const = 0;
+    // The advance of Line (UTF-8, no line breaks) in pixels.
+    virtual int LineWidth(const TFont& Font, std::string_view Line) const = 0;
+    // Draws Line with the top-left corner of its first cell at (X, Y) of
+    // Target, every glyph pixel in Pixel (0x00RRGGBB), leaving every other
+    // pixel as it was and nothing outside Target touched.
+    virtual void DrawLine(const TFont& Font, std::string_view Line, const TPixelBuffer& Target, int X, int Y,
+                          std::uint32_t Pixel) const = 0;
+};
+
+// The engine text goes through.
+const TTextEngine& TextEngine();
+// Installs Engine for all text drawing; null goes back to the fixed-metrics
+// engine. Returns the engine installed before (null for the fixed one).
+std::unique_ptr<TTextEngine> SetTextEngine(std::unique_ptr<TTextEngine> Engine);
