@@ -4,6 +4,7 @@
 #include "character/InformationPage.h"
 #include "platform/base/TClassInfo.h"
 #include "platform/base/TReader.h"
+#include "platform/controls/SystemInput.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/TMediaPlayer.h"
 #include "platform/qt/TMenuItem.h"

@@ -1,4 +1,4 @@
-#include "platform/regions/Regions.h"
+#include "platform/rgnhandles/RgnHandles.h"
 #include "region/RgnData.h"
 
 #include <gtest/gtest.h>
