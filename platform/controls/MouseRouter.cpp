@@ -36,7 +36,7 @@ MouseRouter::~MouseRouter()
     InputTrack::WindowGone(&FWindow);
 }
 
-TControl* MouseRouter::targetAt(TPoint Pos, bool AllowDisabled) const
+TControl* MouseRouter::TargetAt(TPoint Pos, bool AllowDisabled) const
 {
     TControl* found = &FWindow;
     TWinControl* container = &FWindow;
@@ -53,21 +53,21 @@ TControl* MouseRouter::targetAt(TPoint Pos, bool AllowDisabled) const
     return found;
 }
 
-TControl* MouseRouter::receiver(TPoint Pos) const
+TControl* MouseRouter::Receiver(TPoint Pos) const
 {
     if (FCapture != nullptr)
         return FCapture;
-    TControl* target = targetAt(Pos, false);
+    TControl* target = TargetAt(Pos, false);
     return target->Enabled() && target->Visible() ? target : nullptr;
 }
 
-void MouseRouter::deliver(TControl* Target, unsigned Msg, TPoint Pos)
+void MouseRouter::Deliver(TControl* Target, unsigned Msg, TPoint Pos)
 {
     const TPoint origin = Target->OriginIn(FWindow);
-    Target->Perform(Msg, keyFlags(), MakeMousePos(Pos.X - origin.X, Pos.Y - origin.Y));
+    Target->Perform(Msg, KeyFlags(), MakeMousePos(Pos.X - origin.X, Pos.Y - origin.Y));
 }
 
-std::uintptr_t MouseRouter::keyFlags() const
+std::uintptr_t MouseRouter::KeyFlags() const
 {
     std::uintptr_t flags = 0;
     if (FLeft)
@@ -83,7 +83,7 @@ std::uintptr_t MouseRouter::keyFlags() const
     return flags;
 }
 
-bool MouseRouter::isDoubleClick(TMouseButton Button, TPoint Pos, std::int64_t Time) const
+bool MouseRouter::IsDoubleClick(TMouseButton Button, TPoint Pos, std::int64_t Time) const
 {
     const int distance = GetDoubleClickDistance();
     return FLastPress.valid && FLastPress.button == Button && Time >= FLastPress.time
@@ -91,7 +91,7 @@ bool MouseRouter::isDoubleClick(TMouseButton Button, TPoint Pos, std::int64_t Ti
         && std::abs(Pos.Y - FLastPress.pos.Y) <= distance;
 }
 
-void MouseRouter::trackButton(TMouseButton Button, bool Down)
+void MouseRouter::TrackButton(TMouseButton Button, bool Down)
 {
     switch (Button) {
     case mbLeft: FLeft = Down; InputTrack::ButtonsDown(VK_LBUTTON, Down); break;
@@ -106,10 +106,10 @@ void MouseRouter::ButtonDown(TMouseButton Button, TPoint Pos, std::int64_t Time)
     FInside = true;
     InputTrack::MouseAt(&FWindow, FWindow.ClientToScreen(Pos));
     // The press after a double click starts a new pair.
-    const bool isDouble = isDoubleClick(Button, Pos, Time);
+    const bool isDouble = IsDoubleClick(Button, Pos, Time);
     FLastPress = {Button, Pos, Time, !isDouble};
-    trackButton(Button, true);
-    TControl* target = receiver(Pos);
+    TrackButton(Button, true);
+    TControl* target = Receiver(Pos);
     if (target == nullptr)
         return;
     if (Button == mbLeft) {
@@ -117,15 +117,15 @@ void MouseRouter::ButtonDown(TMouseButton Button, TPoint Pos, std::int64_t Time)
             FLeftPressed->FClicked = false;
         FLeftPressed = target;
     }
-    deliver(target, downMessage(Button, isDouble), Pos);
-    updateMouseControl();
+    Deliver(target, downMessage(Button, isDouble), Pos);
+    UpdateMouseControl();
 }
 
 void MouseRouter::ButtonUp(TMouseButton Button, TPoint Pos)
 {
     FPos = Pos;
-    trackButton(Button, false);
-    TControl* target = receiver(Pos);
+    TrackButton(Button, false);
+    TControl* target = Receiver(Pos);
     if (Button == mbLeft) {
         // Only the control the left button went down on can count a click.
         if (FLeftPressed != nullptr && FLeftPressed != target)
@@ -133,10 +133,10 @@ void MouseRouter::ButtonUp(TMouseButton Button, TPoint Pos)
         FLeftPressed = nullptr;
     }
     if (target != nullptr)
-        deliver(target, upMessage(Button), Pos);
-    if (!anyButtonDown())
+        Deliver(target, upMessage(Button), Pos);
+    if (!AnyButtonDown())
         SetCaptureControl(nullptr);
-    updateMouseControl();
+    UpdateMouseControl();
 }
 
 void MouseRouter::Moved(TPoint Pos)
@@ -144,16 +144,16 @@ void MouseRouter::Moved(TPoint Pos)
     FPos = Pos;
     FInside = true;
     InputTrack::MouseAt(&FWindow, FWindow.ClientToScreen(Pos));
-    if (TControl* target = receiver(Pos))
-        deliver(target, WM_MOUSEMOVE, Pos);
-    updateMouseControl();
+    if (TControl* target = Receiver(Pos))
+        Deliver(target, WM_MOUSEMOVE, Pos);
+    UpdateMouseControl();
 }
 
 void MouseRouter::LeftWindow()
 {
     FInside = false;
     InputTrack::MouseLeft(&FWindow);
-    updateMouseControl();
+    UpdateMouseControl();
 }
 
 void MouseRouter::SetCaptureControl(TControl* Control)
@@ -163,7 +163,7 @@ void MouseRouter::SetCaptureControl(TControl* Control)
     FCapture = Control;
     InputTrack::CaptureChanged(&FWindow, Control);
     if (Control == nullptr)
-        updateMouseControl();
+        UpdateMouseControl();
 }
 
 void MouseRouter::ControlGone(TControl* Control)
@@ -176,7 +176,7 @@ void MouseRouter::ControlGone(TControl* Control)
     if (FCapture == Control)
         SetCaptureControl(nullptr);
     else
-        updateMouseControl();
+        UpdateMouseControl();
 }
 
 void MouseRouter::ControlChanged(TControl* Control)
@@ -184,12 +184,12 @@ void MouseRouter::ControlChanged(TControl* Control)
     if (FCapture == Control && (!Control->Visible() || !Control->Enabled()))
         SetCaptureControl(nullptr);
     else
-        updateMouseControl();
+        UpdateMouseControl();
 }
 
-void MouseRouter::updateMouseControl()
+void MouseRouter::UpdateMouseControl()
 {
-    TControl* next = FCapture != nullptr ? FCapture : FInside ? targetAt(FPos, true) : nullptr;
+    TControl* next = FCapture != nullptr ? FCapture : FInside ? TargetAt(FPos, true) : nullptr;
     if (next == FMouseControl)
         return;
     TControl* previous = FMouseControl;

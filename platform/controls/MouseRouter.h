@@ -55,14 +55,14 @@ private:
         bool valid = false;
     };
 
-    TControl* targetAt(TPoint Pos, bool AllowDisabled) const;
-    TControl* receiver(TPoint Pos) const;
-    void deliver(TControl* Target, unsigned Msg, TPoint Pos);
-    bool isDoubleClick(TMouseButton Button, TPoint Pos, std::int64_t Time) const;
-    std::uintptr_t keyFlags() const;
-    void updateMouseControl();
-    void trackButton(TMouseButton Button, bool Down);
-    bool anyButtonDown() const { return FLeft || FRight || FMiddle; }
+    TControl* TargetAt(TPoint Pos, bool AllowDisabled) const;
+    TControl* Receiver(TPoint Pos) const;
+    void Deliver(TControl* Target, unsigned Msg, TPoint Pos);
+    bool IsDoubleClick(TMouseButton Button, TPoint Pos, std::int64_t Time) const;
+    std::uintptr_t KeyFlags() const;
+    void UpdateMouseControl();
+    void TrackButton(TMouseButton Button, bool Down);
+    bool AnyButtonDown() const { return FLeft || FRight || FMiddle; }
 
     TWinControl& FWindow;
     TControl* FCapture = nullptr;

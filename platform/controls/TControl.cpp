@@ -36,7 +36,7 @@ bool isDoubleClickMessage(unsigned Msg)
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>())
 {
-    FFont->OnChange = [this] { fontChanged(); };
+    FFont->OnChange = [this] { FontChanged(); };
 }
 
 TControl::~TControl()
@@ -214,7 +214,7 @@ void TControl::SetFont(const TFont* Value)
     FFont->Assign(Value);
 }
 
-void TControl::fontChanged()
+void TControl::FontChanged()
 {
     FParentFont = false;
     Perform(CM_FONTCHANGED, 0, 0);
@@ -229,7 +229,7 @@ void TControl::SetParentFont(bool Value)
         Perform(CM_PARENTFONTCHANGED, 0, 0);
 }
 
-void TControl::parentFontChanged()
+void TControl::ParentFontChanged()
 {
     if (!FParentFont || FParent == nullptr)
         return;
@@ -261,7 +261,7 @@ void TControl::SetParentShowHint(bool Value)
         Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
 }
 
-void TControl::parentShowHintChanged()
+void TControl::ParentShowHintChanged()
 {
     if (!FParentShowHint || FParent == nullptr)
         return;
@@ -351,7 +351,7 @@ void TControl::WndProc(TMessage& Message)
 void TControl::Dispatch(TMessage& Message)
 {
     if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST) {
-        mouseMessage(Message);
+        MouseMessage(Message);
         return;
     }
     switch (Message.Msg) {
@@ -361,10 +361,10 @@ void TControl::Dispatch(TMessage& Message)
         Invalidate();
         break;
     case CM_PARENTFONTCHANGED:
-        parentFontChanged();
+        ParentFontChanged();
         break;
     case CM_PARENTSHOWHINTCHANGED:
-        parentShowHintChanged();
+        ParentShowHintChanged();
         break;
     default:
         DefaultHandler(Message);
@@ -372,7 +372,7 @@ void TControl::Dispatch(TMessage& Message)
     }
 }
 
-void TControl::mouseMessage(TMessage& Message)
+void TControl::MouseMessage(TMessage& Message)
 {
     TShiftState shift = shiftFromKeyFlags(Message.WParam);
     const int x = MousePosX(Message.LParam);

@@ -163,10 +163,10 @@ protected:
     int FHeight = 0;
 
 private:
-    void mouseMessage(TMessage& Message);
-    void fontChanged();
-    void parentFontChanged();
-    void parentShowHintChanged();
+    void MouseMessage(TMessage& Message);
+    void FontChanged();
+    void ParentFontChanged();
+    void ParentShowHintChanged();
 
     TWinControl* FParent = nullptr;
     bool FVisible = true;

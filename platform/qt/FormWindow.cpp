@@ -49,7 +49,7 @@ void FormWindow::mousePressEvent(QMouseEvent* event)
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    updateCursor(p);
+    UpdateCursor(p);
     FForm.MouseInput().Moved(positionOf(event));
 }
 
@@ -121,7 +121,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
     FForm.WindowClosed();
 }
 
-void FormWindow::updateCursor(const QPoint& position)
+void FormWindow::UpdateCursor(const QPoint& position)
 {
     const TControl* control = FForm.ControlAtPos(position.x(), position.y());
     const TCursor cursor = control != nullptr && control->Cursor() != crDefault ? control->Cursor() : FForm.Cursor();

@@ -27,7 +27,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void updateCursor(const QPoint& position);
+    void UpdateCursor(const QPoint& position);
 
     TForm& FForm;
 };

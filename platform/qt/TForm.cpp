@@ -56,8 +56,8 @@ TForm::TForm(TComponent* AOwner)
     FBrush->SetColor(FColor);
     FWidth = 320;
     FHeight = 240;
-    applyWindowFlags();
-    applyGeometry();
+    ApplyWindowFlags();
+    ApplyGeometry();
 }
 
 TForm::~TForm() = default;
@@ -116,7 +116,7 @@ void TForm::SetBorderStyle(TFormBorderStyle Value)
     if (Value == FBorderStyle)
         return;
     FBorderStyle = Value;
-    applyWindowFlags();
+    ApplyWindowFlags();
 }
 
 void TForm::SetFormStyle(TFormStyle Value)
@@ -124,10 +124,10 @@ void TForm::SetFormStyle(TFormStyle Value)
     if (Value == FFormStyle)
         return;
     FFormStyle = Value;
-    applyWindowFlags();
+    ApplyWindowFlags();
 }
 
-void TForm::applyWindowFlags()
+void TForm::ApplyWindowFlags()
 {
     Qt::WindowFlags flags = Qt::Window;
     if (FBorderStyle == bsNone)
@@ -139,8 +139,8 @@ void TForm::applyWindowFlags()
     // Qt recreates the native window for new flags and hides it meanwhile.
     const bool wasVisible = FWindow->isVisible();
     FWindow->setWindowFlags(flags);
-    applyGeometry();
-    applyShape();
+    ApplyGeometry();
+    ApplyShape();
     if (wasVisible)
         FWindow->show();
 }
@@ -151,12 +151,12 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     if (FBatchDepth > 0)
         FGeometryPending = true;
     else
-        applyGeometry();
+        ApplyGeometry();
 }
 
 // One call for place and size: a frameless window's outer corner is its
 // client corner, which is what the program's windows are.
-void TForm::applyGeometry()
+void TForm::ApplyGeometry()
 {
     FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
 }
@@ -168,18 +168,18 @@ TForm::TWindowUpdateBatch::TWindowUpdateBatch(TForm& Form) : FForm(Form)
 
 TForm::TWindowUpdateBatch::~TWindowUpdateBatch()
 {
-    FForm.endBatch();
+    FForm.EndBatch();
 }
 
-void TForm::endBatch()
+void TForm::EndBatch()
 {
     if (--FBatchDepth > 0)
         return;
     // Shape, then place: the order in which a tick makes them.
     if (FShapePending)
-        applyShape();
+        ApplyShape();
     if (FGeometryPending)
-        applyGeometry();
+        ApplyGeometry();
     FShapePending = false;
     FGeometryPending = false;
 }
@@ -240,13 +240,13 @@ void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)
         if (FBatchDepth > 0)
             FShapePending = true;
         else
-            applyShape();
+            ApplyShape();
     }
     if (Redraw)
         FWindow->update();
 }
 
-void TForm::applyShape()
+void TForm::ApplyShape()
 {
     // The shape goes to the native window only: the window system clips what
     // is shown and where clicks land, and Qt need not clip every repaint to

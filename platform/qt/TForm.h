@@ -120,10 +120,10 @@ protected:
     void Dispatch(TMessage& Message) override;
 
 private:
-    void applyWindowFlags();
-    void applyShape();
-    void applyGeometry();
-    void endBatch();
+    void ApplyWindowFlags();
+    void ApplyShape();
+    void ApplyGeometry();
+    void EndBatch();
 
     std::unique_ptr<FormWindow> FWindow;
     TColor FColor = clBtnFace;
