@@ -132,10 +132,14 @@ void MouseRouter::ButtonUp(TMouseButton Button, TPoint Pos)
             FLeftPressed->FClicked = false;
         FLeftPressed = nullptr;
     }
+    // The last release still goes to the capturing control, which no longer
+    // holds the capture while it handles it (and its click).
+    if (!AnyButtonDown() && FCapture != nullptr) {
+        FCapture = nullptr;
+        InputTrack::CaptureChanged(&FWindow, nullptr);
+    }
     if (target != nullptr)
         Deliver(target, upMessage(Button), Pos);
-    if (!AnyButtonDown())
-        SetCaptureControl(nullptr);
     UpdateMouseControl();
 }
 

@@ -117,6 +117,15 @@ void TControl::Loaded()
         Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
 }
 
+void TControl::SetName(const std::string& Value)
+{
+    const bool captionFollows =
+        FControlStyle.Contains(csSetCaption) && !ComponentState().Contains(csLoading) && Name() == FCaption;
+    TComponent::SetName(Value);
+    if (captionFollows)
+        SetCaption(Value);
+}
+
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)

@@ -42,6 +42,8 @@ public:
 
     // Takes the parent's font and hint setting where they follow it.
     void Loaded() override;
+    // With csSetCaption, outside loading, a caption that was the old name becomes the new one.
+    void SetName(const std::string& Value) override;
 
     int Left() const { return FLeft; }
     int Top() const { return FTop; }
@@ -183,7 +185,7 @@ private:
     THelpType FHelpType = htContext;
     std::string FHelpKeyword;
     std::int32_t FHelpContext = 0;
-    TControlStyle FControlStyle {csCaptureMouse, csClickEvents, csDoubleClicks};
+    TControlStyle FControlStyle {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TComponent* FPopupMenu = nullptr;
     bool FClicked = false; // the left button went down here and a release may click
 };

@@ -124,6 +124,21 @@ TEST(Notifications, TextChangedComesWhenTheCaptionChanges)
     EXPECT_EQ(family.log, (EventLog{"First CM_TEXTCHANGED"}));
 }
 
+TEST(Notifications, TheCaptionFollowsTheNameOnlyWithSetCaption)
+{
+    EventLog log;
+    LoggingControl named(log, "Button1");
+    EXPECT_EQ(named.Caption(), "Button1");
+    named.SetCaption("&Open");
+    named.SetName("Button2");
+    EXPECT_EQ(named.Caption(), "&Open") << "a caption of its own stays";
+
+    LoggingControl plain(log, "");
+    plain.SetControlStyle({csCaptureMouse, csOpaque, csDoubleClicks});
+    plain.SetName("Button3");
+    EXPECT_EQ(plain.Caption(), "");
+}
+
 TEST(Notifications, FontChangesReachTheControlAndTheChildrenThatFollowTheParent)
 {
     Family family;

@@ -278,6 +278,19 @@ TEST(MouseRouter, ReportsTheCaptureAndTheButtonsToTheSystemCalls)
     EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
 }
 
+TEST(MouseRouter, TheLastReleaseAndItsClickRunWithTheCaptureAlreadyGone)
+{
+    Scene scene;
+    std::vector<TWinControl*> captureSeen;
+    scene.a->OnClick = [&](TObject*) { captureSeen.push_back(GetCapture()); };
+    scene.a->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { captureSeen.push_back(GetCapture()); };
+    scene.mouse().ButtonDown(mbLeft, InA, 0);
+    scene.mouse().ButtonDown(mbRight, InA, 10);
+    scene.mouse().ButtonUp(mbRight, InA);
+    scene.mouse().ButtonUp(mbLeft, InA);
+    EXPECT_EQ(captureSeen, (std::vector<TWinControl*>{scene.window.get(), nullptr, nullptr}));
+}
+
 TEST(MouseRouter, ControlsInsideAWindowlessContainerGetTheirOwnCoordinates)
 {
     Scene scene;

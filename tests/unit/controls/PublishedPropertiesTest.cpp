@@ -78,7 +78,9 @@ TEST_F(PublishedProperties, DefaultsAreNotStored)
     button->SetName("Button1");
     button->SetParent(&panel);
     EXPECT_EQ(button->HelpType(), htContext);
-    EXPECT_EQ(storedButton(*button), (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 0", "Height = 0"}));
+    // Named in code, the caption took the name (csSetCaption) and is the button's own.
+    EXPECT_EQ(storedButton(*button),
+              (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 0", "Height = 0", "Caption = 'Button1'"}));
 }
 
 TEST_F(PublishedProperties, ShowHintIsStoredExactlyWhenItDoesNotFollowTheParent)
@@ -89,7 +91,7 @@ TEST_F(PublishedProperties, ShowHintIsStoredExactlyWhenItDoesNotFollowTheParent)
     button->SetParent(&panel);
     panel.SetShowHint(true);
     EXPECT_TRUE(button->ShowHint());
-    EXPECT_EQ(storedButton(*button).size(), 4u);
+    EXPECT_EQ(storedButton(*button).size(), 5u);
 
     button->SetParentShowHint(false);
     button->SetShowHint(false);
@@ -105,7 +107,7 @@ TEST_F(PublishedProperties, FontIsStoredOnlyWhenItDoesNotFollowTheParent)
     auto* button = new TSampleButton(&panel);
     button->SetName("Button1");
     button->SetParent(&panel);
-    EXPECT_EQ(storedButton(*button).size(), 4u);
+    EXPECT_EQ(storedButton(*button).size(), 5u);
 
     button->Font()->SetHeight(-20);
     const auto stored = storedButton(*button);
