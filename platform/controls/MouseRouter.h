@@ -7,7 +7,8 @@
 //   visible, enabled one, else the window itself; disabled and hidden
 //   controls get nothing;
 // - a left press that a control takes as a capture (csCaptureMouse) sends it
-//   every mouse message until every button is up;
+//   every mouse message until every button is up; the last release reaches
+//   it with the capture already given up, as its click does;
 // - a second press of the same button within the double-click time and
 //   distance is a double-click message (the control's dispatch turns it into
 //   a plain press unless it has csDoubleClicks);

@@ -78,6 +78,13 @@ TEST_F(FormInput, LeavingTheWindowLeavesTheControl)
     EXPECT_EQ(log, (EventLog{"Button move 5,5", "Button enter", "Button leave"}));
 }
 
+TEST_F(FormInput, HidingTheWindowLeavesTheControl)
+{
+    mouse(QEvent::MouseMove, Qt::NoButton, {15, 15});
+    form.Hide();
+    EXPECT_EQ(log, (EventLog{"Button move 5,5", "Button enter", "Button leave"}));
+}
+
 TEST_F(FormInput, EnteringTheWindowEntersTheControlUnderTheCursor)
 {
     QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(form.Widget()->mapToGlobal(QPoint(20, 20))));
