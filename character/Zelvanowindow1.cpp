@@ -4,6 +4,7 @@
 #include "character/InformationPage.h"
 #include "platform/base/TClassInfo.h"
 #include "platform/base/TReader.h"
+#include "platform/controls/SystemInput.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/TMediaPlayer.h"
 #include "platform/qt/TMenuItem.h"
@@ -31,7 +32,7 @@ public:
     int Top() const override { return Form1->Top(); }
     void SetLeft(int value) override { Form1->SetLeft(value); }
     void SetTop(int value) override { Form1->SetTop(value); }
-    void ShowFrame(int frame) override { FForm.showFrame(frame); }
+    void ShowFrame(int frame) override { FForm.ShowFrame(frame); }
 
 private:
     TForm1& FForm;
@@ -59,7 +60,7 @@ TForm1::TForm1(TComponent* Owner, const std::string& Description, const TBinaryR
     RegisterRegionClasses();
     RegisterPlatformClasses();
     ReadComponentTree(Description, *this, Resolver);
-    bindComponents();
+    BindComponents();
     RgnList1->Add(Rgn1);
     RgnList1->SetWndRgn();
     FStopped = true;
@@ -99,7 +100,7 @@ void bindComponent(TComponent& root, T*& field, const std::string& name)
 
 } // namespace
 
-void TForm1::bindComponents()
+void TForm1::BindComponents()
 {
     bindComponent(*this, RgnList1, "RgnList1");
     bindComponent(*this, Timer1, "Timer1");
@@ -117,7 +118,7 @@ void TForm1::bindComponents()
     }
 }
 
-void TForm1::showFrame(int Number)
+void TForm1::ShowFrame(int Number)
 {
     RgnList1->Add(Frame(Number));
     RgnList1->SetWndRgn();
@@ -153,7 +154,7 @@ void TForm1::FormKeyUp(TObject*, std::uint16_t& Key, TShiftState)
     WalkKeyUp(*this, Key, sound);
 }
 
-void TForm1::chooseAndOpenSound()
+void TForm1::ChooseAndOpenSound()
 {
     if (!OpenDialog1->Execute())
         return;
@@ -163,12 +164,12 @@ void TForm1::chooseAndOpenSound()
 
 void TForm1::FormShow(TObject*)
 {
-    chooseAndOpenSound();
+    ChooseAndOpenSound();
 }
 
 void TForm1::N1Click(TObject*)
 {
-    chooseAndOpenSound();
+    ChooseAndOpenSound();
 }
 
 void TForm1::N2Click(TObject*)

@@ -78,9 +78,9 @@ private:
     class Window;
     class Sound;
 
-    void bindComponents();
-    void showFrame(int Number);
-    void chooseAndOpenSound();
+    void BindComponents();
+    void ShowFrame(int Number);
+    void ChooseAndOpenSound();
 
     std::array<TRgn*, 16> FFrames {};
 };

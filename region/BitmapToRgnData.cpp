@@ -94,11 +94,11 @@ bool SameRGBTriple(const std::uint8_t* A, const std::uint8_t* B)
 void RunsToBands::AddRun(int y, int left, int right)
 {
     if (!FRow.empty() && FRow.front().top != y)
-        finishRow();
+        FinishRow();
     FRow.push_back({left, y, right, y + 1});
 }
 
-void RunsToBands::finishRow()
+void RunsToBands::FinishRow()
 {
     if (FRow.empty())
         return;
@@ -122,7 +122,7 @@ void RunsToBands::finishRow()
 
 const std::vector<RgnRect>& RunsToBands::Rects()
 {
-    finishRow();
+    FinishRow();
     return FRects;
 }
 

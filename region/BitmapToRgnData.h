@@ -32,7 +32,7 @@ public:
     const std::vector<RgnRect>& Rects();
 
 private:
-    void finishRow();
+    void FinishRow();
 
     std::vector<RgnRect> FRects;          // finished bands
     std::vector<RgnRect> FRow;            // runs of the row being read

@@ -2,7 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/TStream.h"
-#include "platform/regions/RgnDataLayout.h"
+#include "platform/rgnhandles/RgnDataLayout.h"
 
 #include <algorithm>
 #include <cstring>

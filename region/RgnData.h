@@ -13,7 +13,7 @@
 // rectangles left to right without touching, and two vertically touching
 // bands never with the same spans. A block made from a picture is thereby
 // byte-identical to the union of its runs read back from a region.
-#include "platform/regions/Regions.h"
+#include "platform/rgnhandles/RgnHandles.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "platform/base/TFiler.h"
 #include "platform/graphics/RasterOps.h"
 #include "platform/graphics/TCanvas.h"
-#include "platform/qt/TForm.h"
+#include "platform/controls/TWinControl.h"
 #include "region/BitmapToRgnData.h"
 
 namespace {
@@ -113,16 +113,10 @@ void TRgn::SetWndRgn()
 {
     if (Parent() == nullptr)
         throw Exception("Parentが設定されていません");
-    auto* form = dynamic_cast<TForm*>(Parent());
-    if (form != nullptr) {
-        form->SetBorderStyle(bsNone);
-        form->Brush()->SetStyle(bsClear);
-    }
+    Parent()->PrepareWindowShape();
     FShown = true;
     FTransparent = false;
-    // Only a form has a window of its own to take the region.
-    if (form != nullptr)
-        form->SetWindowRgn(std::move(FRgnHandle), false);
+    Parent()->SetWindowRgn(std::move(FRgnHandle), false);
     FRgnHandle.reset();
 }
 
@@ -227,13 +221,12 @@ void TRgn::PaintTransparent()
     Canvas()->Draw(0, 0, *FWorkBmp);
 }
 
-void TRgn::WndProc(TMessage& Message)
+void TRgn::Dispatch(TMessage& Message)
 {
-    if (Message.Msg == WM_ERASEBKGND) {
-        WMEraseBkGnd(Message);
-        return;
+    switch (Message.Msg) {
+    case WM_ERASEBKGND: WMEraseBkGnd(Message); break;
+    default: TGraphicControl::Dispatch(Message); break;
     }
-    TGraphicControl::WndProc(Message);
 }
 
 void TRgn::WMEraseBkGnd(TMessage& Message)

@@ -53,7 +53,7 @@ public:
 
 protected:
     void Paint() override;
-    void WndProc(TMessage& Message) override;
+    void Dispatch(TMessage& Message) override;
 
 private:
     friend class TRgnList; // reads the handle and sets the shown flag

@@ -3,7 +3,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/TClassInfo.h"
 #include "platform/controls/TGraphicControl.h"
-#include "platform/qt/TForm.h"
+#include "platform/controls/TWinControl.h"
 #include "region/TRgn.h"
 
 #include <new>
@@ -88,16 +88,14 @@ void TRgnList::SetWndRgn()
     }
     if (!working)
         throw Exception("ﾘｰｼﾞｮﾝが合成できません．");
-    auto* form = dynamic_cast<TForm*>(owner);
-    if (form != nullptr) {
-        form->SetBorderStyle(bsNone);
-        form->Brush()->SetStyle(bsClear);
-    }
+    auto* window = dynamic_cast<TWinControl*>(owner);
+    if (window != nullptr)
+        window->PrepareWindowShape();
     for (TControl* other : FOtherControls)
         other->BringToFront();
     OnShowWnd(this);
-    if (form != nullptr)
-        form->SetWindowRgn(std::move(working), true);
+    if (window != nullptr)
+        window->SetWindowRgn(std::move(working), true);
     if (FAutoClear)
         FList.Clear();
 }

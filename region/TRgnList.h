@@ -10,7 +10,7 @@
 #include "platform/base/TComponent.h"
 #include "platform/base/TEvent.h"
 #include "platform/base/TList.h"
-#include "platform/regions/Regions.h"
+#include "platform/rgnhandles/RgnHandles.h"
 
 class TControl;
 class TRgn;

@@ -26,7 +26,8 @@ public:
 
     const std::string& Name() const { return FName; }
     // Throws Exception when Value is not an identifier or a sibling already has it.
-    void SetName(const std::string& Value);
+    // Virtual: a control may carry its name on into its caption.
+    virtual void SetName(const std::string& Value);
     std::int32_t Tag() const { return FTag; }
     void SetTag(std::int32_t Value) { FTag = Value; }
 

@@ -7,6 +7,8 @@ TPropertyInfo::TPropertyInfo(std::string Name, TPropertyKind Kind, TAccess Acces
 
 bool TPropertyInfo::IsDefault(const TPersistent& Instance) const
 {
+    if (!Stored(Instance))
+        return true;
     switch (FKind) {
     case TPropertyKind::String: {
         const auto& access = std::get<TStringAccess>(FAccess);

@@ -75,8 +75,17 @@ public:
     TPropertyKind Kind() const { return FKind; }
     const TIdentMap& Idents() const { return FIdents; }
 
-    // True when the writer leaves the property out: equal to its default, or unassigned.
+    // True when the writer leaves the property out: equal to its default,
+    // unassigned, or not stored by the property's own rule.
     bool IsDefault(const TPersistent& Instance) const;
+    // The property's storing rule; without one it is stored (subject to its default).
+    bool Stored(const TPersistent& Instance) const { return !FStored || FStored(Instance); }
+    // Gives the property a storing rule: ShowHint is stored only while ParentShowHint is off.
+    TPropertyInfo StoredWhen(std::function<bool(const TPersistent&)> Rule) &&
+    {
+        FStored = std::move(Rule);
+        return std::move(*this);
+    }
 
     std::int64_t GetOrdinal(const TPersistent& Instance) const;
     void SetOrdinal(TPersistent& Instance, std::int64_t Value) const;
@@ -93,6 +102,7 @@ private:
     TPropertyKind FKind;
     TAccess FAccess;
     TIdentMap FIdents;
+    std::function<bool(const TPersistent&)> FStored;
 };
 
 struct TNoDefault {};

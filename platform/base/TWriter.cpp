@@ -94,7 +94,8 @@ void TWriter::WriteProperties(TPersistent& Instance, const std::string& Prefix, 
 {
     for (const TPropertyInfo* property : Instance.ClassInfo().AllProperties()) {
         if (property->Kind() == TPropertyKind::Object) {
-            if (TPersistent* nested = property->GetObject(Instance))
+            TPersistent* nested = property->Stored(Instance) ? property->GetObject(Instance) : nullptr;
+            if (nested != nullptr)
                 WriteProperties(*nested, Prefix + property->Name() + ".", Owner, Indent);
         } else if (!property->IsDefault(Instance)) {
             FOut += Indentation(Indent) + Prefix + property->Name() + " = " + FormatValue(Instance, *property) + '\n';

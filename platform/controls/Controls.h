@@ -2,6 +2,7 @@
 // Shared kinds of the control layer: cursors, control styles, messages.
 #include "platform/base/TIdentMap.h"
 #include "platform/base/TSet.h"
+#include "platform/controls/Messages.h"
 
 #include <cstdint>
 
@@ -23,13 +24,6 @@ enum TDragMode { dmManual, dmAutomatic };
 const TIdentMap& DragModeIdents();
 
 enum THelpType { htKeyword, htContext };
-const TIdentMap& HelpTypeIdents();
 
-// A message for Perform; the result is the handler's answer.
-struct TMessage {
-    unsigned Msg = 0;
-    std::uintptr_t WParam = 0;
-    std::intptr_t LParam = 0;
-    std::intptr_t Result = 0;
-};
-constexpr unsigned WM_ERASEBKGND = 0x0014;
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+const TIdentMap& HelpTypeIdents();

@@ -1,11 +1,43 @@
 #include "platform/controls/TControl.h"
 
 #include "platform/base/TClassInfo.h"
+#include "platform/controls/MouseRouter.h"
+#include "platform/controls/SystemInput.h"
 #include "platform/controls/TWinControl.h"
+#include "platform/controls/VirtualKeyCodes.h"
 
-#include <algorithm>
+namespace {
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+TShiftState shiftFromKeyFlags(std::uintptr_t Flags)
+{
+    TShiftState shift;
+    if (Flags & MK_SHIFT)
+        shift.Include(ssShift);
+    if (Flags & MK_CONTROL)
+        shift.Include(ssCtrl);
+    if (Flags & MK_LBUTTON)
+        shift.Include(ssLeft);
+    if (Flags & MK_RBUTTON)
+        shift.Include(ssRight);
+    if (Flags & MK_MBUTTON)
+        shift.Include(ssMiddle);
+    // Mouse messages carry no Alt; the keyboard state does.
+    if (GetKeyState(VK_MENU) < 0)
+        shift.Include(ssAlt);
+    return shift;
+}
+
+bool isDoubleClickMessage(unsigned Msg)
+{
+    return Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDBLCLK || Msg == WM_MBUTTONDBLCLK;
+}
+
+} // namespace
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>())
+{
+    FFont->OnChange = [this] { FontChanged(); };
+}
 
 TControl::~TControl()
 {
@@ -14,8 +46,8 @@ TControl::~TControl()
 
 const TClassInfo& TControl::StaticClassInfo()
 {
-    // Drag-and-drop settings are published for descriptions that carry them;
-    // the program does not drag, so they are kept as plain values.
+    // Drag-and-drop settings and events are published for descriptions that
+    // carry them; the program does not drag, so they are kept as plain values.
     static const TClassInfo info("TControl", &TComponent::StaticClassInfo(), {
         IntegerProperty<TControl>("Left", &TControl::Left, &TControl::SetLeft),
         IntegerProperty<TControl>("Top", &TControl::Top, &TControl::SetTop),
@@ -26,16 +58,27 @@ const TClassInfo& TControl::StaticClassInfo()
                                        crDrag),
         EnumProperty<TControl>("DragMode", DragModeIdents(), &TControl::DragMode, &TControl::SetDragMode, dmManual),
         BooleanProperty<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled, true),
+        EnumProperty<TControl>("HelpType", HelpTypeIdents(), &TControl::HelpType, &TControl::SetHelpType, htContext),
+        StringProperty<TControl>("HelpKeyword", &TControl::HelpKeyword, &TControl::SetHelpKeyword, std::string()),
+        IntegerProperty<TControl>("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0),
         StringProperty<TControl>("Hint", &TControl::Hint, &TControl::SetHint, std::string()),
         BooleanProperty<TControl>("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true),
         ComponentProperty<TControl>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
-        BooleanProperty<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false),
+        // No default: stored, false included, exactly when it does not follow the parent.
+        BooleanProperty<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+            .StoredWhen([](const TPersistent& control) {
+                return !static_cast<const TControl&>(control).ParentShowHint();
+            }),
         BooleanProperty<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, true),
         EventProperty<TControl>("OnClick", &TControl::OnClick),
         EventProperty<TControl>("OnDblClick", &TControl::OnDblClick),
+        EventProperty<TControl>("OnDragDrop", &TControl::OnDragDrop),
+        EventProperty<TControl>("OnDragOver", &TControl::OnDragOver),
+        EventProperty<TControl>("OnEndDrag", &TControl::OnEndDrag),
         EventProperty<TControl>("OnMouseDown", &TControl::OnMouseDown),
         EventProperty<TControl>("OnMouseMove", &TControl::OnMouseMove),
         EventProperty<TControl>("OnMouseUp", &TControl::OnMouseUp),
+        EventProperty<TControl>("OnStartDrag", &TControl::OnStartDrag),
     });
     return info;
 }
@@ -43,6 +86,44 @@ const TClassInfo& TControl::StaticClassInfo()
 const TClassInfo& TControl::ClassInfo() const
 {
     return StaticClassInfo();
+}
+
+TPropertyInfo TControl::CaptionProperty()
+{
+    return StringProperty<TControl>("Caption", &TControl::Caption, &TControl::SetCaption, std::string());
+}
+
+TPropertyInfo TControl::FontProperty()
+{
+    // A font that follows the parent's is the parent's to store.
+    return ObjectProperty<TControl>("Font", &TControl::Font).StoredWhen([](const TPersistent& control) {
+        return !static_cast<const TControl&>(control).ParentFont();
+    });
+}
+
+TPropertyInfo TControl::ParentFontProperty()
+{
+    return BooleanProperty<TControl>("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
+}
+
+void TControl::Loaded()
+{
+    TComponent::Loaded();
+    if (FParent == nullptr)
+        return;
+    if (FParentFont)
+        Perform(CM_PARENTFONTCHANGED, 0, 0);
+    if (FParentShowHint)
+        Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+}
+
+void TControl::SetName(const std::string& Value)
+{
+    const bool captionFollows =
+        FControlStyle.Contains(csSetCaption) && !ComponentState().Contains(csLoading) && Name() == FCaption;
+    TComponent::SetName(Value);
+    if (captionFollows)
+        SetCaption(Value);
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -58,21 +139,53 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
         FParent->InvalidateArea(before);
         FParent->InvalidateArea(BoundsRect());
     }
+    if (MouseRouter* router = FParent != nullptr ? Router() : nullptr)
+        router->ControlChanged(this);
+}
+
+TPoint TControl::ClientOrigin() const
+{
+    if (FParent == nullptr)
+        return {FLeft, FTop};
+    const TPoint parent = FParent->ClientOrigin();
+    return {parent.X + FLeft, parent.Y + FTop};
+}
+
+TPoint TControl::ClientToScreen(TPoint Point) const
+{
+    const TPoint origin = ClientOrigin();
+    return {Point.X + origin.X, Point.Y + origin.Y};
+}
+
+TPoint TControl::ScreenToClient(TPoint Point) const
+{
+    const TPoint origin = ClientOrigin();
+    return {Point.X - origin.X, Point.Y - origin.Y};
+}
+
+TPoint TControl::OriginIn(const TWinControl& Ancestor) const
+{
+    TPoint origin;
+    for (const TControl* control = this; control != nullptr && control != &Ancestor; control = control->FParent) {
+        origin.X += control->FLeft;
+        origin.Y += control->FTop;
+    }
+    return origin;
 }
 
 void TControl::SetParent(TWinControl* AParent)
 {
     if (AParent == FParent)
         return;
-    if (FParent != nullptr) {
+    if (FParent != nullptr)
         FParent->RemoveControl(this);
-        FParent->InvalidateArea(BoundsRect());
-    }
-    FParent = AParent;
-    if (FParent != nullptr) {
-        FParent->InsertControl(this);
-        Invalidate();
-    }
+    if (AParent != nullptr)
+        AParent->InsertControl(this);
+}
+
+bool TControl::Showing() const
+{
+    return FVisible && (FParent == nullptr || FParent->Showing());
 }
 
 void TControl::SetVisible(bool Value)
@@ -82,6 +195,9 @@ void TControl::SetVisible(bool Value)
     FVisible = Value;
     if (FParent != nullptr)
         FParent->InvalidateArea(BoundsRect());
+    Perform(CM_VISIBLECHANGED, Value ? 1 : 0, 0);
+    if (MouseRouter* router = Router())
+        router->ControlChanged(this);
 }
 
 void TControl::SetEnabled(bool Value)
@@ -89,12 +205,122 @@ void TControl::SetEnabled(bool Value)
     if (Value == FEnabled)
         return;
     FEnabled = Value;
-    Invalidate();
+    Perform(CM_ENABLEDCHANGED, 0, 0);
+    if (MouseRouter* router = Router())
+        router->ControlChanged(this);
+}
+
+void TControl::SetCaption(const std::string& Value)
+{
+    if (Value == FCaption)
+        return;
+    FCaption = Value;
+    Perform(CM_TEXTCHANGED, 0, 0);
+}
+
+void TControl::SetFont(const TFont* Value)
+{
+    FFont->Assign(Value);
+}
+
+void TControl::FontChanged()
+{
+    FParentFont = false;
+    Perform(CM_FONTCHANGED, 0, 0);
+}
+
+void TControl::SetParentFont(bool Value)
+{
+    if (Value == FParentFont)
+        return;
+    FParentFont = Value;
+    if (FParent != nullptr && !ComponentState().Contains(csLoading))
+        Perform(CM_PARENTFONTCHANGED, 0, 0);
+}
+
+void TControl::ParentFontChanged()
+{
+    if (!FParentFont || FParent == nullptr)
+        return;
+    // Copying the parent's font is a change of the font, which would end following it.
+    FFont->Assign(FParent->Font());
+    FParentFont = true;
 }
 
 void TControl::SetCursor(TCursor Value)
 {
     FCursor = Value;
+}
+
+void TControl::SetShowHint(bool Value)
+{
+    if (Value == FShowHint)
+        return;
+    FShowHint = Value;
+    FParentShowHint = false;
+    Perform(CM_SHOWHINTCHANGED, 0, 0);
+}
+
+void TControl::SetParentShowHint(bool Value)
+{
+    if (Value == FParentShowHint)
+        return;
+    FParentShowHint = Value;
+    if (FParent != nullptr && !ComponentState().Contains(csLoading))
+        Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+}
+
+void TControl::ParentShowHintChanged()
+{
+    if (!FParentShowHint || FParent == nullptr)
+        return;
+    const bool inherited = FParent->ShowHint();
+    if (inherited == FShowHint)
+        return;
+    FShowHint = inherited;
+    Perform(CM_SHOWHINTCHANGED, 0, 0);
+}
+
+void TControl::SetHelpKeyword(const std::string& Value)
+{
+    if (!ComponentState().Contains(csLoading))
+        FHelpType = htKeyword;
+    FHelpKeyword = Value;
+}
+
+void TControl::SetHelpContext(std::int32_t Value)
+{
+    if (!ComponentState().Contains(csLoading))
+        FHelpType = htContext;
+    FHelpContext = Value;
+}
+
+TWinControl* TControl::Window() const
+{
+    const TControl* control = this;
+    while (control->FParent != nullptr)
+        control = control->FParent;
+    return dynamic_cast<TWinControl*>(const_cast<TControl*>(control));
+}
+
+MouseRouter* TControl::Router() const
+{
+    TWinControl* window = Window();
+    return window != nullptr ? &window->MouseInput() : nullptr;
+}
+
+bool TControl::MouseCapture() const
+{
+    const MouseRouter* router = Router();
+    return router != nullptr && router->CaptureControl() == this;
+}
+
+void TControl::SetMouseCapture(bool Value)
+{
+    MouseRouter* router = Router();
+    if (router == nullptr || Value == MouseCapture())
+        return;
+    router->SetCaptureControl(Value ? this : nullptr);
 }
 
 void TControl::Invalidate()
@@ -119,11 +345,82 @@ void TControl::BringToFront()
 std::intptr_t TControl::Perform(unsigned Msg, std::uintptr_t WParam, std::intptr_t LParam)
 {
     TMessage message {Msg, WParam, LParam, 0};
-    WndProc(message);
+    WindowProc(message);
     return message.Result;
 }
 
-void TControl::WndProc(TMessage&) {}
+void TControl::WndProc(TMessage& Message)
+{
+    // Without csDoubleClicks the second press of a pair is just a press.
+    if (isDoubleClickMessage(Message.Msg) && !FControlStyle.Contains(csDoubleClicks))
+        Message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+    Dispatch(Message);
+}
+
+void TControl::Dispatch(TMessage& Message)
+{
+    if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST) {
+        MouseMessage(Message);
+        return;
+    }
+    switch (Message.Msg) {
+    case CM_ENABLEDCHANGED:
+    case CM_FONTCHANGED:
+    case CM_TEXTCHANGED:
+        Invalidate();
+        break;
+    case CM_PARENTFONTCHANGED:
+        ParentFontChanged();
+        break;
+    case CM_PARENTSHOWHINTCHANGED:
+        ParentShowHintChanged();
+        break;
+    default:
+        DefaultHandler(Message);
+        break;
+    }
+}
+
+void TControl::MouseMessage(TMessage& Message)
+{
+    TShiftState shift = shiftFromKeyFlags(Message.WParam);
+    const int x = MousePosX(Message.LParam);
+    const int y = MousePosY(Message.LParam);
+    switch (Message.Msg) {
+    case WM_MOUSEMOVE:
+        MouseMove(shift, x, y);
+        break;
+    case WM_LBUTTONDOWN:
+        if (FControlStyle.Contains(csCaptureMouse))
+            SetMouseCapture(true);
+        if (FControlStyle.Contains(csClickEvents))
+            FClicked = true;
+        MouseDown(mbLeft, shift, x, y);
+        break;
+    case WM_LBUTTONDBLCLK:
+        if (FControlStyle.Contains(csCaptureMouse))
+            SetMouseCapture(true);
+        MouseDown(mbLeft, shift.Include(ssDouble), x, y);
+        if (FControlStyle.Contains(csClickEvents))
+            DblClick();
+        break;
+    case WM_RBUTTONDOWN: MouseDown(mbRight, shift, x, y); break;
+    case WM_RBUTTONDBLCLK: MouseDown(mbRight, shift.Include(ssDouble), x, y); break;
+    case WM_MBUTTONDOWN: MouseDown(mbMiddle, shift, x, y); break;
+    case WM_MBUTTONDBLCLK: MouseDown(mbMiddle, shift.Include(ssDouble), x, y); break;
+    case WM_LBUTTONUP:
+        if (FClicked) {
+            FClicked = false;
+            if (ClientRect().Contains(x, y))
+                Click();
+        }
+        MouseUp(mbLeft, shift, x, y);
+        break;
+    case WM_RBUTTONUP: MouseUp(mbRight, shift, x, y); break;
+    case WM_MBUTTONUP: MouseUp(mbMiddle, shift, x, y); break;
+    default: break;
+    }
+}
 
 void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
@@ -148,4 +445,41 @@ void TControl::Click()
 void TControl::DblClick()
 {
     OnDblClick(this);
+}
+
+namespace {
+
+// The code point starting at Text[Index], and the index after it.
+std::uint32_t decodeUtf8(const std::string& Text, std::size_t& Index)
+{
+    const auto lead = static_cast<unsigned char>(Text[Index++]);
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    std::uint32_t code = extra == 3 ? lead & 0x07u : extra == 2 ? lead & 0x0Fu : extra == 1 ? lead & 0x1Fu : lead;
+    for (; extra > 0 && Index < Text.size(); --extra)
+        code = (code << 6) | (static_cast<unsigned char>(Text[Index++]) & 0x3Fu);
+    return code;
+}
+
+std::uint32_t upperCase(std::uint32_t Code)
+{
+    if (Code >= 'a' && Code <= 'z')
+        return Code - 'a' + 'A';
+    if (Code >= 0xFF41 && Code <= 0xFF5A) // full-width letters
+        return Code - 0xFF41 + 0xFF21;
+    return Code;
+}
+
+} // namespace
+
+bool IsAccel(std::uint32_t Key, const std::string& Caption)
+{
+    for (std::size_t i = 0; i < Caption.size();) {
+        const std::uint32_t code = decodeUtf8(Caption, i);
+        if (code != '&' || i >= Caption.size())
+            continue;
+        const std::uint32_t marked = decodeUtf8(Caption, i);
+        if (marked != '&')
+            return upperCase(marked) == upperCase(Key);
+    }
+    return false;
 }

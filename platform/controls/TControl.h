@@ -1,14 +1,32 @@
 #pragma once
 // A visible part of a form with a place in its parent. Its position is in the
-// parent's client coordinates; mouse input reaches it through its parent.
+// parent's client coordinates; mouse input reaches it through the mouse
+// router of its window, as messages.
+//
+// Messages go Perform -> WndProc -> Dispatch. Dispatch is the control's
+// message map: a control overrides it, handles the numbers it knows and
+// passes every other message, or the ones it also wants handled as before,
+// to the inherited Dispatch. TControl's Dispatch turns mouse messages into
+// MouseDown, MouseMove, MouseUp, Click and DblClick.
 #include "platform/base/TComponent.h"
 #include "platform/base/TEvent.h"
+#include "platform/base/TPropertyInfo.h"
 #include "platform/controls/Controls.h"
+#include "platform/graphics/TFont.h"
+#include "platform/graphics/TPoint.h"
 #include "platform/graphics/TRect.h"
 
+#include <memory>
 #include <string>
 
+class MouseRouter;
+class TDragObject;
 class TWinControl;
+
+using TDragDropEvent = TEvent<void(TObject* Sender, TObject* Source, int X, int Y)>;
+using TDragOverEvent = TEvent<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TEndDragEvent = TEvent<void(TObject* Sender, TObject* Target, int X, int Y)>;
+using TStartDragEvent = TEvent<void(TObject* Sender, TDragObject*& DragObject)>;
 
 class TControl : public TComponent {
 public:
@@ -17,6 +35,15 @@ public:
 
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override;
+    // Properties only some controls publish; a class lists the ones it does.
+    static TPropertyInfo CaptionProperty();
+    static TPropertyInfo FontProperty();
+    static TPropertyInfo ParentFontProperty();
+
+    // Takes the parent's font and hint setting where they follow it.
+    void Loaded() override;
+    // With csSetCaption, outside loading, a caption that was the old name becomes the new one.
+    void SetName(const std::string& Value) override;
 
     int Left() const { return FLeft; }
     int Top() const { return FTop; }
@@ -29,22 +56,51 @@ public:
     virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
     TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
     TRect ClientRect() const { return Rect(0, 0, FWidth, FHeight); }
+    int ClientWidth() const { return FWidth; }
+    int ClientHeight() const { return FHeight; }
+
+    // The screen position of the client area's top-left corner.
+    virtual TPoint ClientOrigin() const;
+    TPoint ClientToScreen(TPoint Point) const;
+    TPoint ScreenToClient(TPoint Point) const;
+    // The client origin in Ancestor's client coordinates.
+    TPoint OriginIn(const TWinControl& Ancestor) const;
 
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
+    // True while this control and all its parents are visible; a window
+    // says itself whether it shows on screen.
+    virtual bool Showing() const;
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
     bool Enabled() const { return FEnabled; }
+    // Sends CM_ENABLEDCHANGED when the value changes.
     void SetEnabled(bool Value);
+    const std::string& Caption() const { return FCaption; }
+    // Sends CM_TEXTCHANGED when the value changes.
+    void SetCaption(const std::string& Value);
+    // Any change of the font sends CM_FONTCHANGED and ends following the parent's font.
+    TFont* Font() const { return FFont.get(); }
+    void SetFont(const TFont* Value);
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value);
     const std::string& Hint() const { return FHint; }
     void SetHint(const std::string& Value) { FHint = Value; }
+    // Setting ShowHint ends following the parent's.
     bool ShowHint() const { return FShowHint; }
-    void SetShowHint(bool Value) { FShowHint = Value; }
+    void SetShowHint(bool Value);
     bool ParentShowHint() const { return FParentShowHint; }
-    void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+    void SetParentShowHint(bool Value);
+    THelpType HelpType() const { return FHelpType; }
+    void SetHelpType(THelpType Value) { FHelpType = Value; }
+    // Setting a keyword or a context outside loading chooses that kind of help.
+    const std::string& HelpKeyword() const { return FHelpKeyword; }
+    void SetHelpKeyword(const std::string& Value);
+    std::int32_t HelpContext() const { return FHelpContext; }
+    void SetHelpContext(std::int32_t Value);
     TCursor DragCursor() const { return FDragCursor; }
     void SetDragCursor(TCursor Value) { FDragCursor = Value; }
     TDragMode DragMode() const { return FDragMode; }
@@ -55,6 +111,10 @@ public:
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* Value) { FPopupMenu = Value; }
 
+    // True while this control holds its window's mouse capture.
+    bool MouseCapture() const;
+    void SetMouseCapture(bool Value);
+
     // Asks the parent to paint the control's area again soon.
     void Invalidate();
     // Paints the control's area again now.
@@ -63,8 +123,10 @@ public:
     void BringToFront();
 
     std::intptr_t Perform(unsigned Msg, std::uintptr_t WParam, std::intptr_t LParam);
+    // Handles a message already made; Perform makes one and calls this.
+    void WindowProc(TMessage& Message) { WndProc(Message); }
 
-    // Mouse input in the control's own coordinates, as the parent routes it.
+    // Mouse input in the control's own coordinates, as its message dispatch makes it.
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -76,10 +138,26 @@ public:
     TMouseEvent OnMouseDown;
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TEndDragEvent OnEndDrag;
+    TStartDragEvent OnStartDrag;
 
 protected:
     friend class TWinControl; // keeps the parent link of its children
+    friend class MouseRouter; // clears a click that moved to another control
+
+    // Turns a double click into a plain press for a control without
+    // csDoubleClicks, then dispatches.
     virtual void WndProc(TMessage& Message);
+    // The message map; see the top of this file.
+    virtual void Dispatch(TMessage& Message);
+    // What a message no handler took comes to.
+    virtual void DefaultHandler(TMessage&) {}
+
+    // The root windowed control whose router delivers this control's mouse input.
+    TWinControl* Window() const;
+    MouseRouter* Router() const;
 
     int FLeft = 0;
     int FTop = 0;
@@ -87,15 +165,31 @@ protected:
     int FHeight = 0;
 
 private:
+    void MouseMessage(TMessage& Message);
+    void FontChanged();
+    void ParentFontChanged();
+    void ParentShowHintChanged();
+
     TWinControl* FParent = nullptr;
     bool FVisible = true;
     bool FEnabled = true;
+    std::string FCaption;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
     TCursor FCursor = crDefault;
     TCursor FDragCursor = crDrag;
     TDragMode FDragMode = dmManual;
     std::string FHint;
     bool FShowHint = false;
     bool FParentShowHint = true;
-    TControlStyle FControlStyle {csCaptureMouse, csClickEvents};
+    THelpType FHelpType = htContext;
+    std::string FHelpKeyword;
+    std::int32_t FHelpContext = 0;
+    TControlStyle FControlStyle {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TComponent* FPopupMenu = nullptr;
+    bool FClicked = false; // the left button went down here and a release may click
 };
+
+// Whether Key (a character code) is the accelerator of Caption: the character
+// after a single "&", letter case ignored; "&&" stands for a plain "&".
+bool IsAccel(std::uint32_t Key, const std::string& Caption);

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 
-TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner)
+{
+    SetControlStyle(ControlStyle().Include(csAcceptsControls));
+}
 
 TWinControl::~TWinControl()
 {
@@ -40,14 +43,32 @@ void TWinControl::AdoptRootChild(TComponent* Child)
 
 void TWinControl::InsertControl(TControl* Control)
 {
+    if (Control == nullptr || Control->FParent == this)
+        return;
+    if (Control->FParent != nullptr)
+        Control->FParent->RemoveControl(Control);
+    Control->FParent = this;
     FControls.push_back(Control);
+    if (!Control->ComponentState().Contains(csLoading)) {
+        Control->Perform(CM_PARENTFONTCHANGED, 0, 0);
+        Control->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+    }
+    Control->Invalidate();
+    if (MouseRouter* router = Router())
+        router->ControlChanged(Control);
 }
 
 void TWinControl::RemoveControl(TControl* Control)
 {
-    FControls.erase(std::remove(FControls.begin(), FControls.end(), Control), FControls.end());
-    if (FCaptureControl == Control)
-        FCaptureControl = nullptr;
+    const auto found = std::find(FControls.begin(), FControls.end(), Control);
+    if (found == FControls.end())
+        return;
+    if (Control->FVisible)
+        InvalidateArea(Control->BoundsRect());
+    FControls.erase(found);
+    Control->FParent = nullptr;
+    if (MouseRouter* router = Router())
+        router->ControlGone(Control);
 }
 
 bool TWinControl::MoveControlToFront(TControl* Control)
@@ -57,6 +78,8 @@ bool TWinControl::MoveControlToFront(TControl* Control)
         return false;
     FControls.erase(found);
     FControls.push_back(Control);
+    if (MouseRouter* router = Router())
+        router->ControlChanged(Control);
     return true;
 }
 
@@ -74,54 +97,68 @@ void TWinControl::PaintControls(TCanvas& Surface, const TRect& Dirty)
     }
 }
 
-TControl* TWinControl::ControlAtPos(int X, int Y) const
+TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls) const
 {
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {
         TControl* control = *it;
-        if (dynamic_cast<TGraphicControl*>(control) != nullptr && control->Visible() && control->Enabled()
-            && control->BoundsRect().Contains(X, Y))
+        const bool windowed = dynamic_cast<TWinControl*>(control) != nullptr;
+        if ((windowed && !AllowWinControls) || !control->Visible() || (!control->Enabled() && !AllowDisabled))
+            continue;
+        if (control->BoundsRect().Contains(Pos.X, Pos.Y))
             return control;
     }
     return nullptr;
 }
 
-void TWinControl::RouteMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+void TWinControl::Broadcast(TMessage& Message)
 {
-    TControl* target = ControlAtPos(X, Y);
-    if (target == nullptr) {
-        MouseDown(Button, Shift, X, Y);
-        return;
+    // By index: a receiver may add or remove controls.
+    for (std::size_t i = 0; i < FControls.size(); ++i) {
+        FControls[i]->WindowProc(Message);
+        if (Message.Result != 0)
+            return;
     }
-    if (target->ControlStyle().Contains(csCaptureMouse))
-        FCaptureControl = target;
-    target->MouseDown(Button, Shift, X - target->Left(), Y - target->Top());
 }
 
-void TWinControl::RouteMouseMove(TShiftState Shift, int X, int Y)
+void TWinControl::NotifyControls(unsigned Msg)
 {
-    TControl* target = FCaptureControl != nullptr ? FCaptureControl : ControlAtPos(X, Y);
-    if (target == nullptr)
-        MouseMove(Shift, X, Y);
-    else
-        target->MouseMove(Shift, X - target->Left(), Y - target->Top());
+    TMessage message {Msg, 0, 0, 0};
+    Broadcast(message);
 }
 
-void TWinControl::RouteMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+void TWinControl::KeyChar(std::uint32_t Key)
 {
-    TControl* target = FCaptureControl != nullptr ? FCaptureControl : ControlAtPos(X, Y);
-    FCaptureControl = nullptr;
-    if (target == nullptr) {
-        MouseUp(Button, Shift, X, Y);
+    if (Perform(CM_DIALOGCHAR, Key, 0) != 0)
         return;
+    KeyPress(Key);
+}
+
+void TWinControl::KeyPress(std::uint32_t& Key)
+{
+    OnKeyPress(this, Key);
+}
+
+void TWinControl::SetWindowRgn(UniqueRgn, bool) {}
+
+void TWinControl::Dispatch(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case CM_DIALOGCHAR:
+    case CM_SYSCOLORCHANGE:
+        Broadcast(Message);
+        break;
+    case CM_FONTCHANGED:
+        TControl::Dispatch(Message);
+        NotifyControls(CM_PARENTFONTCHANGED);
+        break;
+    case CM_SHOWHINTCHANGED:
+        TControl::Dispatch(Message);
+        NotifyControls(CM_PARENTSHOWHINTCHANGED);
+        break;
+    default:
+        TControl::Dispatch(Message);
+        break;
     }
-    const int localX = X - target->Left();
-    const int localY = Y - target->Top();
-    // A left click counts when the button comes up over the control it went down on.
-    const bool clicked = Button == mbLeft && target->ControlStyle().Contains(csClickEvents)
-        && target->ClientRect().Contains(localX, localY);
-    if (clicked)
-        target->Click();
-    target->MouseUp(Button, Shift, localX, localY);
 }
 
 void TWinControl::InvalidateArea(const TRect& Area)

@@ -119,17 +119,17 @@ void SoundPlayer::BusWatch::Attach(GstBus* bus, SoundPlayer* player)
 {
     Remove();
     gst_bus_add_watch(bus, &SoundPlayer::OnBusMessage, player);
-    bus_.reset(GST_BUS(gst_object_ref(bus)));
+    FBus.reset(GST_BUS(gst_object_ref(bus)));
 }
 
 void SoundPlayer::BusWatch::Remove()
 {
-    if (bus_)
-        gst_bus_remove_watch(bus_.get());
-    bus_.reset();
+    if (FBus)
+        gst_bus_remove_watch(FBus.get());
+    FBus.reset();
 }
 
-SoundPlayer::SoundPlayer(SoundOutput output) : output_(std::move(output))
+SoundPlayer::SoundPlayer(SoundOutput output) : FOutput(std::move(output))
 {
     EnsureGstInit();
 }
@@ -144,7 +144,7 @@ SoundPlayer::~SoundPlayer()
 // coarser than any real output.
 GstElementPtr SoundPlayer::MakeAudioSink()
 {
-    if (output_.kind == SoundOutput::Kind::Device)
+    if (FOutput.kind == SoundOutput::Kind::Device)
         return MakeElement("autoaudiosink");
     const char* description = HasElement("audiobuffersplit")
                                   ? "audiobuffersplit output-buffer-duration=1/100 ! fakesink name=out sync=true"
@@ -153,7 +153,7 @@ GstElementPtr SoundPlayer::MakeAudioSink()
     if (!made)
         return nullptr;
     GstElementPtr bin(GST_ELEMENT(gst_object_ref_sink(made)));
-    if (output_.onBuffer) {
+    if (FOutput.onBuffer) {
         GstElementPtr sink(gst_bin_get_by_name(GST_BIN(bin.get()), "out"));
         g_object_set(sink.get(), "signal-handoffs", TRUE, nullptr);
         g_signal_connect(sink.get(), "handoff", G_CALLBACK(&SoundPlayer::OnHandoff), this);
@@ -174,15 +174,15 @@ SoundPlayer::PipelinePtr SoundPlayer::MakePipeline(const std::string& uri)
 void SoundPlayer::Open(const std::string& path)
 {
     Close();
-    fileName_ = path;
-    failedOpen_ = true; // until the pipeline is ready
+    FFileName = path;
+    FFailedOpen = true; // until the pipeline is ready
     PipelinePtr pipeline = MakePipeline(SoundUri(path));
     GstBusPtr bus(gst_element_get_bus(pipeline.get()));
     WaitPrerolled(pipeline.get(), bus.get(), path);
-    pipeline_ = std::move(pipeline);
-    bus_ = std::move(bus);
-    watch_.Attach(bus_.get(), this);
-    failedOpen_ = false;
+    FPipeline = std::move(pipeline);
+    FBus = std::move(bus);
+    FWatch.Attach(FBus.get(), this);
+    FFailedOpen = false;
     ReleaseOutput();
 }
 
@@ -193,29 +193,29 @@ void SoundPlayer::Open(const std::string& path)
 // the next Play prerolls again and starts. Once started, pauses resume exactly.
 void SoundPlayer::ReleaseOutput()
 {
-    gst_element_set_state(pipeline_.get(), GST_STATE_READY);
-    unstarted_ = true;
+    gst_element_set_state(FPipeline.get(), GST_STATE_READY);
+    FUnstarted = true;
 }
 
 bool SoundPlayer::Unstarted() const
 {
-    if (unstarted_) {
+    if (FUnstarted) {
         GstState current = GST_STATE_VOID_PENDING;
-        gst_element_get_state(pipeline_.get(), &current, nullptr, 0);
-        unstarted_ = current != GST_STATE_PLAYING;
+        gst_element_get_state(FPipeline.get(), &current, nullptr, 0);
+        FUnstarted = current != GST_STATE_PLAYING;
     }
-    return unstarted_;
+    return FUnstarted;
 }
 
 void SoundPlayer::Close()
 {
-    watch_.Remove();
-    pipeline_.reset();
-    bus_.reset();
-    playing_ = false;
-    atEnd_ = false;
-    unstarted_ = false;
-    failedOpen_ = false;
+    FWatch.Remove();
+    FPipeline.reset();
+    FBus.reset();
+    FPlaying = false;
+    FAtEnd = false;
+    FUnstarted = false;
+    FFailedOpen = false;
 }
 
 void SoundPlayer::RequireOpen() const
@@ -228,8 +228,8 @@ bool SoundPlayer::Handle(GstMessage* message)
 {
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_EOS:
-        playing_ = false;
-        atEnd_ = true;
+        FPlaying = false;
+        FAtEnd = true;
         return true;
     case GST_MESSAGE_ERROR:
         CloseAfterError(ErrorText(message));
@@ -241,16 +241,16 @@ bool SoundPlayer::Handle(GstMessage* message)
 
 void SoundPlayer::CloseAfterError(const std::string& message)
 {
-    const std::string name = fileName_;
+    const std::string name = FFileName;
     Close();
-    playbackError_ = "サウンドファイル「" + name + "」を再生できません: " + message;
-    failedOpen_ = true;
+    FPlaybackError = "サウンドファイル「" + name + "」を再生できません: " + message;
+    FFailedOpen = true;
 }
 
 void SoundPlayer::DrainBus()
 {
-    while (bus_) {
-        GstMessagePtr message(gst_bus_pop(bus_.get()));
+    while (FBus) {
+        GstMessagePtr message(gst_bus_pop(FBus.get()));
         if (!message || !Handle(message.get()))
             return;
     }
@@ -260,19 +260,19 @@ gboolean SoundPlayer::OnBusMessage(GstBus*, GstMessage* message, gpointer self)
 {
     auto* player = static_cast<SoundPlayer*>(self);
     if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR)
-        player->watch_.Forget(); // returning G_SOURCE_REMOVE takes the watch off
+        player->FWatch.Forget(); // returning G_SOURCE_REMOVE takes the watch off
     return player->Handle(message) ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
 }
 
 void SoundPlayer::OnHandoff(GstElement*, GstBuffer*, GstPad*, gpointer self)
 {
-    static_cast<SoundPlayer*>(self)->output_.onBuffer();
+    static_cast<SoundPlayer*>(self)->FOutput.onBuffer();
 }
 
 TMPModes SoundPlayer::Mode()
 {
     DrainBus();
-    if (playing_)
+    if (FPlaying)
         return TMPModes::mpPlaying;
     return IsOpen() ? TMPModes::mpStopped : TMPModes::mpNotReady;
 }
@@ -281,24 +281,24 @@ void SoundPlayer::Play()
 {
     DrainBus();
     RequireOpen();
-    if (atEnd_) {
+    if (FAtEnd) {
         // AutoRewind: a sound that has played to its end starts again.
-        gst_element_seek_simple(pipeline_.get(), GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, 0);
-        atEnd_ = false;
+        gst_element_seek_simple(FPipeline.get(), GST_FORMAT_TIME, GST_SEEK_FLAG_FLUSH, 0);
+        FAtEnd = false;
     }
-    gst_element_set_state(pipeline_.get(), GST_STATE_PLAYING);
-    playing_ = true;
+    gst_element_set_state(FPipeline.get(), GST_STATE_PLAYING);
+    FPlaying = true;
 }
 
 void SoundPlayer::Stop()
 {
     DrainBus();
     RequireOpen();
-    playing_ = false;
+    FPlaying = false;
     if (Unstarted())
         ReleaseOutput(); // nothing has been heard yet: back to the start
     else
-        gst_element_set_state(pipeline_.get(), GST_STATE_PAUSED);
+        gst_element_set_state(FPipeline.get(), GST_STATE_PAUSED);
 }
 
 std::int64_t SoundPlayer::PositionMs() const
@@ -306,14 +306,14 @@ std::int64_t SoundPlayer::PositionMs() const
     if (IsOpen() && Unstarted())
         return 0;
     gint64 position = -1;
-    if (!IsOpen() || !gst_element_query_position(pipeline_.get(), GST_FORMAT_TIME, &position) || position < 0)
+    if (!IsOpen() || !gst_element_query_position(FPipeline.get(), GST_FORMAT_TIME, &position) || position < 0)
         return -1;
     return GST_TIME_AS_MSECONDS(position);
 }
 
 std::string SoundPlayer::TakePlaybackError()
 {
-    return std::exchange(playbackError_, {});
+    return std::exchange(FPlaybackError, {});
 }
 
 void ApplyStartRule(SoundPlayer& player)

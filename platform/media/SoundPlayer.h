@@ -63,10 +63,10 @@ public:
     // Halts and keeps the position. Throws with no device open.
     void Stop();
 
-    bool IsOpen() const { return pipeline_ != nullptr; }
-    bool FailedOpen() const { return failedOpen_; }
+    bool IsOpen() const { return FPipeline != nullptr; }
+    bool FailedOpen() const { return FFailedOpen; }
     // The last file given to Open(), also when it failed.
-    const std::string& FileName() const { return fileName_; }
+    const std::string& FileName() const { return FFileName; }
     // Position in the sound; -1 when unknown or with no device.
     std::int64_t PositionMs() const;
     // An error the pipeline reported after a successful Open(), which closed
@@ -88,9 +88,9 @@ private:
         ~BusWatch() { Remove(); }
         void Attach(GstBus* bus, SoundPlayer* player);
         void Remove();
-        void Forget() { bus_.reset(); } // the source is being removed by GLib already
+        void Forget() { FBus.reset(); } // the source is being removed by GLib already
     private:
-        GstBusPtr bus_;
+        GstBusPtr FBus;
     };
 
     PipelinePtr MakePipeline(const std::string& uri);
@@ -105,16 +105,16 @@ private:
     static gboolean OnBusMessage(GstBus* bus, GstMessage* message, gpointer self);
     static void OnHandoff(GstElement* sink, GstBuffer* buffer, GstPad* pad, gpointer self);
 
-    SoundOutput output_;
-    std::string fileName_;
-    bool failedOpen_ = false;
-    bool playing_ = false;
-    bool atEnd_ = false;
-    mutable bool unstarted_ = false; // the output has not run since Open or since ReleaseOutput()
-    std::string playbackError_;
-    PipelinePtr pipeline_;
-    GstBusPtr bus_;
-    BusWatch watch_;
+    SoundOutput FOutput;
+    std::string FFileName;
+    bool FFailedOpen = false;
+    bool FPlaying = false;
+    bool FAtEnd = false;
+    mutable bool FUnstarted = false; // the output has not run since Open or since ReleaseOutput()
+    std::string FPlaybackError;
+    PipelinePtr FPipeline;
+    GstBusPtr FBus;
+    BusWatch FWatch;
 };
 
 // The steering code's rules. Start: unless the sound plays, play the chosen

@@ -8,15 +8,8 @@
 #include "platform/qt/TTimer.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QUrl>
-
-TPoint GetCursorPos()
-{
-    const QPoint p = QCursor::pos();
-    return {p.x(), p.y()};
-}
 
 void OpenUrlInBrowser(const std::string& Url)
 {

@@ -1,12 +1,8 @@
 #pragma once
 // The few desktop services the program asks for, and the registration of the
 // class library's components with stored descriptions.
-#include "platform/graphics/TPoint.h"
-
 #include <string>
 
-// The mouse pointer's position on the screen.
-TPoint GetCursorPos();
 // Hands the address to the user's web browser; whether that worked is not known.
 void OpenUrlInBrowser(const std::string& Url);
 // The full path of the running program.

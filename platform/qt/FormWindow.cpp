@@ -5,6 +5,8 @@
 #include "platform/qt/VirtualKeys.h"
 
 #include <QCloseEvent>
+#include <QEnterEvent>
+#include <QHideEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,33 +30,63 @@ void FormWindow::paintEvent(QPaintEvent* event)
     painter.drawImage(r.topLeft(), ToQImage(FForm.Surface()), r);
 }
 
-void FormWindow::mousePressEvent(QMouseEvent* event)
+namespace {
+
+TPoint positionOf(const QSinglePointEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    FForm.RouteMouseDown(ToMouseButton(event->button()), ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+void FormWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (const auto button = ToMouseButton(event->button()))
+        FForm.MouseInput().ButtonDown(*button, positionOf(event), std::int64_t(event->timestamp()));
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    updateCursor(p);
-    FForm.RouteMouseMove(ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    UpdateCursor(p);
+    FForm.MouseInput().Moved(positionOf(event));
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
-    FForm.RouteMouseUp(ToMouseButton(event->button()), ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    if (const auto button = ToMouseButton(event->button()))
+        FForm.MouseInput().ButtonUp(*button, positionOf(event));
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // A double click is a second press; the click of the first already ran.
+    // Qt's double-click event stands for the second press; the router
+    // decides by its own rules whether the pair is a double click.
     mousePressEvent(event);
-    const QPoint p = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        if (TControl* control = FForm.ControlAtPos(p.x(), p.y()))
-            control->DblClick();
+}
+
+void FormWindow::enterEvent(QEnterEvent* event)
+{
+    FForm.MouseInput().Moved(positionOf(event));
+}
+
+void FormWindow::leaveEvent(QEvent*)
+{
+    // Also sent when another window comes over this one under the cursor.
+    FForm.MouseInput().LeftWindow();
+}
+
+void FormWindow::hideEvent(QHideEvent*)
+{
+    FForm.MouseInput().LeftWindow();
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        FForm.WindowPaletteChanged();
+    QWidget::changeEvent(event);
 }
 
 void FormWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -68,6 +100,9 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     const std::uint16_t key = VirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
     if (key != 0)
         FForm.WindowKeyDown(key, ToShiftState(event->modifiers(), Qt::NoButton));
+    // The characters the key typed, one by one, as the window system's character messages.
+    for (const char32_t character : event->text().toUcs4())
+        FForm.WindowKeyChar(character);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event)
@@ -86,7 +121,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
     FForm.WindowClosed();
 }
 
-void FormWindow::updateCursor(const QPoint& position)
+void FormWindow::UpdateCursor(const QPoint& position)
 {
     const TControl* control = FForm.ControlAtPos(position.x(), position.y());
     const TCursor cursor = control != nullptr && control->Cursor() != crDefault ? control->Cursor() : FForm.Cursor();

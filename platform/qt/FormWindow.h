@@ -1,6 +1,7 @@
 #pragma once
-// The Qt widget behind a form: it forwards paint, input and close to the
-// form and shows the form's back buffer. It knows nothing else.
+// The Qt widget behind a form: it translates paint, input, palette and
+// close events for the form and shows the form's back buffer. It decides
+// nothing: the form's mouse router applies the input rules.
 #include <QWidget>
 
 class TForm;
@@ -8,6 +9,7 @@ class TForm;
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& form);
+    TForm& Form() const { return FForm; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -15,13 +17,17 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void updateCursor(const QPoint& position);
+    void UpdateCursor(const QPoint& position);
 
     TForm& FForm;
 };

@@ -64,12 +64,13 @@ TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
     return shift;
 }
 
-TMouseButton ToMouseButton(Qt::MouseButton button)
+std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)
 {
     switch (button) {
+    case Qt::LeftButton: return mbLeft;
     case Qt::RightButton: return mbRight;
     case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
+    default: return std::nullopt;
     }
 }
 

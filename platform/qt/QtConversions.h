@@ -3,11 +3,13 @@
 // shift states and pictures cross here.
 #include "platform/base/TEvent.h"
 #include "platform/controls/Controls.h"
-#include "platform/regions/Regions.h"
+#include "platform/rgnhandles/RgnHandles.h"
 
 #include <QImage>
 #include <QRegion>
 #include <Qt>
+
+#include <optional>
 
 class TBitmap;
 
@@ -15,6 +17,7 @@ class TBitmap;
 QRegion ToQRegion(HRGN region);
 Qt::CursorShape ToQtCursor(TCursor cursor);
 TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-TMouseButton ToMouseButton(Qt::MouseButton button);
+// Empty for buttons other than left, right and middle, which controls ignore.
+std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button);
 // A copy of a 32-bit bitmap as an image.
 QImage ToQImage(const TBitmap& bitmap);

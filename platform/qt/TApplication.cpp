@@ -2,6 +2,7 @@
 
 #include "platform/base/TClassInfo.h"
 #include "platform/qt/DesktopLook.h"
+#include "platform/qt/QtInputSource.h"
 #include "platform/qt/TForm.h"
 #include "platform/qt/TQtTextEngine.h"
 
@@ -45,6 +46,7 @@ TApplication::TApplication(int& argc, char** argv)
     : TComponent(nullptr), FQtApplication(std::make_unique<GuardedApplication>(argc, argv))
 {
     Application = this;
+    InstallQtInputSource();
     // The main form's closing ends the loop, not the last window's.
     FQtApplication->setQuitOnLastWindowClosed(false);
 }

@@ -5,6 +5,7 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtConversions.h"
+#include "platform/qt/QtInputSource.h"
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TPopupMenu.h"
 
@@ -46,15 +47,17 @@ const TClassInfo& TControlScrollBar::ClassInfo() const
 }
 
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner), FFont(std::make_unique<TFont>()), FBrush(std::make_unique<TBrush>()),
+    : TWinControl(AOwner), FBrush(std::make_unique<TBrush>()),
       FHorzScrollBar(std::make_unique<TControlScrollBar>()), FVertScrollBar(std::make_unique<TControlScrollBar>())
 {
+    InstallQtInputSource();
     FWindow = std::make_unique<FormWindow>(*this);
+    SetParentFont(false);
     FBrush->SetColor(FColor);
     FWidth = 320;
     FHeight = 240;
-    applyWindowFlags();
-    applyGeometry();
+    ApplyWindowFlags();
+    ApplyGeometry();
 }
 
 TForm::~TForm() = default;
@@ -62,9 +65,9 @@ TForm::~TForm() = default;
 const TClassInfo& TForm::StaticClassInfo()
 {
     static const TClassInfo info("TForm", &TWinControl::StaticClassInfo(), {
-        StringProperty<TForm>("Caption", &TForm::Caption, &TForm::SetCaption, std::string()),
+        TControl::CaptionProperty(),
         IdentIntegerProperty<TForm>("Color", ColorIdents(), &TForm::Color, &TForm::SetColor, clBtnFace),
-        ObjectProperty<TForm>("Font", &TForm::Font),
+        TControl::FontProperty(),
         EnumProperty<TForm>("BorderStyle", borderStyleIdents(), &TForm::BorderStyle, &TForm::SetBorderStyle, bsSizeable),
         EnumProperty<TForm>("FormStyle", formStyleIdents(), &TForm::FormStyle, &TForm::SetFormStyle, fsNormal),
         ObjectProperty<TForm>("HorzScrollBar", &TForm::HorzScrollBar),
@@ -72,6 +75,7 @@ const TClassInfo& TForm::StaticClassInfo()
         BooleanProperty<TForm>("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview, false),
         EventProperty<TForm>("OnClose", &TForm::OnClose),
         EventProperty<TForm>("OnKeyDown", &TForm::OnKeyDown),
+        EventProperty<TWinControl>("OnKeyPress", &TWinControl::OnKeyPress),
         EventProperty<TForm>("OnKeyUp", &TForm::OnKeyUp),
         EventProperty<TForm>("OnShow", &TForm::OnShow),
         IntegerProperty<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
@@ -91,10 +95,11 @@ QWidget* TForm::Widget() const
     return FWindow.get();
 }
 
-void TForm::SetCaption(const std::string& Value)
+void TForm::Dispatch(TMessage& Message)
 {
-    FCaption = Value;
-    FWindow->setWindowTitle(QString::fromStdString(Value));
+    if (Message.Msg == CM_TEXTCHANGED)
+        FWindow->setWindowTitle(QString::fromStdString(Caption()));
+    TWinControl::Dispatch(Message);
 }
 
 void TForm::SetColor(TColor Value)
@@ -111,7 +116,7 @@ void TForm::SetBorderStyle(TFormBorderStyle Value)
     if (Value == FBorderStyle)
         return;
     FBorderStyle = Value;
-    applyWindowFlags();
+    ApplyWindowFlags();
 }
 
 void TForm::SetFormStyle(TFormStyle Value)
@@ -119,10 +124,10 @@ void TForm::SetFormStyle(TFormStyle Value)
     if (Value == FFormStyle)
         return;
     FFormStyle = Value;
-    applyWindowFlags();
+    ApplyWindowFlags();
 }
 
-void TForm::applyWindowFlags()
+void TForm::ApplyWindowFlags()
 {
     Qt::WindowFlags flags = Qt::Window;
     if (FBorderStyle == bsNone)
@@ -134,8 +139,8 @@ void TForm::applyWindowFlags()
     // Qt recreates the native window for new flags and hides it meanwhile.
     const bool wasVisible = FWindow->isVisible();
     FWindow->setWindowFlags(flags);
-    applyGeometry();
-    applyShape();
+    ApplyGeometry();
+    ApplyShape();
     if (wasVisible)
         FWindow->show();
 }
@@ -146,12 +151,12 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     if (FBatchDepth > 0)
         FGeometryPending = true;
     else
-        applyGeometry();
+        ApplyGeometry();
 }
 
 // One call for place and size: a frameless window's outer corner is its
 // client corner, which is what the program's windows are.
-void TForm::applyGeometry()
+void TForm::ApplyGeometry()
 {
     FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
 }
@@ -163,18 +168,18 @@ TForm::TWindowUpdateBatch::TWindowUpdateBatch(TForm& Form) : FForm(Form)
 
 TForm::TWindowUpdateBatch::~TWindowUpdateBatch()
 {
-    FForm.endBatch();
+    FForm.EndBatch();
 }
 
-void TForm::endBatch()
+void TForm::EndBatch()
 {
     if (--FBatchDepth > 0)
         return;
     // Shape, then place: the order in which a tick makes them.
     if (FShapePending)
-        applyShape();
+        ApplyShape();
     if (FGeometryPending)
-        applyGeometry();
+        ApplyGeometry();
     FShapePending = false;
     FGeometryPending = false;
 }
@@ -203,12 +208,27 @@ void TForm::Hide()
 
 bool TForm::Showing() const
 {
-    return FWindow->isVisible();
+    return FWindow != nullptr && FWindow->isVisible();
+}
+
+TPoint TForm::ClientOrigin() const
+{
+    // The window manager may have moved the window: ask where it is.
+    if (FWindow == nullptr || !FWindow->isVisible())
+        return TWinControl::ClientOrigin();
+    const QPoint origin = FWindow->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y()};
 }
 
 void TForm::Close()
 {
     FWindow->close();
+}
+
+void TForm::PrepareWindowShape()
+{
+    SetBorderStyle(bsNone);
+    FBrush->SetStyle(bsClear);
 }
 
 void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)
@@ -220,13 +240,13 @@ void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)
         if (FBatchDepth > 0)
             FShapePending = true;
         else
-            applyShape();
+            ApplyShape();
     }
     if (Redraw)
         FWindow->update();
 }
 
-void TForm::applyShape()
+void TForm::ApplyShape()
 {
     // The shape goes to the native window only: the window system clips what
     // is shown and where clicks land, and Qt need not clip every repaint to
@@ -284,6 +304,17 @@ void TForm::WindowKeyDown(std::uint16_t Key, TShiftState Shift)
 void TForm::WindowKeyUp(std::uint16_t Key, TShiftState Shift)
 {
     OnKeyUp(this, Key, Shift);
+}
+
+void TForm::WindowKeyChar(std::uint32_t Key)
+{
+    KeyChar(Key);
+}
+
+void TForm::WindowPaletteChanged()
+{
+    Perform(CM_SYSCOLORCHANGE, 0, 0);
+    FWindow->update();
 }
 
 void TForm::WindowContextMenu(int ScreenX, int ScreenY, int X, int Y)

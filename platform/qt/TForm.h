@@ -1,13 +1,13 @@
 #pragma once
 // A form: a top-level window on the desktop holding the program's controls.
 // The window is a Qt widget; the form paints its non-windowed controls on
-// the widget's back buffer, routes mouse and key input to them, and maps
-// window regions to the window's shape.
+// the widget's back buffer, hands mouse input to its router and keys to its
+// handlers, and maps window regions to the window's shape.
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"
-#include "platform/regions/Regions.h"
+#include "platform/rgnhandles/RgnHandles.h"
 
 #include <memory>
 #include <string>
@@ -41,11 +41,8 @@ public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override;
 
-    const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& Value);
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
-    TFont* Font() const { return FFont.get(); }
     TBrush* Brush() const { return FBrush.get(); }
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     // Changing the style recreates the window, as a window's frame cannot change in place.
@@ -68,13 +65,15 @@ public:
     // OnShow runs first, then the window appears and takes the keyboard focus.
     void Show();
     void Hide();
-    bool Showing() const;
+    bool Showing() const override;
+    TPoint ClientOrigin() const override;
     // Closes the window; closing the application's main form ends the program.
     void Close();
 
-    // The window takes Region as its shape and owns it; null removes the shape.
+    // Borderless, with a clear brush: the shaped window's controls cover it.
+    void PrepareWindowShape() override;
     // An empty region leaves nothing of the window visible or clickable.
-    void SetWindowRgn(UniqueRgn Region, bool Redraw);
+    void SetWindowRgn(UniqueRgn Region, bool Redraw) override;
     HRGN WindowRgn() const { return FWindowRgn.get(); }
     // The shape as the native window holds it; empty for none.
     QRegion WindowMask() const;
@@ -111,19 +110,23 @@ public:
     void WindowPaint(const TRect& Dirty);
     void WindowKeyDown(std::uint16_t Key, TShiftState Shift);
     void WindowKeyUp(std::uint16_t Key, TShiftState Shift);
+    void WindowKeyChar(std::uint32_t Key);
+    // The desktop's colours changed: every control hears CM_SYSCOLORCHANGE.
+    void WindowPaletteChanged();
     void WindowContextMenu(int ScreenX, int ScreenY, int X, int Y);
     void WindowClosed();
 
+protected:
+    void Dispatch(TMessage& Message) override;
+
 private:
-    void applyWindowFlags();
-    void applyShape();
-    void applyGeometry();
-    void endBatch();
+    void ApplyWindowFlags();
+    void ApplyShape();
+    void ApplyGeometry();
+    void EndBatch();
 
     std::unique_ptr<FormWindow> FWindow;
-    std::string FCaption;
     TColor FColor = clBtnFace;
-    std::unique_ptr<TFont> FFont;
     std::unique_ptr<TBrush> FBrush;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TFormStyle FFormStyle = fsNormal;

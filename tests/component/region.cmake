@@ -6,6 +6,6 @@ add_executable(region_component_tests
   ${region_component_test_dir}/TRgnTest.cpp
   ${region_component_test_dir}/TRgnListTest.cpp
 )
-target_link_libraries(region_component_tests PRIVATE zelvano_region zelvano_qt_test_main GTest::gmock)
+target_link_libraries(region_component_tests PRIVATE zelvano_region zelvano_qt zelvano_qt_test_main GTest::gmock)
 target_compile_definitions(region_component_tests PRIVATE ZELVANO_ASSETS_DIR="${ZELVANO_ROOT}/assets")
 gtest_discover_tests(region_component_tests DISCOVERY_MODE PRE_TEST)

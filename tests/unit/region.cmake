@@ -1,5 +1,5 @@
 add_executable(region_tests
-  ${CMAKE_CURRENT_LIST_DIR}/region/RegionsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/region/RgnHandlesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/region/RgnDataTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/region/BitmapToRgnDataTest.cpp
 )

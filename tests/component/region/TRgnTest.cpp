@@ -373,3 +373,36 @@ TEST_F(TRgnTest, TransparentSwitchedOnAfterLoadingShowsOnlyWhatLiesUnder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TRgnTest, LoadsEveryPropertyAControlPublishesAndStoresThemBack)
+{
+    const std::string frameLines = "    Left = 0\n    Top = 0\n    Width = 4\n    Height = 3\n"
+                                   "    HelpType = htKeyword\n    HelpKeyword = 'frame'\n    HelpContext = 7\n"
+                                   "    Hint = 'Figure'\n    ParentShowHint = False\n    ShowHint = False\n"
+                                   "    Tag = 5\n" + kCrossData;
+    FrameForm form;
+    form.Load(OneFrameForm(8, 6, frameLines), Art, Loading::Designing);
+    const TRgn* frame = form.Frame("Rgn1");
+    EXPECT_EQ(frame->HelpType(), htKeyword);
+    EXPECT_EQ(frame->HelpKeyword(), "frame");
+    EXPECT_EQ(frame->HelpContext(), 7);
+    EXPECT_FALSE(frame->ParentShowHint());
+    const std::string written = WriteComponentTree(form.Form);
+    EXPECT_THAT(written, HasSubstr("    HelpType = htKeyword\n    HelpKeyword = 'frame'\n    HelpContext = 7\n"));
+    EXPECT_THAT(written, HasSubstr("    ParentShowHint = False\n    ShowHint = False\n"));
+}
+
+TEST_F(TRgnTest, ShowHintIsNotStoredWhileItFollowsTheForm)
+{
+    FrameForm form;
+    form.Load(OneFrameForm(8, 6, kCrossData), Art, Loading::Designing);
+    form.Form.SetShowHint(true);
+    EXPECT_TRUE(form.Frame("Rgn1")->ShowHint());
+    const std::string written = WriteComponentTree(form.Form);
+    const std::string frameText = written.substr(written.find("object Rgn1"));
+    EXPECT_THAT(frameText, testing::Not(HasSubstr("ShowHint")));
+}
+
+} // namespace

@@ -7,6 +7,9 @@
 // touching bands never with the same spans. Union therefore yields exactly
 // the byte form that stored region blocks use.
 //
+// Debug builds check that form after every call that makes or changes a
+// region, as pixman checks its own regions, and stop at the first breach.
+//
 // Ownership is in the types: a function that makes a region returns a
 // UniqueRgn; HRGN is a borrowed handle.
 #include <cstdint>
@@ -73,3 +76,6 @@ RgnRect RegionRect(HRGN region, int index);
 RgnRect RegionBounds(HRGN region);
 bool RegionIsEmpty(HRGN region);
 bool RegionsEqual(HRGN a, HRGN b);
+
+// True when the rectangles are in the banded normal form described above.
+bool RectsInBandedNormalForm(const RgnRect* rects, int count);

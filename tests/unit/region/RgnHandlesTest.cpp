@@ -1,4 +1,4 @@
-#include "platform/regions/Regions.h"
+#include "platform/rgnhandles/RgnHandles.h"
 #include "region/RgnData.h"
 
 #include <gtest/gtest.h>
@@ -147,4 +147,45 @@ TEST(Regions, ExtCreateRegionOfAnEmptyBlockIsEmpty)
     UniqueRgn region = ExtCreateRegion(nullptr, 32, block.data());
     ASSERT_NE(region, nullptr);
     EXPECT_TRUE(RegionIsEmpty(region.get()));
+}
+
+struct NormalFormCase {
+    const char* name;
+    std::vector<RgnRect> rects;
+    bool normal;
+};
+
+class BandedNormalForm : public ::testing::TestWithParam<NormalFormCase> {};
+
+TEST_P(BandedNormalForm, IsRecognised)
+{
+    const auto& rects = GetParam().rects;
+    EXPECT_EQ(RectsInBandedNormalForm(rects.data(), int(rects.size())), GetParam().normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, BandedNormalForm, ::testing::Values(
+    NormalFormCase{"NoRectangles", {}, true},
+    NormalFormCase{"OneRectangle", {{0, 0, 4, 4}}, true},
+    NormalFormCase{"TwoSpansInOneBand", {{0, 0, 2, 4}, {3, 0, 5, 4}}, true},
+    NormalFormCase{"TouchingBandsWithOtherSpans", {{0, 0, 4, 2}, {0, 2, 6, 4}}, true},
+    NormalFormCase{"SameSpansAcrossAGap", {{0, 0, 4, 2}, {0, 3, 4, 5}}, true},
+    NormalFormCase{"EmptyRectangle", {{0, 0, 0, 4}}, false},
+    NormalFormCase{"TouchingSpansInOneBand", {{0, 0, 2, 4}, {2, 0, 5, 4}}, false},
+    NormalFormCase{"SpansOutOfOrder", {{3, 0, 5, 4}, {0, 0, 2, 4}}, false},
+    NormalFormCase{"BandWithTwoBottoms", {{0, 0, 2, 4}, {3, 0, 5, 3}}, false},
+    NormalFormCase{"OverlappingBands", {{0, 0, 4, 3}, {0, 2, 6, 4}}, false},
+    NormalFormCase{"BandsOutOfOrder", {{0, 4, 4, 6}, {0, 0, 4, 2}}, false},
+    NormalFormCase{"TouchingBandsWithTheSameSpans", {{0, 0, 4, 2}, {0, 2, 4, 4}}, false}
+), [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Regions, EveryRegionMadeIsInBandedNormalForm)
+{
+    UniqueRgn region = CreateRectRgn(0, 0, 10, 10);
+    const UniqueRgn hole = CreateRectRgn(3, 3, 6, 6);
+    CombineRgn(region.get(), region.get(), hole.get(), RGN_XOR);
+    std::vector<RgnRect> rects;
+    for (int i = 0; i < RegionRectCount(region.get()); ++i)
+        rects.push_back(RegionRect(region.get(), i));
+    EXPECT_TRUE(RectsInBandedNormalForm(rects.data(), int(rects.size())));
+    EXPECT_EQ(rects.size(), 4u);
 }

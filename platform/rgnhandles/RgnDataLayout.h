@@ -2,7 +2,7 @@
 // The byte layout of a region block, written and read in this one place:
 // a 32-byte header (size 32, type 1, count, 16 × count, bounding box), then
 // the rectangles, every field a little-endian int32.
-#include "platform/regions/Regions.h"
+#include "platform/rgnhandles/RgnHandles.h"
 
 #include <bit>
 #include <cstdint>

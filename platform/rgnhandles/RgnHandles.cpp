@@ -1,10 +1,12 @@
-#include "platform/regions/Regions.h"
+#include "platform/rgnhandles/RgnHandles.h"
 
-#include "platform/regions/RgnDataLayout.h"
+#include "platform/rgnhandles/RgnDataLayout.h"
 
 #include <pixman.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -43,13 +45,88 @@ std::int32_t mapCoordinate(std::int32_t value, float scale, float offset)
     return static_cast<std::int32_t>(std::lround(mapped));
 }
 
+// Debug builds stop at a region that breaks the banded form: every region
+// block and window shape made from it would carry the fault on.
+void checkNormalForm([[maybe_unused]] const RegionObject* region)
+{
+#ifndef NDEBUG
+    if (region == nullptr)
+        return;
+    int n = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region->region), &n);
+    std::vector<RgnRect> rects;
+    rects.reserve(std::size_t(n));
+    for (int i = 0; i < n; ++i)
+        rects.push_back({boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
+    if (!RectsInBandedNormalForm(rects.data(), n)) {
+        std::fprintf(stderr, "region of %d rectangles is not in banded normal form\n", n);
+        std::abort();
+    }
+#endif
+}
+
+// The index one past the band that starts at begin.
+int bandEnd(const RgnRect* rects, int count, int begin)
+{
+    int end = begin + 1;
+    while (end < count && rects[end].top == rects[begin].top)
+        ++end;
+    return end;
+}
+
+bool bandWellFormed(const RgnRect* rects, int begin, int end)
+{
+    for (int i = begin; i < end; ++i) {
+        const RgnRect& r = rects[i];
+        if (r.left >= r.right || r.top >= r.bottom || r.bottom != rects[begin].bottom)
+            return false;
+        // Touching rectangles would be one.
+        if (i > begin && rects[i - 1].right >= r.left)
+            return false;
+    }
+    return true;
+}
+
+bool sameSpans(const RgnRect* rects, int aBegin, int aEnd, int bBegin, int bEnd)
+{
+    if (aEnd - aBegin != bEnd - bBegin)
+        return false;
+    for (int i = 0; i < aEnd - aBegin; ++i)
+        if (rects[aBegin + i].left != rects[bBegin + i].left || rects[aBegin + i].right != rects[bBegin + i].right)
+            return false;
+    return true;
+}
+
 } // namespace
+
+bool RectsInBandedNormalForm(const RgnRect* rects, int count)
+{
+    int previousBegin = -1, previousEnd = -1;
+    for (int begin = 0; begin < count;) {
+        const int end = bandEnd(rects, count, begin);
+        if (!bandWellFormed(rects, begin, end))
+            return false;
+        if (previousBegin >= 0) {
+            const int previousBottom = rects[previousBegin].bottom;
+            if (rects[begin].top < previousBottom)
+                return false;
+            // Touching bands with the same spans would be one band.
+            if (rects[begin].top == previousBottom && sameSpans(rects, previousBegin, previousEnd, begin, end))
+                return false;
+        }
+        previousBegin = begin;
+        previousEnd = end;
+        begin = end;
+    }
+    return true;
+}
 
 UniqueRgn CreateRectRgn(int left, int top, int right, int bottom)
 {
     UniqueRgn result(new RegionObject);
     if (right > left && bottom > top)
         pixman_region32_init_rect(&result->region, left, top, unsigned(right - left), unsigned(bottom - top));
+    checkNormalForm(result.get());
     return result;
 }
 
@@ -78,7 +155,10 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, CombineMode mode)
     }
     default: return RGN_ERROR;
     }
-    return ok ? kindOf(*d) : RGN_ERROR;
+    if (!ok)
+        return RGN_ERROR;
+    checkNormalForm(dest);
+    return kindOf(*d);
 }
 
 UniqueRgn ExtCreateRegion(const XFORM* transform, std::uint32_t length, const std::uint8_t* block)
@@ -115,6 +195,7 @@ UniqueRgn ExtCreateRegion(const XFORM* transform, std::uint32_t length, const st
         if (!pixman_region32_init_rects(&result->region, boxes.data(), int(boxes.size())))
             return nullptr;
     }
+    checkNormalForm(result.get());
     return result;
 }
 

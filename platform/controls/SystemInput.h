@@ -1,0 +1,53 @@
+#pragma once
+// The system's input calls the controls are written against: the cursor, the
+// state of keys and mouse buttons, the capture and the window under a point.
+//
+// The window layer installs the real answers (an InputSource); without one,
+// the answers come from what the controls' own mouse input has seen, which
+// is what tests on plain data drive.
+#include "platform/graphics/TPoint.h"
+
+#include <cstdint>
+
+class TControl;
+class TWinControl;
+
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // In screen coordinates.
+    virtual TPoint CursorPos() const = 0;
+    // For the mouse buttons and Shift, Ctrl and Alt (VK_LBUTTON ... VK_MENU).
+    virtual bool KeyDown(std::uint16_t VirtualKey) const = 0;
+    // The top-level windowed control whose window shows at the screen point, or null.
+    virtual TWinControl* WindowAtPos(TPoint ScreenPos) const = 0;
+    virtual int DoubleClickTime() const = 0;     // milliseconds
+    virtual int DoubleClickDistance() const = 0; // pixels either way
+};
+
+// Null goes back to the answers from the controls' own input. The caller keeps Source alive.
+void SetInputSource(const InputSource* Source);
+const InputSource* CurrentInputSource();
+
+TPoint GetCursorPos();
+// The high bit (the value is negative) while the key or button is down.
+std::int16_t GetKeyState(int VirtualKey);
+// The windowed control whose mouse input is captured, or null.
+TWinControl* GetCapture();
+// The control that holds that capture (a child of it, or the window itself).
+TControl* GetCaptureControl();
+int GetDoubleClickTime();
+int GetDoubleClickDistance();
+
+// The control under the screen point: the front-most child at the point of the
+// window there, disabled ones too when asked, else that window; null off our windows.
+TControl* FindDragTarget(TPoint Pos, bool AllowDisabled);
+
+// What the controls' own input reports, for the answers above without a source.
+namespace InputTrack {
+void MouseAt(TWinControl* Window, TPoint ScreenPos);
+void MouseLeft(TWinControl* Window);
+void ButtonsDown(std::uint16_t VirtualKey, bool Down);
+void CaptureChanged(TWinControl* Window, TControl* Control);
+void WindowGone(TWinControl* Window);
+} // namespace InputTrack
