@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
 TApplication* Application = nullptr;
 
@@ -34,7 +35,7 @@ private:
     static void show(const std::exception& e)
     {
         if (Application != nullptr)
-            Application->ShowException(e);
+            Application->HandleException(e);
     }
 };
 
@@ -98,13 +99,39 @@ void TApplication::Terminate()
     FQtApplication->quit();
 }
 
+void TApplication::HandleException(const std::exception& E)
+{
+    FPendingErrors.emplace_back(E.what());
+    if (FPendingErrors.size() == 1 && !FShowingErrors)
+        QTimer::singleShot(0, FQtApplication.get(), [this] { showPendingErrors(); });
+}
+
+// One box at a time, each after the handler that failed has returned: a box
+// opened inside a timer's handler would hold that timer until it closes.
+void TApplication::showPendingErrors()
+{
+    FShowingErrors = true;
+    while (!FPendingErrors.empty()) {
+        const std::string message = std::move(FPendingErrors.front());
+        FPendingErrors.pop_front();
+        ShowException(Exception(message));
+    }
+    FShowingErrors = false;
+}
+
 void TApplication::ShowException(const std::exception& E)
 {
     if (FPresenter) {
         FPresenter(FTitle, E.what());
         return;
     }
+    // A child of the main form when it is on screen: a window manager keeps
+    // it above that stay-on-top window, not under it.
+    QWidget* owner = FMainForm != nullptr && FMainForm->Showing() ? FMainForm->Widget() : nullptr;
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromUtf8(E.what()),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, owner);
+    // Messages carry file names, which must never be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

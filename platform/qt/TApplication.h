@@ -5,6 +5,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/TComponent.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,10 @@ public:
     // Ends the message loop.
     void Terminate();
 
+    // What escaped a handler of the running loop: shown in the standard error
+    // box once the handler has returned, one box at a time, so that timers
+    // keep ticking under it.
+    void HandleException(const std::exception& E);
     // The standard error box: captioned with the title, an error icon, the message as text.
     void ShowException(const std::exception& E);
     // Where error boxes go; tests catch them here instead of on screen.
@@ -51,10 +56,14 @@ public:
     QApplication* Qt() const { return FQtApplication.get(); }
 
 private:
+    void showPendingErrors();
+
     std::unique_ptr<QApplication> FQtApplication;
     std::string FTitle;
     TForm* FMainForm = nullptr;
     TExceptionPresenter FPresenter;
+    std::deque<std::string> FPendingErrors;
+    bool FShowingErrors = false;
 };
 
 // The one application object, set while a TApplication exists.
