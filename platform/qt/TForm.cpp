@@ -295,6 +295,15 @@ void TForm::WindowContextMenu(int ScreenX, int ScreenY, int X, int Y)
         popup->Popup(ScreenX, ScreenY);
 }
 
+void TForm::WindowMoved(int ALeft, int ATop)
+{
+    // A move of our own still waiting for the batch's end is the newer one.
+    if (FGeometryPending)
+        return;
+    FLeft = ALeft;
+    FTop = ATop;
+}
+
 void TForm::WindowClosed()
 {
     OnClose(this);

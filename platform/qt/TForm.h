@@ -113,6 +113,8 @@ public:
     void WindowKeyUp(std::uint16_t Key, TShiftState Shift);
     void WindowContextMenu(int ScreenX, int ScreenY, int X, int Y);
     void WindowClosed();
+    // The window is at this place now, whoever moved it (a window manager too).
+    void WindowMoved(int ALeft, int ATop);
 
 private:
     void applyWindowFlags();

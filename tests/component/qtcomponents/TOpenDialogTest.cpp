@@ -7,6 +7,7 @@
 #include "tests/component/media/SoundFiles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -102,8 +103,30 @@ TEST_F(OpenDialogTest, ShowsTitleAndFiltersWithTheFirstSelected)
     Dialog.Execute();
     EXPECT_EQ(title.toStdString(), kTitle);
     EXPECT_EQ(filters, expected);
-    EXPECT_EQ(selected.toStdString(), expected.value(0).toStdString());
+    EXPECT_EQ(selected.toStdString(), "サウンドファイル (すべての種類)"); // named as the list shows it
     EXPECT_FALSE(native);
+}
+
+TEST_F(OpenDialogTest, ListsTheDescriptionsExactlyAsStored)
+{
+    QStringList shown;
+    WhenDialogOpens([&](QFileDialog& dialog) {
+        if (auto* list = dialog.findChild<QComboBox*>("fileTypeCombo"))
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->itemText(i);
+        dialog.reject();
+    });
+
+    Dialog.Execute();
+    const QStringList expected {
+        "サウンドファイル (すべての種類)",
+        "CDオーディオトラック (*.cda)",
+        "MIDIファイル (*.mid;*.rmi;*.midi)",
+        "WindowsMediaファイル (*.asf;*.wm;*.wma;*.wmv)",
+        "オーディオファイル (*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)",
+        "MP3ファイル (*.mp3)",
+    };
+    EXPECT_EQ(shown.join(" | ").toStdString(), expected.join(" | ").toStdString());
 }
 
 TEST_F(OpenDialogTest, FilterIndexChoosesTheShownFilterAndRecordsTheUsedOne)
@@ -117,7 +140,7 @@ TEST_F(OpenDialogTest, FilterIndexChoosesTheShownFilterAndRecordsTheUsedOne)
     });
 
     ASSERT_TRUE(Dialog.Execute());
-    EXPECT_EQ(selected, QtNameFilters(kFilter)[4]);
+    EXPECT_EQ(selected, "オーディオファイル (*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)");
     EXPECT_EQ(Dialog.FilterIndex(), 2);
 }
 
