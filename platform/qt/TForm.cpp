@@ -5,6 +5,7 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtConversions.h"
+#include "platform/qt/StayAbove.h"
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TPopupMenu.h"
 
@@ -136,8 +137,11 @@ void TForm::applyWindowFlags()
     FWindow->setWindowFlags(flags);
     applyGeometry();
     applyShape();
-    if (wasVisible)
+    if (wasVisible) {
         FWindow->show();
+        if (FFormStyle == fsStayOnTop)
+            KeepAboveWithoutWindowManager(*FWindow);
+    }
 }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -192,6 +196,8 @@ void TForm::Show()
     FWindow->raise();
     FWindow->activateWindow();
     FWindow->setFocus();
+    if (FFormStyle == fsStayOnTop)
+        KeepAboveWithoutWindowManager(*FWindow);
     if (failure)
         std::rethrow_exception(failure);
 }
