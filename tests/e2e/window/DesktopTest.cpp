@@ -89,6 +89,25 @@ TEST_P(OnADesktop, KeysSteerAndHaltTheCharacterWithThePointerElsewhere)
     EXPECT_EQ(FX.Position(FWindow), std::pair(x, y)) << "the release did not halt the walk";
 }
 
+TEST_P(OnADesktop, KeysReachTheCharacterAgainAfterTheSoundDialogItsClickOpened)
+{
+    FPlayer->Xdotool("mousemove " + std::to_string(kStartX + 82) + " " + std::to_string(kStartY + 120) + " click 1");
+    const Window dialog = FX.WaitForWindow(PlayerSession::DialogTitle, 5s);
+    ASSERT_NE(dialog, Window(0));
+    std::this_thread::sleep_for(300ms);
+    FPlayer->Xdotool("key Escape");
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (FX.WaitForWindow(PlayerSession::DialogTitle, 30ms) != 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    FPlayer->Xdotool("mousemove 1010 750");
+    std::this_thread::sleep_for(300ms);
+
+    hold("Right", 600ms);
+    const auto [x, y] = FX.Position(FWindow);
+    EXPECT_GT(x, kStartX) << "the key did not reach the character";
+    EXPECT_EQ(y, kStartY);
+}
+
 TEST_P(OnADesktop, AStepStartsFromWhereTheWindowWasMovedTo)
 {
     FPlayer->Xdotool("windowmove --sync " + std::to_string(FWindow) + " 500 400");
