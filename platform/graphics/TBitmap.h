@@ -33,7 +33,14 @@ public:
     void SetWidth(int Value) { SetSize(Value, FHeight); }
     void SetHeight(int Value) { SetSize(FWidth, Value); }
     // Keeps the format and the overlapping pixels; new pixels are white.
+    // A size beyond the limits below throws EOutOfMemory, nothing allocated.
     void SetSize(int Width, int Height);
+
+    // The largest pictures: a side, and the bytes of their pixels.
+    static constexpr int MaxSide = 16384;
+    static constexpr std::size_t MaxPixelBytes = std::size_t(256) << 20;
+    // Throws the platform's EOutOfMemory for a picture beyond those limits.
+    static void CheckSize(int Width, int Height, TPixelFormat Format);
     // True while there is no picture at all: new, or cleared by Assign(nullptr).
     // A bitmap sized 0 x 5 has a picture, only a zero-wide one.
     bool Empty() const { return !FHasImage; }

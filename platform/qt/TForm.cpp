@@ -146,6 +146,8 @@ void TForm::applyWindowFlags()
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    // The form paints through a 32-bit back buffer of its size.
+    TBitmap::CheckSize(AWidth, AHeight, pf32bit);
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (FBatchDepth > 0)
         FGeometryPending = true;
