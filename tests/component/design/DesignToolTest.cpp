@@ -100,3 +100,35 @@ TEST_F(DesignTool, RenderOfTheCharacterGivesTheFirstFrameAndNothingAround)
         }
     EXPECT_EQ(mismatches, 0);
 }
+
+TEST_F(DesignTool, RenderRefusesHostileDescriptionsAndWritesNothing)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;   // part of what is printed
+    };
+    std::string deep = "object Form1: TForm\n";
+    for (int i = 0; i < 30000; ++i)
+        deep += "object F" + std::to_string(i) + ": TForm\n";
+    for (int i = 0; i <= 30000; ++i)
+        deep += "end\n";
+    const Case cases[] = {
+        {"RowBeyondIntOffsets", "object Form1: TForm\n  Width = 536870913\n  Height = 1\nend\n", "メモリが不足しています"},
+        {"IntMaxRows", "object Form1: TForm\n  Width = 1\n  Height = 2147483647\nend\n", "メモリが不足しています"},
+        {"TwentyThousandSquared", "object Form1: TForm\n  Width = 20000\n  Height = 20000\nend\n",
+         "メモリが不足しています"},
+        {"ThirtyThousandNestedObjects", deep, "入れ子が深すぎます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path description = Folder / "hostile.dfm";
+        WriteFileBytes(description.string(), {c.text.begin(), c.text.end()});
+        const fs::path image = Folder / "out.png";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunRender({description.string(), image.string()}), 1);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
+        EXPECT_FALSE(fs::exists(image));
+    }
+}
