@@ -83,9 +83,7 @@ public:
     // Writes an uncompressed bottom-up BMP; an empty bitmap writes nothing.
     void SaveToStream(TStream& Stream) const;
     void SaveToFile(const std::string& FileName) const;
-    // Reading BMP data needs Qt's image reader, so these two are defined in
-    // zelvano_graphics_qt (BmpReader.cpp): a program that loads pictures links
-    // it, and one that forgets gets a link error rather than a silent failure.
+    // Defined beside the BMP reader (BmpReader.cpp).
     void LoadFromStream(TStream& Stream);
     void LoadFromFile(const std::string& FileName);
 
