@@ -60,7 +60,13 @@ TEST_F(DesignTool, OutlineFailuresExitWithOneAndWriteNothing)
         const char* name;
         fs::path picture;
     };
-    for (const Case& c : {Case {"missing file", Folder / "none.bmp"}, Case {"not a picture", notAPicture}}) {
+    // The first frame without the last byte of its pixels.
+    const fs::path cutShort = Folder / "cut.bmp";
+    std::vector<std::uint8_t> frame = ReadFileBytes((Root / "assets/Rgn1.bmp").string());
+    frame.pop_back();
+    WriteFileBytes(cutShort.string(), frame);
+    for (const Case& c : {Case {"missing file", Folder / "none.bmp"}, Case {"not a picture", notAPicture},
+                          Case {"pixel data cut short", cutShort}}) {
         const fs::path block = Folder / "out.rgn";
         EXPECT_EQ(RunOutline({c.picture.string(), block.string()}), 1) << c.name;
         EXPECT_FALSE(fs::exists(block)) << c.name;
