@@ -5,8 +5,10 @@
 #include "platform/qt/TForm.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 TApplication* Application = nullptr;
@@ -74,6 +76,21 @@ void TApplication::Initialize()
 {
     InstallFontSubstitutes();
     InstallDesktopColors();
+    InstallJapaneseQtTexts();
+}
+
+// The program speaks Japanese whatever the user's language, so Qt's own
+// texts (dialog buttons, the file dialog's labels) do too. Without the
+// translation installed they stay English.
+void TApplication::InstallJapaneseQtTexts()
+{
+    if (FQtTranslator)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    FQtTranslator = std::move(translator);
 }
 
 void TApplication::SetTitle(const std::string& Value)

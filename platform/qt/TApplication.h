@@ -11,6 +11,7 @@
 #include <string>
 
 class QApplication;
+class QTranslator;
 class TForm;
 
 class TApplication : public TComponent {
@@ -57,8 +58,10 @@ public:
 
 private:
     void showPendingErrors();
+    void InstallJapaneseQtTexts();
 
     std::unique_ptr<QApplication> FQtApplication;
+    std::unique_ptr<QTranslator> FQtTranslator;
     std::string FTitle;
     TForm* FMainForm = nullptr;
     TExceptionPresenter FPresenter;

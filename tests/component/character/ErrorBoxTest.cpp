@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -107,6 +108,16 @@ TEST(ErrorBox, ShowsMarkupAsPlainTextAndBelongsToTheMainWindowAboveIt)
     EXPECT_EQ(seen->Text.toStdString(), message);
     EXPECT_EQ(seen->Parent, form->Widget());
     EXPECT_TRUE(seen->StaysOnTop);
+}
+
+TEST(QtTexts, AreJapaneseOnceTheApplicationIsInitialized)
+{
+    TestApplication test;
+    test.App().Initialize();
+    QMessageBox box;
+    const QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    EXPECT_EQ(cancel->text().toStdString(), "キャンセル");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Open").toStdString(), "開く");
 }
 
 } // namespace

@@ -1,18 +1,22 @@
 // The sound player through the real-time fake sink: what the steering code
 // relies on from open, play, stop, the sound's end, and failures.
 #include "platform/base/Exception.h"
+#include "platform/media/SoundFailure.h"
 #include "platform/media/SoundPlayer.h"
 #include "tests/component/media/SoundFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -33,6 +37,9 @@ bool WaitUntil(Predicate done, std::chrono::milliseconds timeout)
     }
     return true;
 }
+
+// The user's words for a file that is not sound; GStreamer's own go to stderr.
+const std::string kDamaged = "サウンドのデータが壊れているか、サウンドファイルではありません。";
 
 std::string OpenError(const std::filesystem::path& path, const std::string& reason)
 {
@@ -219,11 +226,9 @@ TEST_F(SoundPlayerTest, UnopenableFilesFailNamingTheFileAndLeaveNoDevice)
     const std::vector<BadInput> cases{
         {"missing", [](auto& f) { return f / "なし.wav"; }, "ファイルが見つかりません。"},
         {"folder", [](auto& f) { return f; }, "フォルダーです。"},
-        {"empty", [](auto& f) { return WriteBytes(f / "empty.wav", ""); }, "Stream contains no data."},
-        {"noise", [](auto& f) { return WriteBytes(f / "noise.mp3", RandomBytes(64 * 1024)); },
-         "Could not determine type of stream."},
-        {"text", [](auto& f) { return WriteBytes(f / "notes.wav", std::string(5000, 'a')); },
-         "This appears to be a text file"},
+        {"empty", [](auto& f) { return WriteBytes(f / "empty.wav", ""); }, kDamaged},
+        {"noise", [](auto& f) { return WriteBytes(f / "noise.mp3", RandomBytes(64 * 1024)); }, kDamaged},
+        {"text", [](auto& f) { return WriteBytes(f / "notes.wav", std::string(5000, 'a')); }, kDamaged},
         {"cd track, no drive", [](auto& f) { return f / "Track03.cda"; }, "CD ドライブがありません。"},
         {"cd file, no drive", [](auto& f) { return WriteBytes(f / "x.CDA", CdaHeader(2)); }, "CD ドライブがありません。"},
         {"cd file, no track", [](auto& f) { return f / "disc.cda"; }, "CD のトラック番号が分かりません。"},
@@ -300,6 +305,71 @@ TEST_F(SoundPlayerTest, DecodingPrefersMpg123OverLibav)
     if (!mpg123 || !libav)
         GTEST_SKIP() << "both decoders needed";
     EXPECT_GT(gst_plugin_feature_get_rank(mpg123.get()), gst_plugin_feature_get_rank(libav.get()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SoundFailureKind, FollowsTheSoundSystemsErrorKind)
+{
+    struct Case {
+        const char* name;
+        GQuark domain;
+        int code;
+        bool whilePlaying;
+        SoundFailure kind;
+    };
+    const Case cases[] = {
+        {"MissingFile", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND, false, SoundFailure::NotFound},
+        {"UnreadableFile", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_OPEN_READ, false, SoundFailure::Unreadable},
+        {"ReadFailure", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ, true, SoundFailure::Unreadable},
+        {"MissingPlugin", GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN, false, SoundFailure::NoDecoder},
+        {"NoCodec", GST_STREAM_ERROR, GST_STREAM_ERROR_CODEC_NOT_FOUND, false, SoundFailure::NoDecoder},
+        {"UnknownType", GST_STREAM_ERROR, GST_STREAM_ERROR_TYPE_NOT_FOUND, false, SoundFailure::Damaged},
+        {"DecodeFailure", GST_STREAM_ERROR, GST_STREAM_ERROR_DECODE, true, SoundFailure::Damaged},
+        {"OutputWontOpen", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_OPEN_WRITE, false, SoundFailure::NoOutputDevice},
+        {"OutputBusy", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_BUSY, false, SoundFailure::NoOutputDevice},
+        {"OutputGoneWhilePlaying", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_WRITE, true, SoundFailure::DeviceLost},
+        {"SomethingElse", GST_LIBRARY_ERROR, GST_LIBRARY_ERROR_FAILED, false, SoundFailure::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClassifySoundError(c.domain, c.code, c.whilePlaying), c.kind) << c.name;
+}
+
+TEST(SoundFailureKind, EachKindHasItsOwnJapaneseSentence)
+{
+    const SoundFailure kinds[] = {SoundFailure::NotFound, SoundFailure::Unreadable, SoundFailure::NoDecoder,
+                                  SoundFailure::Damaged, SoundFailure::NoOutputDevice, SoundFailure::DeviceLost,
+                                  SoundFailure::Other};
+    std::set<std::string> texts;
+    for (const SoundFailure kind : kinds) {
+        const std::string text = SoundFailureText(kind);
+        EXPECT_TRUE(text.ends_with("。")) << text;
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); }), 0)
+            << text;
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), std::size(kinds));
+}
+
+TEST(SoundFailureKind, TheSoundSystemsOwnTextGoesToStandardErrorOnly)
+{
+    TempFolder folder;
+    const auto path = folder / "noise.mp3";
+    std::ofstream(path, std::ios::binary) << RandomBytes(64 * 1024);
+    SoundPlayer player(SoundOutput::FakeRealTime());
+    testing::internal::CaptureStderr();
+    std::string message;
+    try {
+        player.Open(path.string());
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, OpenError(path, kDamaged));
+    EXPECT_NE(printed.find("Could not determine type of stream"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(path.string()), std::string::npos) << printed;
 }
 
 } // namespace
