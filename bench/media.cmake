@@ -3,7 +3,7 @@ set(media_bench_dir ${CMAKE_CURRENT_LIST_DIR}/media)
 set(media_sound_files ${CMAKE_CURRENT_LIST_DIR}/../tests/component/media/SoundFiles.cpp)
 
 add_executable(bench_media ${media_bench_dir}/PlayStopBench.cpp ${media_sound_files})
-target_link_libraries(bench_media PRIVATE zelvano_media benchmark::benchmark)
+target_link_libraries(bench_media PRIVATE zelvano_media zelvano_walk benchmark::benchmark)
 
 add_executable(bench_media_memory ${media_bench_dir}/MemoryProbe.cpp ${media_sound_files})
 target_link_libraries(bench_media_memory PRIVATE zelvano_media)

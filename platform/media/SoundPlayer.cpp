@@ -330,16 +330,3 @@ std::string SoundPlayer::TakePlaybackError()
 {
     return std::exchange(playbackError_, {});
 }
-
-void ApplyStartRule(SoundPlayer& player)
-{
-    if (player.Mode() == TMPModes::mpPlaying || player.FileName().empty() || player.FailedOpen())
-        return;
-    player.Play();
-}
-
-void ApplyStopRule(SoundPlayer& player)
-{
-    if (player.Mode() == TMPModes::mpPlaying)
-        player.Stop();
-}

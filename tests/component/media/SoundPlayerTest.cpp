@@ -274,27 +274,27 @@ TEST_F(SoundPlayerTest, PlayAndStopNeedAnOpenDevice)
     }
 }
 
-// Ticks apply the start rule again and again; none of them may raise after
-// a failed open, and none restarts a sound that plays.
-TEST_F(SoundPlayerTest, StartRuleIsQuietWithoutAPlayableFileAndLeavesAPlayingSound)
+// What the character's start and stop rules rely on, applied on every tick:
+// a failed open leaves no device and nothing playing, and the mode tells a
+// playing sound, which the rules then leave alone, from a stopped one.
+TEST_F(SoundPlayerTest, ModeAndDeviceTellTheRulesWhatToDo)
 {
-    ApplyStartRule(player_);
-    ApplyStopRule(player_);
     EXPECT_EQ(player_.Mode(), TMPModes::mpNotReady);
 
     EXPECT_THROW(player_.Open((Folder() / "gone.wav").string()), Exception);
     for (int tick = 0; tick < 20; ++tick)
-        EXPECT_NO_THROW(ApplyStartRule(player_));
-    EXPECT_EQ(player_.Mode(), TMPModes::mpNotReady);
+        EXPECT_EQ(player_.Mode(), TMPModes::mpNotReady);
+    EXPECT_FALSE(player_.IsOpen());
 
     player_.Open(Sound(SoundFormat::Wav).string());
-    ApplyStartRule(player_);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
+    player_.Play();
     ASSERT_TRUE(WaitUntil([&] { return player_.PositionMs() >= 200; }, 3s));
     const auto before = player_.PositionMs();
-    ApplyStartRule(player_);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpPlaying);
     std::this_thread::sleep_for(50ms);
     EXPECT_GE(player_.PositionMs(), before);
-    ApplyStopRule(player_);
+    player_.Stop();
     EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
 }
 
