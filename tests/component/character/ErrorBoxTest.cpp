@@ -5,7 +5,8 @@
 #include "platform/qt/TForm.h"
 #include "platform/qt/TTimer.h"
 #include "tests/component/character/CharacterTestSupport.h"
-#include "tests/component/qtcomponents/EventLoop.h"
+#include "tests/support/EventLoop.h"
+#include "tests/support/ModalWatcher.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -29,21 +30,11 @@ struct OpenBox {
 // Closes the next message box that opens, after noting how it looked.
 void CloseNextBox(std::optional<OpenBox>& Seen)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &Seen, polls = 0]() mutable {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr && ++polls < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (box == nullptr)
-            return;
-        Seen = OpenBox {box->textFormat(), box->parentWidget(), box->windowFlags().testFlag(Qt::WindowStaysOnTopHint),
-                        box->text()};
-        box->done(QMessageBox::Ok);
+    WhenModalOpens<QMessageBox>([&Seen](QMessageBox& box) {
+        Seen = OpenBox {box.textFormat(), box.parentWidget(), box.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+                        box.text()};
+        box.done(QMessageBox::Ok);
     });
-    poll->start();
 }
 
 TEST(ErrorBoxOfAHandler, LetsTheFailingTimerGoOnTickingWhileItIsOpen)

@@ -10,7 +10,7 @@
 #include "region/Region.h"
 #include "tests/component/character/CharacterTestSupport.h"
 #include "tests/component/media/SoundFiles.h"
-#include "tests/component/qtcomponents/EventLoop.h"
+#include "tests/support/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QCursor>

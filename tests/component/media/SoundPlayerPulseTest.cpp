@@ -3,6 +3,7 @@
 // when pulseaudio or pacat is not installed.
 #include "platform/media/SoundPlayer.h"
 #include "tests/component/media/SoundFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -86,13 +87,7 @@ private:
 template <class Predicate>
 bool WaitUntil(Predicate done, std::chrono::milliseconds timeout)
 {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
+    return WaitFor(done, timeout, 10ms);
 }
 
 class SoundPlayerOnPulseAudio : public ::testing::Test {

@@ -4,6 +4,7 @@
 #include "platform/media/SoundFailure.h"
 #include "platform/media/SoundPlayer.h"
 #include "tests/component/media/SoundFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -29,13 +30,7 @@ const std::string kNoDevice = "サウンドデバイスが開かれていませ�
 template <class Predicate>
 bool WaitUntil(Predicate done, std::chrono::milliseconds timeout)
 {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
+    return WaitFor(done, timeout, 5ms);
 }
 
 // The user's words for a file that is not sound; GStreamer's own go to stderr.

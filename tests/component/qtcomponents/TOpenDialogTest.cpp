@@ -5,6 +5,7 @@
 #include "platform/media/FileDialogFilter.h"
 #include "platform/qt/TTimer.h"
 #include "tests/component/media/SoundFiles.h"
+#include "tests/support/ModalWatcher.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,24 +27,9 @@ const std::string kFilter =
     "WindowsMediaファイル (*.asf;*.wm;*.wma;*.wmv)|*.asf;*.wm;*.wma;*.wmv|オーディオファイル "
     "(*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff|MP3ファイル (*.mp3)|*.mp3";
 
-// Runs Act on the open dialog once it is the modal widget; rejects it after
-// 5 s should Act never find it or leave it open.
 void WhenDialogOpens(std::function<void(QFileDialog&)> Act)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, Act, polls = 0]() mutable {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr && ++polls < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (dialog == nullptr)
-            return;
-        QTimer::singleShot(5000, dialog, &QDialog::reject);
-        Act(*dialog);
-    });
-    poll->start();
+    WhenModalOpens<QFileDialog>(std::move(Act));
 }
 
 void Accept(QFileDialog& Dialog, const std::string& Path)

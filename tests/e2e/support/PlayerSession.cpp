@@ -65,40 +65,6 @@ std::vector<ShapeRect> readBlock(const std::string& path)
     return rects;
 }
 
-bool isDescendantOrSelf(Display* display, Window window, Window ancestor)
-{
-    while (window != 0 && window != PointerRoot) {
-        if (window == ancestor)
-            return true;
-        Window root, parent;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
-            return false;
-        if (children != nullptr)
-            XFree(children);
-        if (window == root)
-            return false;
-        window = parent;
-    }
-    return false;
-}
-
-// Keys typed before the window has the focus go elsewhere.
-bool waitForFocus(XSession& session, Window window, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        Window focus = 0;
-        int revert = 0;
-        XGetInputFocus(session.Connection(), &focus, &revert);
-        if (isDescendantOrSelf(session.Connection(), focus, window))
-            return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return false;
-}
-
 } // namespace
 
 const FrameArt& FrameArt::Get()
@@ -303,7 +269,7 @@ bool PlayerSession::StartPastDialog(std::string& failure)
         failure = "the start dialog did not appear";
         return false;
     }
-    if (!waitForFocus(FSession, dialog, 3s)) {
+    if (!WaitForFocus(FSession, dialog, 3s)) {
         failure = "the start dialog did not take the keyboard focus";
         return false;
     }
@@ -313,7 +279,7 @@ bool PlayerSession::StartPastDialog(std::string& failure)
         failure = "the character window did not appear after Escape";
         return false;
     }
-    if (!waitForFocus(FSession, FWindow, 3s)) {
+    if (!WaitForFocus(FSession, FWindow, 3s)) {
         failure = "the character window did not take the keyboard focus";
         return false;
     }

@@ -1,5 +1,7 @@
 #include "tests/e2e/support/XSession.h"
 
+#include "tests/support/Waiting.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -239,6 +241,46 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return std::nullopt;
+}
+
+namespace {
+
+bool isSelfOrDescendant(Display* display, Window window, Window ancestor)
+{
+    while (window != 0 && window != PointerRoot) {
+        if (window == ancestor)
+            return true;
+        Window root, parent;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        window = parent == root ? 0 : parent;
+    }
+    return false;
+}
+
+} // namespace
+
+bool WaitForFocus(XSession& Session, Window Target, std::chrono::milliseconds Timeout)
+{
+    return WaitFor(
+        [&] {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(Session.Connection(), &focus, &revert);
+            return isSelfOrDescendant(Session.Connection(), focus, Target);
+        },
+        Timeout);
+}
+
+bool IsMapped(XSession& Session, Window Target)
+{
+    XWindowAttributes attributes;
+    XSync(Session.Connection(), False);
+    return XGetWindowAttributes(Session.Connection(), Target, &attributes) && attributes.map_state == IsViewable;
 }
 
 int RunWithDisplay(const XSession& session, const std::string& command)

@@ -69,6 +69,12 @@ private:
     bool FReaped = false;
 };
 
+// Waits until the keyboard focus is in the window or one of its children
+// (keys typed before that go elsewhere); false if it did not come in time.
+bool WaitForFocus(XSession& Session, Window Target, std::chrono::milliseconds Timeout);
+// Mapped and viewable now.
+bool IsMapped(XSession& Session, Window Target);
+
 // Runs a shell command with DISPLAY set; returns its exit status.
 int RunWithDisplay(const XSession& session, const std::string& command);
 
