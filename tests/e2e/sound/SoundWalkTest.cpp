@@ -4,7 +4,7 @@
 // Before Xlib's headers, whose None macro breaks GoogleTest's.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/sound/SoundServer.h"
+#include "tests/e2e/sound/Recording.h"
 #include "tests/e2e/support/XSession.h"
 
 #include <chrono>

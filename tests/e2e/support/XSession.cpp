@@ -1,5 +1,6 @@
 #include "tests/e2e/support/XSession.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Waiting.h"
 
 #include <X11/Xatom.h>
@@ -18,45 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-pid_t spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, int stdoutFd = -1)
-{
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        setpgid(0, 0);
-        // A test that crashes must not leave its server or program behind.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        for (const auto& [name, value] : env)
-            setenv(name.c_str(), value.c_str(), 1);
-        if (stdoutFd >= 0)
-            dup2(stdoutFd, 1);
-        const int devNull = open("/dev/null", O_RDONLY);
-        dup2(devNull, 0);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(-pid, SIGTERM);
-    for (int i = 0; i < 50; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(-pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 std::string windowTitle(Display* display, Window window)
 {
@@ -119,7 +81,7 @@ XSession::XSession(WindowManager wm, int width, int height)
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    FServer = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
+    FServer = SpawnChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
                      "+extension", "SHAPE"},
                     {}, -1);
     close(fds[1]);
@@ -136,7 +98,7 @@ XSession::XSession(WindowManager wm, int width, int height)
     if (FDisplay == nullptr)
         throw std::runtime_error("cannot open display " + FDisplayName);
     if (wm == WindowManager::Openbox) {
-        FWindowManager = spawn({"openbox", "--sm-disable"}, {{"DISPLAY", FDisplayName}});
+        FWindowManager = SpawnChild({"openbox", "--sm-disable"}, {{"DISPLAY", FDisplayName}});
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
 }
@@ -145,8 +107,8 @@ XSession::~XSession()
 {
     if (FDisplay != nullptr)
         XCloseDisplay(FDisplay);
-    stop(FWindowManager);
-    stop(FServer);
+    StopChild(FWindowManager);
+    StopChild(FServer);
 }
 
 Window XSession::WaitForWindow(const std::string& title, std::chrono::milliseconds timeout)
@@ -216,31 +178,6 @@ std::uint32_t XSession::ScreenPixel(int x, int y)
 void XSession::SaveScreenshot(const std::string& path)
 {
     RunWithDisplay(*this, "import -window root '" + path + "'");
-}
-
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env)
-    : FPid(spawn(argv, env))
-{
-}
-
-ChildProcess::~ChildProcess()
-{
-    if (!FReaped)
-        stop(FPid);
-}
-
-std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(FPid, &status, WNOHANG) == FPid) {
-            FReaped = true;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return std::nullopt;
 }
 
 namespace {

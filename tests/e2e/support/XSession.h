@@ -1,6 +1,8 @@
 #pragma once
 // A private X server for end-to-end tests, and the few queries the tests make
 // of it: windows by name, their shape, their state, the screen's pixels.
+#include "tests/support/ChildProcess.h"
+
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
@@ -50,23 +52,6 @@ private:
     pid_t FWindowManager = -1;
     std::string FDisplayName;
     ::Display* FDisplay = nullptr;
-};
-
-// A child process with a display and extra environment; killed when dropped.
-class ChildProcess {
-public:
-    ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env);
-    ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    // The exit code, or nothing when the process did not end in time.
-    std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
-    pid_t Pid() const { return FPid; }
-
-private:
-    pid_t FPid = -1;
-    bool FReaped = false;
 };
 
 // Waits until the keyboard focus is in the window or one of its children
