@@ -319,3 +319,31 @@ std::string ArtifactPath(const std::string& name)
     std::filesystem::create_directories(ZELVANO_E2E_ARTIFACTS);
     return std::string(ZELVANO_E2E_ARTIFACTS) + "/" + name;
 }
+
+// A plain application window over the character's place, raised and given
+// the focus the way a window manager does for a user's click; 0 if it did
+// not appear.
+Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
+{
+    Display* display = session.Connection();
+    const Window cover = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 400, 400, 0, 0, colour);
+    XSizeHints hints {};
+    hints.flags = USPosition | PPosition;
+    XSetWMNormalHints(display, cover, &hints);
+    XStoreName(display, cover, "cover");
+    XMapRaised(display, cover);
+    XSync(display, False);
+    if (session.WaitForWindow("cover", 3s) == 0)
+        return 0;
+    XEvent activate {};
+    activate.xclient.type = ClientMessage;
+    activate.xclient.window = cover;
+    activate.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    activate.xclient.format = 32;
+    activate.xclient.data.l[0] = 2;   // from a pager: no focus-stealing rules apply
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &activate);
+    XRaiseWindow(display, cover);
+    XSync(display, False);
+    return cover;
+}

@@ -5,15 +5,12 @@
 // that comes to cover it.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/PlayerSession.h"
-
-#include <X11/Xutil.h>
+#include "tests/e2e/support/StartedPlayer.h"
 
 #include <thread>
 
 namespace {
 
-constexpr std::uint32_t kDesktop = 0xFF00FF;
 constexpr int kStartX = 20, kStartY = 20;
 
 struct DesktopCase {
@@ -25,19 +22,13 @@ void PrintTo(const DesktopCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class OnADesktop : public ::testing::TestWithParam<DesktopCase> {
+class OnADesktop : public StartedPlayer<::testing::TestWithParam<DesktopCase>> {
 protected:
-    void SetUp() override
-    {
-        SetRootColour(FX, kDesktop);
-        // Far from where the dialog and the character appear: without a
-        // window manager the focus would follow the pointer there.
-        RunWithDisplay(FX, "xdotool mousemove 1010 750");
-        FPlayer = std::make_unique<PlayerSession>(FX);
-        std::string failure;
-        ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
-        FWindow = FPlayer->CharacterWindow();
-    }
+    OnADesktop() : StartedPlayer(GetParam().wm) {}
+
+    // Far from where the dialog and the character appear: without a window
+    // manager the focus would follow the pointer there.
+    void BeforeStart() override { RunWithDisplay(FX, "xdotool mousemove 1010 750"); }
 
     void hold(const std::string& key, std::chrono::milliseconds duration)
     {
@@ -46,37 +37,6 @@ protected:
         FPlayer->Xdotool("keyup " + key);
         std::this_thread::sleep_for(250ms);   // a tick under way passes
     }
-
-    // An application window over the character's place, raised and activated
-    // the way a window manager does for a user's click.
-    Window openCoveringWindow(std::uint32_t colour)
-    {
-        Display* display = FX.Connection();
-        const Window cover = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 400, 400, 0, 0, colour);
-        XSizeHints hints {};
-        hints.flags = USPosition | PPosition;
-        XSetWMNormalHints(display, cover, &hints);
-        XStoreName(display, cover, "cover");
-        XMapRaised(display, cover);
-        XSync(display, False);
-        if (FX.WaitForWindow("cover", 3s) == 0)
-            return 0;
-        XEvent activate {};
-        activate.xclient.type = ClientMessage;
-        activate.xclient.window = cover;
-        activate.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-        activate.xclient.format = 32;
-        activate.xclient.data.l[0] = 2;
-        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                   &activate);
-        XRaiseWindow(display, cover);
-        XSync(display, False);
-        return cover;
-    }
-
-    XSession FX {GetParam().wm};
-    std::unique_ptr<PlayerSession> FPlayer;
-    Window FWindow = 0;
 };
 
 TEST_P(OnADesktop, KeysSteerAndHaltTheCharacterWithThePointerElsewhere)
@@ -127,7 +87,7 @@ TEST_P(OnADesktop, AStepStartsFromWhereTheWindowWasMovedTo)
 TEST_P(OnADesktop, StaysAboveAWindowThatCoversIt)
 {
     constexpr std::uint32_t kCover = 0x2040C0;
-    ASSERT_NE(openCoveringWindow(kCover), Window(0));
+    ASSERT_NE(OpenCoveringWindow(FX, kCover), Window(0));
     std::this_thread::sleep_for(300ms);
     const auto [x, y] = FX.Position(FWindow);
     const PictureCheck check = WaitForFrameOnScreen(FX, x, y, 1, kCover, 3s);
