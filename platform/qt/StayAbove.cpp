@@ -2,7 +2,10 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -68,9 +71,42 @@ public:
             return false;
         QWidget* window = StayOnTopWindow(visibility->window);
         if (window != nullptr && !WindowManagerRuns(X11Connection()))
-            window->raise();
+            raiseSoon(window);
         return false;
     }
+
+private:
+    // At most one raise per interval: two windows that both keep themselves
+    // on top would otherwise raise each other as fast as the server goes.
+    void raiseSoon(QWidget* window)
+    {
+        constexpr qint64 interval = 200;
+        if (!FSinceRaise.isValid() || FSinceRaise.elapsed() >= interval) {
+            raiseNow(*window);
+            return;
+        }
+        if (FRaisePending)
+            return;
+        FRaisePending = true;
+        QPointer<QWidget> target(window);
+        QTimer::singleShot(interval - FSinceRaise.elapsed(), [this, target] {
+            FRaisePending = false;
+            if (target && target->isVisible())
+                raiseNow(*target);
+        });
+    }
+
+    // Outside Qt's handling of X events nothing sends the request at once.
+    void raiseNow(QWidget& window)
+    {
+        window.raise();
+        if (xcb_connection_t* connection = X11Connection())
+            xcb_flush(connection);
+        FSinceRaise.start();
+    }
+
+    QElapsedTimer FSinceRaise;
+    bool FRaisePending = false;
 };
 
 } // namespace
