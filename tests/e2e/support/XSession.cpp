@@ -66,6 +66,24 @@ Window findMapped(Display* display, Window parent, const std::string& title)
     return found;
 }
 
+void collectMapped(Display* display, Window parent, const std::string& title, std::vector<Window>& found)
+{
+    Window root, parentOut;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+            && windowTitle(display, children[i]) == title)
+            found.push_back(children[i]);
+        collectMapped(display, children[i], title, found);
+    }
+    if (children != nullptr)
+        XFree(children);
+}
+
 // Windows come and go while the tests walk the tree; Xlib's default handler
 // would end the test process on the first BadWindow.
 int ignoreXError(Display*, XErrorEvent*)
@@ -121,6 +139,45 @@ Window XSession::WaitForWindow(const std::string& title, std::chrono::millisecon
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return 0;
+}
+
+std::vector<Window> XSession::MappedWindows(const std::string& title)
+{
+    XSync(FDisplay, False);
+    std::vector<Window> found;
+    collectMapped(FDisplay, DefaultRootWindow(FDisplay), title, found);
+    return found;
+}
+
+int XSession::StackingIndex(Window window)
+{
+    XSync(FDisplay, False);
+    const Window rootWindow = DefaultRootWindow(FDisplay);
+    // Up to the child of the root that holds the window.
+    for (;;) {
+        Window root, parent;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(FDisplay, window, &root, &parent, &children, &count))
+            return -1;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == rootWindow)
+            break;
+        window = parent;
+    }
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(FDisplay, rootWindow, &root, &parent, &children, &count))
+        return -1;
+    int index = -1;
+    for (unsigned int i = 0; i < count; ++i)
+        if (children[i] == window)
+            index = int(i);
+    if (children != nullptr)
+        XFree(children);
+    return index;
 }
 
 std::pair<int, int> XSession::Position(Window window)

@@ -36,6 +36,11 @@ public:
 
     // Waits until a top-level window with this title is mapped; 0 if none came.
     Window WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // Every mapped window with this title, in no particular order.
+    std::vector<Window> MappedWindows(const std::string& title);
+    // Where the window (or the frame a window manager put it in) stands among
+    // the screen's top-level windows, 0 the bottom; -1 if it is gone.
+    int StackingIndex(Window window);
     // Position of the window's top-left corner on the screen.
     std::pair<int, int> Position(Window window);
     // Bounding shape in window coordinates, as the X server holds it.

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/support/StartedPlayer.h"
+#include "tests/support/Waiting.h"
 
+#include <X11/Xlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -93,6 +98,41 @@ TEST_P(OnADesktop, StaysAboveAWindowThatCoversIt)
     const PictureCheck check = WaitForFrameOnScreen(FX, x, y, 1, kCover, 3s);
     FX.SaveScreenshot(ArtifactPath(std::string("desktop-above-") + GetParam().name + ".png"));
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
+}
+
+TEST_P(OnADesktop, ASoundThatFailsIsToldInABoxAboveTheCharacter)
+{
+    // A name that would be drawn as big red text and an image, were it read as markup.
+    char folder[] = "/tmp/zelvano-e2e-sound-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/<font size=7 color=red>BIG<img src=x.png>.wav";
+    std::ofstream(path, std::ios::binary) << std::string(4096, 'a');
+
+    FPlayer->Xdotool("mousemove " + std::to_string(kStartX + 82) + " " + std::to_string(kStartY + 120) + " click 1");
+    const Window dialog = FX.WaitForWindow(PlayerSession::DialogTitle, 5s);
+    ASSERT_NE(dialog, Window(0));
+    ASSERT_TRUE(WaitForFocus(FX, dialog, 3s));
+    std::this_thread::sleep_for(300ms);   // the folder has loaded
+    FPlayer->Xdotool("type --delay 20 '" + path + "'");
+    FPlayer->Xdotool("key Return");
+
+    Window box = 0;
+    WaitFor(
+        [&] {
+            for (const Window w : FX.MappedWindows(PlayerSession::WindowTitle))
+                if (w != FWindow && FX.StackingIndex(w) >= 0) {
+                    XWindowAttributes attributes;
+                    if (XGetWindowAttributes(FX.Connection(), w, &attributes) && attributes.width > 1)
+                        box = w;
+                }
+            return box != 0;
+        },
+        8s, 50ms);
+    ASSERT_NE(box, Window(0)) << "no error box came";
+    std::this_thread::sleep_for(300ms);
+    FX.SaveScreenshot(ArtifactPath(std::string("desktop-error-box-") + GetParam().name + ".png"));
+    EXPECT_GT(FX.StackingIndex(box), FX.StackingIndex(FWindow)) << "the box is under the character";
+    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowManagers, OnADesktop,
