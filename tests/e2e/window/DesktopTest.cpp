@@ -121,8 +121,10 @@ TEST_P(OnADesktop, ASoundThatFailsIsToldInABoxAboveTheCharacter)
         [&] {
             for (const Window w : FX.MappedWindows(PlayerSession::WindowTitle))
                 if (w != FWindow && FX.StackingIndex(w) >= 0) {
+                    // Not the leader window nor a popup (a completion list carries the title too).
                     XWindowAttributes attributes;
-                    if (XGetWindowAttributes(FX.Connection(), w, &attributes) && attributes.width > 1)
+                    if (XGetWindowAttributes(FX.Connection(), w, &attributes) && attributes.width > 1
+                        && !attributes.override_redirect)
                         box = w;
                 }
             return box != 0;
