@@ -65,40 +65,6 @@ std::vector<ShapeRect> readBlock(const std::string& path)
     return rects;
 }
 
-bool isDescendantOrSelf(Display* display, Window window, Window ancestor)
-{
-    while (window != 0 && window != PointerRoot) {
-        if (window == ancestor)
-            return true;
-        Window root, parent;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
-            return false;
-        if (children != nullptr)
-            XFree(children);
-        if (window == root)
-            return false;
-        window = parent;
-    }
-    return false;
-}
-
-// Keys typed before the window has the focus go elsewhere.
-bool waitForFocus(XSession& session, Window window, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        Window focus = 0;
-        int revert = 0;
-        XGetInputFocus(session.Connection(), &focus, &revert);
-        if (isDescendantOrSelf(session.Connection(), focus, window))
-            return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return false;
-}
-
 } // namespace
 
 const FrameArt& FrameArt::Get()
@@ -303,7 +269,7 @@ bool PlayerSession::StartPastDialog(std::string& failure)
         failure = "the start dialog did not appear";
         return false;
     }
-    if (!waitForFocus(FSession, dialog, 3s)) {
+    if (!WaitForFocus(FSession, dialog, 3s)) {
         failure = "the start dialog did not take the keyboard focus";
         return false;
     }
@@ -313,7 +279,7 @@ bool PlayerSession::StartPastDialog(std::string& failure)
         failure = "the character window did not appear after Escape";
         return false;
     }
-    if (!waitForFocus(FSession, FWindow, 3s)) {
+    if (!WaitForFocus(FSession, FWindow, 3s)) {
         failure = "the character window did not take the keyboard focus";
         return false;
     }
@@ -352,4 +318,32 @@ std::string ArtifactPath(const std::string& name)
 {
     std::filesystem::create_directories(ZELVANO_E2E_ARTIFACTS);
     return std::string(ZELVANO_E2E_ARTIFACTS) + "/" + name;
+}
+
+// A plain application window over the character's place, raised and given
+// the focus the way a window manager does for a user's click; 0 if it did
+// not appear.
+Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
+{
+    Display* display = session.Connection();
+    const Window cover = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 400, 400, 0, 0, colour);
+    XSizeHints hints {};
+    hints.flags = USPosition | PPosition;
+    XSetWMNormalHints(display, cover, &hints);
+    XStoreName(display, cover, "cover");
+    XMapRaised(display, cover);
+    XSync(display, False);
+    if (session.WaitForWindow("cover", 3s) == 0)
+        return 0;
+    XEvent activate {};
+    activate.xclient.type = ClientMessage;
+    activate.xclient.window = cover;
+    activate.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    activate.xclient.format = 32;
+    activate.xclient.data.l[0] = 2;   // from a pager: no focus-stealing rules apply
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &activate);
+    XRaiseWindow(display, cover);
+    XSync(display, False);
+    return cover;
 }

@@ -71,6 +71,11 @@ void SetRootColour(XSession& session, std::uint32_t rgb);
 // desktop itself); the X server decides it from the windows' shapes.
 Window WindowUnderPointer(XSession& session, int x, int y);
 
+// A plain application window over the top-left 400 x 400 of the screen,
+// raised and given the focus as a window manager does for a user's click;
+// 0 if it did not appear.
+Window OpenCoveringWindow(XSession& session, std::uint32_t colour);
+
 // Asks the window to close, as a window manager's close button does.
 void RequestClose(XSession& session, Window window);
 
