@@ -4,8 +4,9 @@
 // /proc/PID/stat over the same fixed window; each figure is the median of
 // the repeats, and every row of ours is set against oneko's in the same
 // window manager setting.
-//   bench_walk [--window SECONDS] [--repeat N] [--no-openbox] [--quick]
-// Defaults: 30 s windows, 5 repeats (about 16 minutes); --quick is 2 s × 1.
+//   bench_walk [--window SECONDS] [--repeat N] [--no-openbox] [--standing] [--quick]
+// Defaults: 30 s windows, 5 repeats (about 17 minutes); --quick is 2 s × 1.
+// --standing measures ours standing and oneko with the pointer still instead.
 #include "bench/support/ProcessFigures.h"
 #include "tests/e2e/support/PlayerSession.h"
 
@@ -29,13 +30,31 @@ constexpr std::uint32_t kDesktop = 0x3A6EA5;
 // already under way and start-up is over.
 constexpr int kLeadSeconds = 1;
 
-enum class Scenario { Keys, Mouse, Oneko };
+enum class Scenario { Keys, Mouse, Oneko, Standing, OnekoStill };
 
 struct Options {
     int windowSeconds = 30;
     int repeats = 5;
     bool withOpenbox = true;
+    bool standing = false;
+    std::vector<Scenario> Scenarios() const
+    {
+        if (standing)
+            return {Scenario::Standing, Scenario::OnekoStill};
+        return {Scenario::Keys, Scenario::Mouse, Scenario::Oneko};
+    }
 };
+
+bool IsOneko(Scenario scenario)
+{
+    return scenario == Scenario::Oneko || scenario == Scenario::OnekoStill;
+}
+
+// What a row of ours is set against.
+Scenario OnekosCounterpart(Scenario scenario)
+{
+    return scenario == Scenario::Standing ? Scenario::OnekoStill : Scenario::Oneko;
+}
 
 // % of one core over the window.
 struct Sample {
@@ -45,9 +64,11 @@ struct Sample {
 
 std::string RowName(Scenario scenario, bool openbox)
 {
-    const char* what = scenario == Scenario::Keys    ? "our walk by keys"
-                       : scenario == Scenario::Mouse ? "our walk following the mouse"
-                                                     : "oneko chasing the pointer";
+    const char* what = scenario == Scenario::Keys       ? "our walk by keys"
+                       : scenario == Scenario::Mouse    ? "our walk following the mouse"
+                       : scenario == Scenario::Oneko    ? "oneko chasing the pointer"
+                       : scenario == Scenario::Standing ? "ours standing, keyboard control"
+                                                        : "oneko, pointer still";
     return std::string(what) + (openbox ? ", openbox" : ", no window manager");
 }
 
@@ -118,7 +139,7 @@ Sample OurWalk(XSession& session, Scenario scenario, int windowSeconds)
         places.insert(session.Position(player.CharacterWindow()));
         if (scenario == Scenario::Mouse) {
             JumpPointer(session, s);
-        } else if (held != legs[s % 10]) {
+        } else if (scenario == Scenario::Keys && held != legs[s % 10]) {
             if (!held.empty())
                 player.Xdotool("keyup " + held);
             held = legs[s % 10];
@@ -128,7 +149,7 @@ Sample OurWalk(XSession& session, Scenario scenario, int windowSeconds)
     if (!held.empty())
         player.Xdotool("keyup " + held);
     // A walk that never left its place measured standing, not walking.
-    if (places.size() < 2)
+    if (scenario != Scenario::Standing && places.size() < 2)
         Fail(RowName(scenario, session.WindowManagerPid() > 0) + ": the character did not move");
     return sample;
 }
@@ -149,10 +170,22 @@ Sample OnekoChase(XSession& session, int windowSeconds)
     return sample;
 }
 
+// The cat starts in the middle of the screen: with the pointer left there it
+// soon stops and falls asleep.
+Sample OnekoStill(XSession& session, int windowSeconds)
+{
+    MovePointer(session, 516, 380);
+    ChildProcess cat({"/usr/games/oneko"}, {{"DISPLAY", session.DisplayName()}});
+    return Measure(session, cat.Pid(), windowSeconds, [](int) {});
+}
+
 Sample Run(XSession& session, Scenario scenario, int windowSeconds)
 {
-    return scenario == Scenario::Oneko ? OnekoChase(session, windowSeconds)
-                                       : OurWalk(session, scenario, windowSeconds);
+    switch (scenario) {
+    case Scenario::Oneko: return OnekoChase(session, windowSeconds);
+    case Scenario::OnekoStill: return OnekoStill(session, windowSeconds);
+    default: return OurWalk(session, scenario, windowSeconds);
+    }
 }
 
 struct Row {
@@ -187,8 +220,10 @@ Options Parse(int argc, char** argv)
             options.repeats = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--no-openbox") {
             options.withOpenbox = false;
+        } else if (arg == "--standing") {
+            options.standing = true;
         } else {
-            std::fprintf(stderr, "usage: bench_walk [--window SECONDS] [--repeat N] [--no-openbox] [--quick]\n");
+            std::fprintf(stderr, "usage: bench_walk [--window SECONDS] [--repeat N] [--no-openbox] [--standing] [--quick]\n");
             std::exit(2);
         }
     }
@@ -197,15 +232,15 @@ Options Parse(int argc, char** argv)
 
 void PrintTable(const Options& options, const std::map<std::string, Row>& rows)
 {
-    std::printf("\nCPU while walking, %% of one core: medians of %d windows of %d s, one Xvfb, %ld cores\n\n",
+    std::printf("\nCPU while %s, %% of one core: medians of %d windows of %d s, one Xvfb, %ld cores\n\n",
+                options.standing ? "standing" : "walking",
                 options.repeats, options.windowSeconds, sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("| scenario | client | X server | window manager | total | total min–max | ours/oneko |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const bool openbox : {false, true}) {
         if (openbox && !options.withOpenbox)
             continue;
-        const double oneko = Median(rows.at(RowName(Scenario::Oneko, openbox)).Totals());
-        for (const Scenario scenario : {Scenario::Keys, Scenario::Mouse, Scenario::Oneko}) {
+        for (const Scenario scenario : options.Scenarios()) {
             const std::string name = RowName(scenario, openbox);
             const Row& row = rows.at(name);
             const double total = Median(row.Totals());
@@ -213,7 +248,8 @@ void PrintTable(const Options& options, const std::map<std::string, Row>& rows)
             if (openbox)
                 std::snprintf(wm, sizeof wm, "%.2f", Median(row.Column(&Sample::wm)));
             char ratio[16] = "–";
-            if (scenario != Scenario::Oneko)
+            const double oneko = Median(rows.at(RowName(OnekosCounterpart(scenario), openbox)).Totals());
+            if (!IsOneko(scenario))
                 std::snprintf(ratio, sizeof ratio, oneko > 0 ? "%.1f" : "n/a", total / oneko);
             std::printf("| %s | %.2f | %.2f | %s | %.2f | %.2f–%.2f | %s |\n", name.c_str(),
                         Median(row.Column(&Sample::client)), Median(row.Column(&Sample::server)), wm, total,
@@ -239,7 +275,7 @@ int main(int argc, char** argv)
                     continue;
                 if (openbox)
                     session.StartWindowManager();
-                for (const Scenario scenario : {Scenario::Keys, Scenario::Mouse, Scenario::Oneko}) {
+                for (const Scenario scenario : options.Scenarios()) {
                     const Sample s = Run(session, scenario, options.windowSeconds);
                     rows[RowName(scenario, openbox)].samples.push_back(s);
                     std::printf("repeat %d  %-46s client %5.2f  X %5.2f  wm %5.2f  total %5.2f\n", repeat,
