@@ -53,7 +53,8 @@ bool IsOneko(Scenario scenario)
 // What a row of ours is set against.
 Scenario OnekosCounterpart(Scenario scenario)
 {
-    return scenario == Scenario::Standing ? Scenario::OnekoStill : Scenario::Oneko;
+    return scenario == Scenario::Standing || scenario == Scenario::OnekoStill ? Scenario::OnekoStill
+                                                                                 : Scenario::Oneko;
 }
 
 // % of one core over the window.
