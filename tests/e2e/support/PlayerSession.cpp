@@ -241,7 +241,8 @@ WindowSample SampleWindow(XSession& session, Window window)
     return sample;
 }
 
-PlayerSession::PlayerSession(XSession& session) : FSession(session)
+PlayerSession::PlayerSession(XSession& session, const std::map<std::string, std::string>& extraEnvironment)
+    : FSession(session)
 {
     char pattern[] = "/tmp/zelvano-e2e-XXXXXX";
     if (mkdtemp(pattern) == nullptr)   // mode 700, as Qt wants its runtime folder
@@ -249,10 +250,13 @@ PlayerSession::PlayerSession(XSession& session) : FSession(session)
     FRuntimeDir = pattern;
     // ZELVANO_PLAYER runs another build of the program, for comparing figures.
     const char* program = std::getenv("ZELVANO_PLAYER");
+    std::map<std::string, std::string> environment = extraEnvironment;
+    environment["DISPLAY"] = session.DisplayName();
+    environment["XDG_RUNTIME_DIR"] = FRuntimeDir;
+    environment["QT_QPA_PLATFORM"] = "xcb";
     FProcess = std::make_unique<ChildProcess>(
         std::vector<std::string> {program != nullptr && *program != '\0' ? program : ZELVANO_PLAYER_PATH},
-        std::map<std::string, std::string> {
-            {"DISPLAY", session.DisplayName()}, {"XDG_RUNTIME_DIR", FRuntimeDir}, {"QT_QPA_PLATFORM", "xcb"}});
+        environment);
 }
 
 PlayerSession::~PlayerSession()
@@ -277,6 +281,48 @@ bool PlayerSession::StartPastDialog(std::string& failure)
     FWindow = FSession.WaitForWindow(WindowTitle, 5s);
     if (FWindow == 0) {
         failure = "the character window did not appear after Escape";
+        return false;
+    }
+    if (!WaitForFocus(FSession, FWindow, 3s)) {
+        failure = "the character window did not take the keyboard focus";
+        return false;
+    }
+    return true;
+}
+
+bool PlayerSession::StartWithSound(const std::string& path, std::string& failure)
+{
+    const Window dialog = FSession.WaitForWindow(DialogTitle, 10s);
+    if (dialog == 0) {
+        failure = "the start dialog did not appear";
+        return false;
+    }
+    if (!WaitForFocus(FSession, dialog, 3s)) {
+        failure = "the start dialog did not take the keyboard focus";
+        return false;
+    }
+    Xdotool("type --delay 2 '" + path + "'");
+    // The name field's completion list may take the first Return.
+    for (int attempt = 0; attempt < 3 && IsMapped(FSession, dialog); ++attempt) {
+        Xdotool("key Return");
+        const auto deadline = std::chrono::steady_clock::now() + 1500ms;
+        while (IsMapped(FSession, dialog) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+    }
+    // The completion list carries the program's name too: the character
+    // window is the one of the frame box's size.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (FWindow == 0 && std::chrono::steady_clock::now() < deadline) {
+        const Window window = FSession.WaitForWindow(WindowTitle, 100ms);
+        XWindowAttributes attributes;
+        if (window != 0 && XGetWindowAttributes(FSession.Connection(), window, &attributes)
+            && attributes.width == 189 && attributes.height == 271)
+            FWindow = window;
+        else
+            std::this_thread::sleep_for(20ms);
+    }
+    if (FWindow == 0) {
+        failure = "the character window did not appear after the sound was chosen";
         return false;
     }
     if (!WaitForFocus(FSession, FWindow, 3s)) {

@@ -115,10 +115,22 @@ XSession::XSession(WindowManager wm, int width, int height)
     FDisplay = XOpenDisplay(FDisplayName.c_str());
     if (FDisplay == nullptr)
         throw std::runtime_error("cannot open display " + FDisplayName);
-    if (wm == WindowManager::Openbox) {
-        FWindowManager = SpawnChild({"openbox", "--sm-disable"}, {{"DISPLAY", FDisplayName}});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
+    if (wm == WindowManager::Openbox)
+        StartWindowManager();
+}
+
+void XSession::StartWindowManager()
+{
+    if (FWindowManager > 0)
+        return;
+    FWindowManager = SpawnChild({"openbox", "--sm-disable"}, {{"DISPLAY", FDisplayName}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+void XSession::StopWindowManager()
+{
+    StopChild(FWindowManager);
+    FWindowManager = -1;
 }
 
 XSession::~XSession()

@@ -33,6 +33,12 @@ public:
     ::Display* Connection() const { return FDisplay; }
     // The Xvfb process, for measuring what the server spends on a client.
     pid_t ServerPid() const { return FServer; }
+    // Starts openbox on the running server (waits until it has settled) or
+    // stops it again, so one server can be measured with and without it.
+    void StartWindowManager();
+    void StopWindowManager();
+    // The window manager's process, -1 when none runs.
+    pid_t WindowManagerPid() const { return FWindowManager; }
 
     // Waits until a top-level window with this title is mapped; 0 if none came.
     Window WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
