@@ -180,6 +180,13 @@ TEST_F(TRgnBtnTest, AnyReleaseThatReachesTheButtonEndsThePress)
              Release(Qt::RightButton, kInsideRegion);
          },
          0},
+        {"MiddleButtonPressedAndReleasedInside",
+         [this] {
+             Press(Qt::MiddleButton, kInsideRegion);
+             EXPECT_EQ(Painted(), kShowsPressed);
+             Release(Qt::MiddleButton, kInsideRegion);
+         },
+         0},
         {"LeftButtonDraggedOffTheButton",
          [this] {
              Press(Qt::LeftButton, kInsideRegion);
