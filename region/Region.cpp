@@ -6,4 +6,5 @@ void RegisterRegionClasses()
 {
     RegisterClass<TRgn>();
     RegisterClass<TRgnList>();
+    RegisterClass<TRgnBtn>();
 }

@@ -15,6 +15,9 @@
 
 class TBitmap;
 
+// The copy mode of a canvas by the class library's name: the plain copy.
+constexpr std::uint32_t cmSrcCopy = 0x00CC0020;
+
 class TCanvas {
 public:
     explicit TCanvas(TBitmap& Target);

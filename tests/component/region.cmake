@@ -1,10 +1,11 @@
-# The frame control and the frame list on real forms, on the offscreen platform.
+# The frame control, the frame list and the region-shaped button on real forms, on the offscreen platform.
 set(region_component_test_dir ${CMAKE_CURRENT_LIST_DIR}/region)
 
 add_executable(region_component_tests
   ${region_component_test_dir}/FrameFixtures.cpp
   ${region_component_test_dir}/TRgnTest.cpp
   ${region_component_test_dir}/TRgnListTest.cpp
+  ${region_component_test_dir}/TRgnBtnTest.cpp
 )
 target_link_libraries(region_component_tests PRIVATE zelvano_region zelvano_qt zelvano_qt_test_main GTest::gmock)
 target_compile_definitions(region_component_tests PRIVATE ZELVANO_ASSETS_DIR="${ZELVANO_ROOT}/assets")

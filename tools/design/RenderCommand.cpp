@@ -3,49 +3,18 @@
 // form as a PNG, transparent wherever the window's shape leaves it out.
 #include "tools/design/Commands.h"
 
-#include "character/Zelvanowindow1.h"
-#include "platform/base/ClassRegistry.h"
-#include "platform/base/TReader.h"
-#include "platform/base/TStream.h"
-#include "platform/qt/Desktop.h"
+#include "platform/base/Exception.h"
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/TApplication.h"
-#include "region/Region.h"
+#include "platform/qt/TForm.h"
+#include "tools/design/StoredForm.h"
 
 #include <QImage>
 
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 
 namespace {
-
-// Binary values named in a description are looked up beside it, then in the
-// project's assets folder; names are plain file names only.
-TBinaryResolver resolverFor(const std::filesystem::path& description)
-{
-    const std::filesystem::path folder = description.parent_path();
-    return [folder](const std::string& name) {
-        if (name.find('/') != std::string::npos || name == "..")
-            throw Exception("資源 " + name + " がありません");
-        for (const std::filesystem::path& candidate :
-             {folder / name, folder / ".." / "assets" / name, std::filesystem::path("assets") / name})
-            if (std::filesystem::is_regular_file(candidate))
-                return ReadFileBytes(candidate.string());
-        throw Exception("資源 " + name + " がありません");
-    };
-}
-
-std::unique_ptr<TComponent> load(const std::string& text, const TBinaryResolver& resolver)
-{
-    RegisterRegionClasses();
-    RegisterPlatformClasses();
-    // The character window loads itself; any other root comes from the registry.
-    if (text.find(": TForm1") != std::string::npos)
-        return std::make_unique<TForm1>(nullptr, text, resolver);
-    RegisterClass<TForm>();
-    return ReadComponentTree(text, resolver);
-}
 
 QImage shapedImage(TForm& form)
 {
@@ -73,8 +42,7 @@ int RunRender(const Arguments& args)
     char* argv[] = {name, nullptr};
     TApplication application(argc, argv);
     try {
-        const std::vector<std::uint8_t> bytes = ReadFileBytes(args[0]);
-        std::unique_ptr<TComponent> root = load({bytes.begin(), bytes.end()}, resolverFor(args[0]));
+        std::unique_ptr<TComponent> root = LoadStoredFormFile(args[0]);
         auto* form = dynamic_cast<TForm*>(root.get());
         if (form == nullptr)
             throw Exception(args[0] + " はフォームの説明ではありません");

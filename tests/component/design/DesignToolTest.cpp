@@ -4,14 +4,18 @@
 #include "platform/base/TStream.h"
 #include "platform/graphics/BmpReader.h"
 #include "platform/graphics/TBitmap.h"
+#include "region/BitmapToRgnData.h"
 #include "region/RgnData.h"
 
 #include <QImage>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -137,4 +141,123 @@ TEST_F(DesignTool, RenderRefusesHostileDescriptionsAndWritesNothing)
         EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
         EXPECT_FALSE(fs::exists(image));
     }
+}
+
+namespace {
+
+// Pictures written as text: '.' is the key (magenta), 'r', 'g' and 'b' are red, green and blue.
+COLORREF inkColor(char Symbol)
+{
+    switch (Symbol) {
+    case 'r': return RGB(255, 0, 0);
+    case 'g': return RGB(0, 128, 0);
+    case 'b': return RGB(0, 0, 255);
+    default: return RGB(255, 0, 255);
+    }
+}
+
+using Rows = std::vector<std::string>;
+
+void savePictureAndOutline(const fs::path& Folder, const std::string& Name, const Rows& Picture)
+{
+    auto make = [&] {
+        auto bitmap = std::make_unique<TBitmap>();
+        bitmap->SetPixelFormat(pf24bit);
+        bitmap->SetSize(int(Picture.front().size()), int(Picture.size()));
+        for (std::size_t y = 0; y < Picture.size(); ++y)
+            for (std::size_t x = 0; x < Picture[y].size(); ++x)
+                bitmap->SetPixelColor(int(x), int(y), inkColor(Picture[y][x]));
+        return bitmap;
+    };
+    make()->SaveToFile((Folder / (Name + ".bmp")).string());
+    RgnDataPtr block;
+    const std::int32_t length = BitmapToRgnData(make().get(), block);
+    WriteFileBytes((Folder / (Name + ".rgn")).string(), std::vector<std::uint8_t>(block.get(), block.get() + length));
+}
+
+const Rows kNormal = {".r..", "rrr.", ".r.."};
+const Rows kPressed = {".b..", "bbb.", ".b.."};
+const Rows kDisabled = {"...g", "..gg", ".ggg"};
+
+class DesignLooks : public DesignTool {
+protected:
+    void SetUp() override
+    {
+        DesignTool::SetUp();
+        savePictureAndOutline(Folder, "normal", kNormal);
+        savePictureAndOutline(Folder, "pressed", kPressed);
+        savePictureAndOutline(Folder, "disabled", kDisabled);
+        savePictureAndOutline(Folder, "blank", {"....", "....", "...."});
+    }
+
+    std::string Describe(const std::string& ButtonLines)
+    {
+        const fs::path description = Folder / "form.dfm";
+        const std::string text = "object Form1: TForm\n"
+                                 "  object Btn1: TRgnBtn\n    Left = 3\n    Top = 2\n    Width = 4\n    Height = 3\n"
+            + ButtonLines + "  end\n"
+                            "  object Frame1: TRgn\n"
+                            "    RgnBitmap.Data = {file 'normal.bmp'}\n    RgnData = {file 'normal.rgn'}\n"
+                            "  end\n"
+                            "end\n";
+        WriteFileBytes(description.string(), std::vector<std::uint8_t>(text.begin(), text.end()));
+        return description.string();
+    }
+};
+
+const std::string kGlyphs = "    Glyph1.Data = {file 'normal.bmp'}\n    Glyph2.Data = {file 'pressed.bmp'}\n"
+                            "    Glyph3.Data = {file 'disabled.bmp'}\n    RgnData = {file 'normal.rgn'}\n";
+
+} // namespace
+
+TEST_F(DesignLooks, RegionButtonShowsItsNormalPressedAndDisabledLooksSideBySide)
+{
+    const fs::path image = Folder / "looks.png";
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunLooks({Describe(kGlyphs), "Btn1", image.string()}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), image.string() + ": 3 looks, 12 x 3\n");
+
+    QImage looks(QString::fromStdString(image.string()));
+    ASSERT_EQ(looks.size(), QSize(12, 3));
+    const Rows* pictures[] = {&kNormal, &kPressed, &kDisabled};
+    for (int look = 0; look < 3; ++look)
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) {
+                SCOPED_TRACE(testing::Message() << "look " << look << " at " << x << "," << y);
+                const char symbol = (*pictures[look])[std::size_t(y)][std::size_t(x)];
+                const QRgb pixel = looks.pixel(look * 4 + x, y);
+                if (symbol == '.') {
+                    EXPECT_EQ(qAlpha(pixel), 0);
+                    continue;
+                }
+                const COLORREF expected = inkColor(symbol);
+                EXPECT_EQ(pixel, qRgb(GetRValue(expected), GetGValue(expected), GetBValue(expected)));
+            }
+}
+
+TEST_F(DesignLooks, FailuresExitWithOneNameTheCauseAndWriteNothing)
+{
+    struct Case {
+        const char* Name;
+        std::string ButtonLines;
+        std::string Component;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {"NoSuchComponent", kGlyphs, "Btn9", "部品 Btn9 がありません"},
+        {"ClassWithoutLooks", kGlyphs, "Frame1", "Frame1 (TRgn) には見た目がありません"},
+        {"ButtonWithoutRgnData", "    Glyph1.Data = {file 'normal.bmp'}\n", "Btn1", "Btn1 のﾘｰｼﾞｮﾝ情報がありません"},
+        {"RegionWithoutAPointToPress", "    Glyph1.Data = {file 'blank.bmp'}\n    RgnData = {file 'blank.rgn'}\n",
+         "Btn1", "Btn1 のﾘｰｼﾞｮﾝに押せる点がありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path image = Folder / "looks.png";
+        const std::string description = Describe(c.ButtonLines);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunLooks({description, c.Component, image.string()}), 1);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(c.Message + "\n"));
+        EXPECT_FALSE(fs::exists(image));
+    }
+    EXPECT_EQ(RunLooks({"only", "two"}), 2);
 }

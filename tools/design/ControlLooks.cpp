@@ -1,0 +1,56 @@
+#include "tools/design/ControlLooks.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/TClassInfo.h"
+#include "platform/controls/Messages.h"
+#include "region/TRgnBtn.h"
+
+#include <map>
+#include <optional>
+
+namespace {
+
+void asLoaded(TGraphicControl&) {}
+
+void disabled(TGraphicControl& Control)
+{
+    Control.SetEnabled(false);
+}
+
+// The first point of the button's region, row by row from the top left.
+std::optional<TPoint> pointInRegion(const TRgnBtn& Button)
+{
+    for (int y = 0; y < Button.Height(); ++y)
+        for (int x = 0; x < Button.Width(); ++x)
+            if (PtInRegion(Button.RgnHandle(), x, y))
+                return TPoint {x, y};
+    return std::nullopt;
+}
+
+void pressedInsideTheRegion(TGraphicControl& Control)
+{
+    auto& button = dynamic_cast<TRgnBtn&>(Control);
+    const std::optional<TPoint> point = pointInRegion(button);
+    if (!point)
+        throw Exception(button.Name() + " のﾘｰｼﾞｮﾝに押せる点がありません");
+    button.Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeMousePos(point->X, point->Y));
+}
+
+const std::map<std::string, std::vector<TLook>>& looksByClass()
+{
+    static const std::map<std::string, std::vector<TLook>> looks = {
+        {"TRgnBtn", {{"normal", asLoaded}, {"pressed", pressedInsideTheRegion}, {"disabled", disabled}}},
+    };
+    return looks;
+}
+
+} // namespace
+
+const std::vector<TLook>& LooksOf(const TGraphicControl& Control)
+{
+    static const std::vector<TLook> none;
+    for (const TClassInfo* info = &Control.ClassInfo(); info != nullptr; info = info->Parent())
+        if (auto found = looksByClass().find(info->Name()); found != looksByClass().end())
+            return found->second;
+    return none;
+}

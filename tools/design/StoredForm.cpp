@@ -1,0 +1,40 @@
+#include "tools/design/StoredForm.h"
+
+#include "character/Zelvanowindow1.h"
+#include "platform/base/ClassRegistry.h"
+#include "platform/base/Exception.h"
+#include "platform/base/TStream.h"
+#include "platform/qt/Desktop.h"
+#include "region/Region.h"
+
+// Names are plain file names only.
+TBinaryResolver ResolverFor(const std::filesystem::path& Description)
+{
+    const std::filesystem::path folder = Description.parent_path();
+    return [folder](const std::string& name) {
+        if (name.find('/') != std::string::npos || name == "..")
+            throw Exception("資源 " + name + " がありません");
+        for (const std::filesystem::path& candidate :
+             {folder / name, folder / ".." / "assets" / name, std::filesystem::path("assets") / name})
+            if (std::filesystem::is_regular_file(candidate))
+                return ReadFileBytes(candidate.string());
+        throw Exception("資源 " + name + " がありません");
+    };
+}
+
+std::unique_ptr<TComponent> LoadStoredForm(const std::string& Text, const TBinaryResolver& Resolver)
+{
+    RegisterRegionClasses();
+    RegisterPlatformClasses();
+    // The character window loads itself; any other root comes from the registry.
+    if (Text.find(": TForm1") != std::string::npos)
+        return std::make_unique<TForm1>(nullptr, Text, Resolver);
+    RegisterClass<TForm>();
+    return ReadComponentTree(Text, Resolver);
+}
+
+std::unique_ptr<TComponent> LoadStoredFormFile(const std::string& FileName)
+{
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(FileName);
+    return LoadStoredForm({bytes.begin(), bytes.end()}, ResolverFor(FileName));
+}
