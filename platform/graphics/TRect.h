@@ -3,6 +3,7 @@
 #include "platform/graphics/TPoint.h"
 
 #include <algorithm>
+#include <climits>
 
 struct TRect {
     int Left = 0;
@@ -42,4 +43,14 @@ inline bool OffsetRect(TRect* R, int dx, int dy)
     *R = R->Offset(dx, dy);
     return true;
 }
-inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+// Far edges saturate: a stored description can place a control anywhere an
+// int reaches, and an edge past the int range is as far off as it can be.
+inline int FarEdge(int start, int extent)
+{
+    const long long edge = static_cast<long long>(start) + extent;
+    return static_cast<int>(std::clamp<long long>(edge, INT_MIN, INT_MAX));
+}
+inline TRect Bounds(int left, int top, int width, int height)
+{
+    return {left, top, FarEdge(left, width), FarEdge(top, height)};
+}

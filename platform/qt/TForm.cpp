@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QWindow>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -164,7 +165,12 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 // client corner, which is what the program's windows are.
 void TForm::ApplyGeometry()
 {
-    FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
+    // Qt computes the far edges as left + width - 1 in int, and a window has
+    // no negative size: a stored description may say anything, so keep what
+    // reaches the window inside both (X keeps positions in 16 bits anyway).
+    constexpr int Reach = 1 << 20;
+    FWindow->setGeometry(std::clamp(FLeft, -Reach, Reach), std::clamp(FTop, -Reach, Reach), std::max(FWidth, 0),
+                         std::max(FHeight, 0));
 }
 
 TForm::TWindowUpdateBatch::TWindowUpdateBatch(TForm& Form) : FForm(Form)
@@ -296,7 +302,12 @@ void TForm::WindowPaint(const TRect& Dirty)
 
 void TForm::InvalidateArea(const TRect& Area)
 {
-    FWindow->update(Area.Left, Area.Top, Area.Width(), Area.Height());
+    // Only the part inside the window needs painting; clipping first also
+    // keeps a control placed far outside from overflowing Qt's arithmetic.
+    const int left = std::max(Area.Left, 0), top = std::max(Area.Top, 0);
+    const int right = std::min(Area.Right, std::max(FWidth, 0)), bottom = std::min(Area.Bottom, std::max(FHeight, 0));
+    if (left < right && top < bottom)
+        FWindow->update(left, top, right - left, bottom - top);
 }
 
 void TForm::UpdateNow()
