@@ -12,6 +12,6 @@
 #include "shinebutton/TShineBtnColors.h"
 #include "shinebutton/TShineSpeedButton.h"
 
-// Makes TShineSpeedButton and the platform's TSpeedButton known to stored
-// descriptions; safe to call again.
+// Makes TShineSpeedButton, the platform's TSpeedButton and the TBasicAction a
+// button may execute known to stored descriptions; safe to call again.
 void RegisterShineButtonClasses();
