@@ -11,6 +11,7 @@
 // The window counts repaint requests (Invalidate) and immediate repaints
 // (Repaint) separately.
 #include "platform/controls/SystemInput.h"
+#include "platform/controls/VirtualKeyCodes.h"
 #include "platform/controls/TSpeedButton.h"
 #include "platform/controls/TWinControl.h"
 #include "shinebutton/ShineSpdBtn.h"
