@@ -8,3 +8,4 @@ using Arguments = std::vector<std::string>;
 
 int RunOutline(const Arguments& args);
 int RunRender(const Arguments& args);
+int RunShow(const Arguments& args);

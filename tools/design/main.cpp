@@ -10,7 +10,8 @@ void usage()
 {
     std::cerr << "usage: zelvano-design COMMAND ARGS...\n"
                  "  outline PICTURE.bmp BLOCK.rgn   store the outline of a picture\n"
-                 "  render DESCRIPTION OUT.png      paint a stored form, transparent outside its shape\n";
+                 "  render DESCRIPTION OUT.png      paint a stored form, transparent outside its shape\n"
+                 "  show DESCRIPTION                show a stored form live, printing its controls' events\n";
 }
 
 } // namespace
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     const std::map<std::string, int (*)(const Arguments&)> commands = {
         {"outline", RunOutline},
         {"render", RunRender},
+        {"show", RunShow},
     };
     if (argc < 2 || !commands.contains(argv[1])) {
         usage();
