@@ -473,22 +473,29 @@ void TShineSpeedButton::GroupUpdateStatus(std::int32_t Value)
     auto proxy = std::make_unique<TSpeedButton>(nullptr);
     proxy->SetVisible(false);
     proxy->SetBounds(0, 0, 0, 0);
-    FGroupProxy = proxy.get();
-    parent->InsertControl(proxy.get());
-    try {
-        proxy->SetGroupIndex(FGroupIndex);
-        proxy->SetAllowAllUp(FAllowAllUp);
-        proxy->SetDown(FDown);
-        TMessage message {CM_BUTTONPRESSED, static_cast<std::uintptr_t>(FGroupIndex),
-                          reinterpret_cast<std::intptr_t>(proxy.get()), 0};
-        parent->Broadcast(message);
-    } catch (...) {
-        parent->RemoveControl(proxy.get());
-        FGroupProxy = nullptr;
-        throw;
-    }
-    parent->RemoveControl(proxy.get());
-    FGroupProxy = nullptr;
+    // Taken out of the parent again however the announcement ends.
+    struct StandIn {
+        TShineSpeedButton& Button;
+        TWinControl& Parent;
+        TSpeedButton& Proxy;
+        StandIn(TShineSpeedButton& B, TWinControl& P, TSpeedButton& S) : Button(B), Parent(P), Proxy(S)
+        {
+            Button.FGroupProxy = &Proxy;
+            Parent.InsertControl(&Proxy);
+        }
+        ~StandIn()
+        {
+            Parent.RemoveControl(&Proxy);
+            Button.FGroupProxy = nullptr;
+        }
+    } standIn(*this, *parent, *proxy);
+    // Each of these may already announce the stand-in; the broadcast carries the final values.
+    proxy->SetGroupIndex(FGroupIndex);
+    proxy->SetAllowAllUp(FAllowAllUp);
+    proxy->SetDown(FDown);
+    TMessage message {CM_BUTTONPRESSED, static_cast<std::uintptr_t>(FGroupIndex),
+                      reinterpret_cast<std::intptr_t>(proxy.get()), 0};
+    parent->Broadcast(message);
 }
 
 void TShineSpeedButton::CMButtonPressed(TMessage& Message)
@@ -508,24 +515,23 @@ void TShineSpeedButton::CMButtonPressed(TMessage& Message)
 // the state comes back even when the handler fails.
 void TShineSpeedButton::Click()
 {
-    const TShineButtonState saved = FState;
-    if (FClickDownHook) {
-        FState = sbsActiveDown;
-        Repaint();
+    if (!FClickDownHook) {
+        TGraphicControl::Click();
+        return;
     }
+    const TShineButtonState saved = FState;
+    FState = sbsActiveDown;
+    Repaint();
     try {
         TGraphicControl::Click();
     } catch (...) {
-        if (FClickDownHook) {
-            FState = saved;
-            Repaint();
-        }
+        // Painting now could fail again on the way out; a request is enough.
+        FState = saved;
+        Invalidate();
         throw;
     }
-    if (FClickDownHook) {
-        FState = saved;
-        Repaint();
-    }
+    FState = saved;
+    Repaint();
 }
 
 // A button that is not latched never fires OnDblClick.

@@ -152,8 +152,8 @@ private:
     template <class V>
     void StoreAndInvalidate(V& Field, V Value);
 
-    // Backing the published properties, in the order the painting and the
-    // interaction were written against.
+    // The fields backing the published properties, in declared order; the
+    // initial values are the constructor's.
     bool FDown = false;
     TFrameType FFrameType = ftNormalFrame;
     bool FAllowAllUp = false;
