@@ -448,6 +448,29 @@ TEST(ShineSpeedButtonStored, AWrittenButtonReadsBackTheSame)
     EXPECT_FALSE(b1.ParentBiDiMode());
 }
 
+std::string HexOf(const std::vector<std::uint8_t>& Bytes)
+{
+    static const char* digits = "0123456789ABCDEF";
+    std::string hex;
+    for (std::uint8_t byte : Bytes) {
+        hex += digits[byte >> 4];
+        hex += digits[byte & 15];
+    }
+    return hex;
+}
+
+TEST(ShineSpeedButtonStored, AStored24BitGlyphIsReadAsA32BitDib)
+{
+    TMemoryStream bmp;
+    Bitmap24(3, 2)->SaveToStream(bmp);
+    const auto root = Load("object Form1: TWinControl\n  object B1: TShineSpeedButton\n    Glyph.Data = {"
+                           + HexOf(bmp.Bytes()) + "}\n  end\nend\n");
+    const TBitmap& glyph = *Find<TShineSpeedButton>(*root, "B1").Glyph();
+    ExpectDib32(glyph);
+    EXPECT_EQ(glyph.Width(), 3);
+    EXPECT_EQ(glyph.PixelColor(1, 1), RGB(200, 10, 20));
+}
+
 TEST(ShineSpeedButtonStored, AStoredActionRunsWhenTheButtonHasNoOnClick)
 {
     const auto root = Load(R"(object Form1: TWinControl
