@@ -14,3 +14,12 @@ enum TDisabledImageType : std::uint8_t { diDefault, diGrayscale, diAlphaHalfTran
 enum TButtonLayout : std::uint8_t { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 enum TShineButtonState : std::uint8_t { sbsActiveDown = 0, sbsDown = 1, sbsActive = 2, sbsUp = 3, sbsDisabled = 4 };
+
+// The identifiers stored descriptions give these values, in member order.
+#include "platform/base/TIdentMap.h"
+
+const TIdentMap& FrameTypeIdents();
+const TIdentMap& ActiveImageTypeIdents();
+const TIdentMap& DisabledImageTypeIdents();
+const TIdentMap& ButtonLayoutIdents();
+const TIdentMap& ShineButtonStateIdents();

@@ -24,3 +24,27 @@ const TIdentMap& HelpTypeIdents()
     static const TIdentMap idents = {{"htKeyword", htKeyword}, {"htContext", htContext}};
     return idents;
 }
+
+const TIdentMap& AlignIdents()
+{
+    static const TIdentMap idents = {{"alNone", alNone}, {"alTop", alTop},       {"alBottom", alBottom},
+                                     {"alLeft", alLeft}, {"alRight", alRight},   {"alClient", alClient},
+                                     {"alCustom", alCustom}};
+    return idents;
+}
+
+const TIdentMap& AnchorIdents()
+{
+    static const TIdentMap idents = {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight},
+                                     {"akBottom", akBottom}};
+    return idents;
+}
+
+const TIdentMap& BiDiModeIdents()
+{
+    static const TIdentMap idents = {{"bdLeftToRight", bdLeftToRight},
+                                     {"bdRightToLeft", bdRightToLeft},
+                                     {"bdRightToLeftNoAlign", bdRightToLeftNoAlign},
+                                     {"bdRightToLeftReadingOnly", bdRightToLeftReadingOnly}};
+    return idents;
+}

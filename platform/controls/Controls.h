@@ -27,3 +27,17 @@ enum THelpType { htKeyword, htContext };
 
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 const TIdentMap& HelpTypeIdents();
+
+// Where a control sits in its parent. Stored and read; the controls here lay
+// nothing out by it.
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+const TIdentMap& AlignIdents();
+
+// The parent's edges a control keeps its distance to. Stored and read only.
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+const TIdentMap& AnchorIdents();
+
+// Reading order of text. Stored, read and passed on from the parent; text is drawn left to right.
+enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+const TIdentMap& BiDiModeIdents();

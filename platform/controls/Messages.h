@@ -48,6 +48,8 @@ constexpr unsigned CM_BUTTONPRESSED = CM_BASE + 24; // WParam: group index; LPar
 constexpr unsigned CM_SHOWHINTCHANGED = CM_BASE + 34;
 constexpr unsigned CM_PARENTSHOWHINTCHANGED = CM_BASE + 35;
 constexpr unsigned CM_SYSCOLORCHANGE = CM_BASE + 36;
+constexpr unsigned CM_BIDIMODECHANGED = CM_BASE + 60;
+constexpr unsigned CM_PARENTBIDIMODECHANGED = CM_BASE + 61;
 
 // A point packed as mouse messages carry it: x in the low 16 bits, y in the
 // next 16, each signed, so points left of or above the receiver survive.

@@ -3,6 +3,8 @@
 #include "platform/base/TClassInfo.h"
 #include "platform/controls/MouseRouter.h"
 #include "platform/controls/SystemInput.h"
+#include "platform/controls/TBasicAction.h"
+#include "platform/controls/TSizeConstraints.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/controls/VirtualKeyCodes.h"
 
@@ -34,9 +36,11 @@ bool isDoubleClickMessage(unsigned Msg)
 
 } // namespace
 
-TControl::TControl(TComponent* AOwner) : TComponent(AOwner), FFont(std::make_unique<TFont>())
+TControl::TControl(TComponent* AOwner)
+    : TComponent(AOwner), FFont(std::make_unique<TFont>()), FConstraints(std::make_unique<TSizeConstraints>())
 {
     FFont->OnChange = [this] { FontChanged(); };
+    FConstraints->OnChange = [this] { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 
 TControl::~TControl()
@@ -106,6 +110,42 @@ TPropertyInfo TControl::ParentFontProperty()
     return BooleanProperty<TControl>("ParentFont", &TControl::ParentFont, &TControl::SetParentFont, true);
 }
 
+TPropertyInfo TControl::ActionProperty()
+{
+    return ComponentProperty<TControl>("Action", &TControl::Action, &TControl::SetAction);
+}
+
+TPropertyInfo TControl::AlignProperty()
+{
+    return EnumProperty<TControl>("Align", AlignIdents(), &TControl::Align, &TControl::SetAlign, alNone);
+}
+
+TPropertyInfo TControl::AnchorsProperty()
+{
+    return SetProperty<TControl>("Anchors", AnchorIdents(), &TControl::Anchors, &TControl::SetAnchors,
+                                 TAnchors {akLeft, akTop});
+}
+
+TPropertyInfo TControl::BiDiModeProperty()
+{
+    // Stored exactly when it does not follow the parent, as ShowHint.
+    return EnumProperty<TControl>("BiDiMode", BiDiModeIdents(), &TControl::BiDiMode, &TControl::SetBiDiMode)
+        .StoredWhen([](const TPersistent& control) {
+            return !static_cast<const TControl&>(control).ParentBiDiMode();
+        });
+}
+
+TPropertyInfo TControl::ConstraintsProperty()
+{
+    return ObjectProperty<TControl>("Constraints", &TControl::Constraints);
+}
+
+TPropertyInfo TControl::ParentBiDiModeProperty()
+{
+    return BooleanProperty<TControl>("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode,
+                                     true);
+}
+
 void TControl::Loaded()
 {
     TComponent::Loaded();
@@ -115,6 +155,8 @@ void TControl::Loaded()
         Perform(CM_PARENTFONTCHANGED, 0, 0);
     if (FParentShowHint)
         Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+    if (FParentBiDiMode)
+        Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
 }
 
 void TControl::SetName(const std::string& Value)
@@ -128,6 +170,7 @@ void TControl::SetName(const std::string& Value)
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    FConstraints->Constrain(AWidth, AHeight);
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight)
         return;
     const TRect before = BoundsRect();
@@ -281,6 +324,40 @@ void TControl::ParentShowHintChanged()
     Perform(CM_SHOWHINTCHANGED, 0, 0);
 }
 
+void TControl::SetBiDiMode(TBiDiMode Value)
+{
+    FParentBiDiMode = false;
+    if (Value == FBiDiMode)
+        return;
+    FBiDiMode = Value;
+    Perform(CM_BIDIMODECHANGED, 0, 0);
+}
+
+void TControl::SetParentBiDiMode(bool Value)
+{
+    if (Value == FParentBiDiMode)
+        return;
+    FParentBiDiMode = Value;
+    if (FParent != nullptr && !ComponentState().Contains(csLoading))
+        Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
+}
+
+void TControl::ParentBiDiModeChanged()
+{
+    if (!FParentBiDiMode || FParent == nullptr)
+        return;
+    const TBiDiMode inherited = FParent->BiDiMode();
+    if (inherited == FBiDiMode)
+        return;
+    FBiDiMode = inherited;
+    Perform(CM_BIDIMODECHANGED, 0, 0);
+}
+
+void TControl::SetConstraints(const TSizeConstraints* Value)
+{
+    FConstraints->Assign(Value);
+}
+
 void TControl::SetHelpKeyword(const std::string& Value)
 {
     if (!ComponentState().Contains(csLoading))
@@ -375,6 +452,9 @@ void TControl::Dispatch(TMessage& Message)
     case CM_PARENTSHOWHINTCHANGED:
         ParentShowHintChanged();
         break;
+    case CM_PARENTBIDIMODECHANGED:
+        ParentBiDiModeChanged();
+        break;
     default:
         DefaultHandler(Message);
         break;
@@ -437,9 +517,13 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     OnMouseUp(this, Button, Shift, X, Y);
 }
 
+// A control's own OnClick comes before its action's.
 void TControl::Click()
 {
-    OnClick(this);
+    if (!OnClick && FAction != nullptr && !ComponentState().Contains(csDesigning))
+        FAction->Execute();
+    else
+        OnClick(this);
 }
 
 void TControl::DblClick()

@@ -20,7 +20,9 @@
 #include <string>
 
 class MouseRouter;
+class TBasicAction;
 class TDragObject;
+class TSizeConstraints;
 class TWinControl;
 
 using TDragDropEvent = TEvent<void(TObject* Sender, TObject* Source, int X, int Y)>;
@@ -39,8 +41,14 @@ public:
     static TPropertyInfo CaptionProperty();
     static TPropertyInfo FontProperty();
     static TPropertyInfo ParentFontProperty();
+    static TPropertyInfo ActionProperty();
+    static TPropertyInfo AlignProperty();
+    static TPropertyInfo AnchorsProperty();
+    static TPropertyInfo BiDiModeProperty();
+    static TPropertyInfo ConstraintsProperty();
+    static TPropertyInfo ParentBiDiModeProperty();
 
-    // Takes the parent's font and hint setting where they follow it.
+    // Takes the parent's font, hint setting and reading order where they follow it.
     void Loaded() override;
     // With csSetCaption, outside loading, a caption that was the old name becomes the new one.
     void SetName(const std::string& Value) override;
@@ -107,6 +115,21 @@ public:
     void SetDragMode(TDragMode Value) { FDragMode = Value; }
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+    // Executed by a click when there is no OnClick.
+    TBasicAction* Action() const { return FAction; }
+    void SetAction(TBasicAction* Value) { FAction = Value; }
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value) { FAlign = Value; }
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value) { FAnchors = Value; }
+    // Setting BiDiMode ends following the parent's.
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode Value);
+    bool ParentBiDiMode() const { return FParentBiDiMode; }
+    void SetParentBiDiMode(bool Value);
+    // Changing the limits brings the size within them at once.
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    void SetConstraints(const TSizeConstraints* Value);
     // The popup menu (a TPopupMenu) that a right-click on the control opens.
     TComponent* PopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TComponent* Value) { FPopupMenu = Value; }
@@ -169,6 +192,7 @@ private:
     void FontChanged();
     void ParentFontChanged();
     void ParentShowHintChanged();
+    void ParentBiDiModeChanged();
 
     TWinControl* FParent = nullptr;
     bool FVisible = true;
@@ -187,6 +211,12 @@ private:
     std::int32_t FHelpContext = 0;
     TControlStyle FControlStyle {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     TComponent* FPopupMenu = nullptr;
+    TBasicAction* FAction = nullptr;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors {akLeft, akTop};
+    TBiDiMode FBiDiMode = bdLeftToRight;
+    bool FParentBiDiMode = true;
+    std::unique_ptr<TSizeConstraints> FConstraints;
     bool FClicked = false; // the left button went down here and a release may click
 };
 

@@ -52,6 +52,7 @@ void TWinControl::InsertControl(TControl* Control)
     if (!Control->ComponentState().Contains(csLoading)) {
         Control->Perform(CM_PARENTFONTCHANGED, 0, 0);
         Control->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
+        Control->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
     }
     Control->Invalidate();
     if (MouseRouter* router = Router())

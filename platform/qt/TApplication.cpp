@@ -3,6 +3,7 @@
 #include "platform/base/TClassInfo.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/QtInputSource.h"
+#include "platform/qt/QtTimerDriver.h"
 #include "platform/qt/TForm.h"
 #include "platform/qt/TQtTextEngine.h"
 
@@ -50,6 +51,7 @@ TApplication::TApplication(int& argc, char** argv)
 {
     Application = this;
     InstallQtInputSource();
+    InstallQtTimerDriver();
     // The main form's closing ends the loop, not the last window's.
     FQtApplication->setQuitOnLastWindowClosed(false);
 }

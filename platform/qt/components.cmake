@@ -2,6 +2,7 @@
 # dialog, media player, the desktop's colours and fonts, and text drawn by Qt.
 add_library(zelvano_qt_components STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TTimer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtTimerDriver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TMenuItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TPopupMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TOpenDialog.cpp

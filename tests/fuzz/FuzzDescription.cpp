@@ -8,6 +8,7 @@
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TForm.h"
 #include "region/Region.h"
+#include "shinebutton/ShineSpdBtn.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -64,6 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static TApplication application(argc, argv);
     RegisterRegionClasses();
     RegisterPlatformClasses();
+    RegisterShineButtonClasses();
     RegisterClass<TForm>();
     return 0;
 }

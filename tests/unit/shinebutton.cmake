@@ -10,3 +10,13 @@ add_executable(shinebutton_tests
 )
 target_link_libraries(shinebutton_tests PRIVATE zelvano_shinebutton_core GTest::gtest_main)
 gtest_discover_tests(shinebutton_tests)
+
+# The button itself on the control platform: model, interaction and groups,
+# driven through the mouse router and messages, with a manual timer driver.
+add_executable(shinebutton_button_tests
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/ButtonGroupTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/ShineSpeedButtonInteractionTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shinebutton/ShineSpeedButtonModelTest.cpp
+)
+target_link_libraries(shinebutton_button_tests PRIVATE zelvano_shinebutton GTest::gtest_main)
+gtest_discover_tests(shinebutton_button_tests)

@@ -9,3 +9,4 @@ using Arguments = std::vector<std::string>;
 int RunOutline(const Arguments& args);
 int RunRender(const Arguments& args);
 int RunLooks(const Arguments& args);
+int RunShow(const Arguments& args);

@@ -11,7 +11,8 @@ void usage()
     std::cerr << "usage: zelvano-design COMMAND ARGS...\n"
                  "  outline PICTURE.bmp BLOCK.rgn   store the outline of a picture\n"
                  "  render DESCRIPTION OUT.png      paint a stored form, transparent outside its shape\n"
-                 "  looks DESCRIPTION COMPONENT OUT.png   paint a control in each of its looks, side by side\n";
+                 "  looks DESCRIPTION COMPONENT OUT.png   paint a control in each of its looks, side by side\n"
+                 "  show DESCRIPTION                show a stored form live, printing its controls' events\n";
 }
 
 } // namespace
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         {"outline", RunOutline},
         {"render", RunRender},
         {"looks", RunLooks},
+        {"show", RunShow},
     };
     if (argc < 2 || !commands.contains(argv[1])) {
         usage();

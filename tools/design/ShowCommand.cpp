@@ -1,0 +1,163 @@
+// zelvano-design show DESCRIPTION
+// Shows a stored form as a live window at its stored place and size, its
+// controls working, and prints every mouse and click event of every control
+// as it fires: "NAME.EVENT", then for buttons " Down=True|False" and for
+// shine buttons the state name. Closing the window ends the command with 0.
+#include "tools/design/Commands.h"
+
+#include "character/Zelvanowindow1.h"
+#include "platform/base/ClassRegistry.h"
+#include "platform/base/TClassInfo.h"
+#include "platform/base/TReader.h"
+#include "platform/base/TStream.h"
+#include "platform/controls/TSpeedButton.h"
+#include "platform/qt/Desktop.h"
+#include "platform/qt/TApplication.h"
+#include "platform/qt/TForm.h"
+#include "region/Region.h"
+#include "shinebutton/ShineSpdBtn.h"
+
+#include <QApplication>
+
+#include <filesystem>
+#include <iostream>
+#include <regex>
+
+namespace {
+
+// Binary values named in a description are looked up beside it, then in the
+// project's assets folder; names are plain file names only.
+TBinaryResolver resolverFor(const std::filesystem::path& description)
+{
+    const std::filesystem::path folder = description.parent_path();
+    return [folder](const std::string& name) {
+        if (name.find('/') != std::string::npos || name == "..")
+            throw Exception("資源 " + name + " がありません");
+        for (const std::filesystem::path& candidate :
+             {folder / name, folder / ".." / "assets" / name, std::filesystem::path("assets") / name})
+            if (std::filesystem::is_regular_file(candidate))
+                return ReadFileBytes(candidate.string());
+        throw Exception("資源 " + name + " がありません");
+    };
+}
+
+// A plain form publishes no handlers, so the handler names a description
+// binds are dropped; the printed events stand in for them.
+std::string withoutHandlers(const std::string& text)
+{
+    static const std::regex binding(R"((^|\n)[ \t]*On[A-Za-z]+[ \t]*=[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*(?=\r?\n|$))");
+    return std::regex_replace(text, binding, "$1");
+}
+
+std::unique_ptr<TComponent> load(const std::string& text, const TBinaryResolver& resolver)
+{
+    RegisterRegionClasses();
+    RegisterPlatformClasses();
+    RegisterShineButtonClasses();
+    // The character window loads itself, with its own handlers.
+    if (text.find(": TForm1") != std::string::npos)
+        return std::make_unique<TForm1>(nullptr, text, resolver);
+    RegisterClass<TForm>();
+    return ReadComponentTree(withoutHandlers(text), resolver);
+}
+
+std::string buttonStatus(const TComponent& component)
+{
+    if (const auto* shine = dynamic_cast<const TShineSpeedButton*>(&component))
+        return std::string(" Down=") + (shine->Down() ? "True " : "False ")
+            + *ShineButtonStateIdents().IdentOf(shine->State());
+    if (const auto* speed = dynamic_cast<const TSpeedButton*>(&component))
+        return std::string(" Down=") + (speed->Down() ? "True" : "False");
+    return {};
+}
+
+void print(const TComponent& component, const std::string& event)
+{
+    std::cout << component.Name() << "." << event << buttonStatus(component) << std::endl;
+}
+
+// The root's handler a description bound to the event, as a callable, or none.
+std::any boundHandler(TComponent& root, const TPropertyInfo& property, const TComponent& component)
+{
+    const std::string name = property.GetHandlerName(component);
+    if (name.empty())
+        return {};
+    const THandlerInfo* handler = root.ClassInfo().FindHandler(name);
+    return handler != nullptr ? handler->Bind(root) : std::any();
+}
+
+// Binds the event to one that prints, then runs what was bound before;
+// false when the event has another signature.
+template <class... Args>
+bool bindPrinting(TComponent& root, TComponent& component, const TPropertyInfo& property)
+{
+    using Function = std::function<void(Args...)>;
+    const std::any before = boundHandler(root, property, component);
+    const Function* previous = std::any_cast<Function>(&before);
+    if (before.has_value() && previous == nullptr)
+        return false;
+    Function handler = [&component, event = property.Name(), next = previous ? *previous : Function()](
+                           Args... args) {
+        print(component, event);
+        if (next)
+            next(args...);
+    };
+    return property.BindHandler(component, std::any(handler), property.GetHandlerName(component));
+}
+
+void printEventsOf(TComponent& root, TComponent& component)
+{
+    static const std::vector<std::string> printed {"OnClick", "OnDblClick", "OnMouseEnter",
+                                                   "OnMouseLeave", "OnMouseDown", "OnMouseUp"};
+    for (const TPropertyInfo* property : component.ClassInfo().AllProperties()) {
+        if (property->Kind() != TPropertyKind::Event
+            || std::find(printed.begin(), printed.end(), property->Name()) == printed.end())
+            continue;
+        bindPrinting<TObject*>(root, component, *property)
+            || bindPrinting<TObject*, TMouseButton, TShiftState, int, int>(root, component, *property)
+            || bindPrinting<TObject*, TShiftState, int, int>(root, component, *property);
+    }
+}
+
+void printEvents(TComponent& root)
+{
+    for (int i = 0; i < root.ComponentCount(); ++i)
+        if (dynamic_cast<TControl*>(root.Components(i)) != nullptr)
+            printEventsOf(root, *root.Components(i));
+}
+
+} // namespace
+
+int RunShow(const Arguments& args)
+{
+    if (args.size() != 1) {
+        std::cerr << "usage: zelvano-design show DESCRIPTION\n";
+        return 2;
+    }
+    int argc = 1;
+    char name[] = "zelvano-design";
+    char* argv[] = {name, nullptr};
+    TApplication application(argc, argv);
+    application.Initialize();
+    application.SetTitle("zelvano-design");
+    try {
+        const std::vector<std::uint8_t> bytes = ReadFileBytes(args[0]);
+        std::unique_ptr<TComponent> root = load({bytes.begin(), bytes.end()}, resolverFor(args[0]));
+        auto* form = dynamic_cast<TForm*>(root.get());
+        if (form == nullptr)
+            throw Exception(args[0] + " はフォームの説明ではありません");
+        printEvents(*root);
+        const TNotifyEvent closing = form->OnClose;
+        form->OnClose = [closing, &application](TObject* Sender) {
+            closing(Sender);
+            application.Terminate();
+        };
+        form->Show();
+        application.Qt()->exec();
+        root.reset();
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+}
