@@ -1,7 +1,32 @@
-# The real program on Xvfb: start-up time, and CPU time while standing and
-# walking beside oneko. Plain programs, run by ./dev bench, not by ctest.
+# The real program on a private Xvfb: CPU of walking beside oneko, peak
+# memory per sound format with a real PulseAudio server, start-up. Plain
+# programs run by ./dev bench; ctest only runs them once in quick mode, to
+# show that they still work (no figure is checked).
 include(${ZELVANO_ROOT}/tests/e2e/support.cmake)
+
+add_executable(bench_walk ${CMAKE_CURRENT_LIST_DIR}/walk/WalkBench.cpp)
+target_link_libraries(bench_walk PRIVATE zelvano_e2e_player)
+
+add_executable(bench_memory
+  ${CMAKE_CURRENT_LIST_DIR}/memory/ProgramMemoryBench.cpp
+  ${ZELVANO_ROOT}/tests/component/media/SoundFiles.cpp)
+target_link_libraries(bench_memory PRIVATE zelvano_e2e_player zelvano_media zelvano_test_support)
+
 add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/startup/StartupBench.cpp)
 target_link_libraries(bench_startup PRIVATE zelvano_e2e_player)
-add_executable(bench_cpu ${CMAKE_CURRENT_LIST_DIR}/cpu/CpuBench.cpp)
-target_link_libraries(bench_cpu PRIVATE zelvano_e2e_player)
+
+# Micro-benchmark: the X server's floor for one tick's requests from a bare client.
+add_executable(bench_micro_xtick ${CMAKE_CURRENT_LIST_DIR}/xtick/XTickBench.cpp)
+target_link_libraries(bench_micro_xtick PRIVATE zelvano_e2e_player)
+
+if(ZELVANO_BUILD_TESTS)
+  add_test(NAME BenchWalkRunsInQuickMode COMMAND bench_walk --quick)
+  add_test(NAME BenchMemoryRunsInQuickMode COMMAND bench_memory --quick)
+  add_test(NAME BenchStartupRunsInQuickMode COMMAND bench_startup --quick)
+  add_test(NAME BenchMicroXTickRuns COMMAND bench_micro_xtick 20)
+  set_tests_properties(BenchWalkRunsInQuickMode BenchMemoryRunsInQuickMode BenchStartupRunsInQuickMode
+                       BenchMicroXTickRuns PROPERTIES LABELS "e2e;bench" TIMEOUT 120)
+  # A sound server of its own, like the sound tests: alone, so that it does
+  # not starve theirs.
+  set_tests_properties(BenchMemoryRunsInQuickMode PROPERTIES RUN_SERIAL TRUE)
+endif()

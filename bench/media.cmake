@@ -1,13 +1,11 @@
-# The sound player: start and stop latency, and peak memory while playing.
+# The sound player alone: start and stop latency, and the sound engine's own
+# peak memory while playing (micro-benchmarks; bench_memory is the program's).
+include(${CMAKE_CURRENT_LIST_DIR}/../tests/support/support.cmake)
 set(media_bench_dir ${CMAKE_CURRENT_LIST_DIR}/media)
 set(media_sound_files ${CMAKE_CURRENT_LIST_DIR}/../tests/component/media/SoundFiles.cpp)
 
 add_executable(bench_media ${media_bench_dir}/PlayStopBench.cpp ${media_sound_files})
-target_link_libraries(bench_media PRIVATE zelvano_media benchmark::benchmark)
+target_link_libraries(bench_media PRIVATE zelvano_media zelvano_walk zelvano_test_support benchmark::benchmark)
 
 add_executable(bench_media_memory ${media_bench_dir}/MemoryProbe.cpp ${media_sound_files})
-target_link_libraries(bench_media_memory PRIVATE zelvano_media)
-
-add_executable(bench_media_memory_qt ${media_bench_dir}/MemoryProbe.cpp ${media_sound_files})
-target_compile_definitions(bench_media_memory_qt PRIVATE ZELVANO_MEMORY_WITH_QT)
-target_link_libraries(bench_media_memory_qt PRIVATE zelvano_media Qt6::Widgets)
+target_link_libraries(bench_media_memory PRIVATE zelvano_media zelvano_test_support)

@@ -24,14 +24,15 @@ std::string InformationHost()
     return ZELVANO_INFO_HOST;
 }
 
-// The window as the walk sees it: moves go through Form1, as the timer's do.
+// The window as the walk sees it. Left and Top are where the window really
+// is, so a step starts from a place the user or a window manager moved it to.
 class TForm1::Window : public WalkWindow {
 public:
     explicit Window(TForm1& form) : FForm(form) {}
-    int Left() const override { return Form1->Left(); }
-    int Top() const override { return Form1->Top(); }
-    void SetLeft(int value) override { Form1->SetLeft(value); }
-    void SetTop(int value) override { Form1->SetTop(value); }
+    int Left() const override { return FForm.Left(); }
+    int Top() const override { return FForm.Top(); }
+    void SetLeft(int value) override { FForm.SetLeft(value); }
+    void SetTop(int value) override { FForm.SetTop(value); }
     void ShowFrame(int frame) override { FForm.ShowFrame(frame); }
 
 private:

@@ -1,19 +1,13 @@
 // Peak resident memory (VmHWM) of a process that plays one sound, per format
 // (goal < 45 MB). Each format runs in a child process of its own, since the
 // peak never goes down; the parent makes the files, so the encoders it loads
-// count in no child. The real program adds Qt (about 29 MB alone) on top.
+// count in no child. This is the sound engine alone: bench_memory measures
+// the real program.
 //
 //   bench_media_memory            all formats, device output (autoaudiosink)
 //   bench_media_memory --fake     all formats, real-time fake sink
-// bench_media_memory_qt is the same with a QApplication and a shown widget in
-// each child, for the whole program's figure.
 #include "platform/media/SoundPlayer.h"
 #include "tests/component/media/SoundFiles.h"
-
-#ifdef ZELVANO_MEMORY_WITH_QT
-#include <QApplication>
-#include <QWidget>
-#endif
 
 #include <chrono>
 #include <cstdio>
@@ -39,17 +33,6 @@ long StatusKb(const std::string& field)
 // Child: open, play for 1.5 s with the main loop running, report.
 int Play(const std::string& label, const std::string& path, bool fake)
 {
-#ifdef ZELVANO_MEMORY_WITH_QT
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char name[] = "bench_media_memory_qt";
-    char* argv[] = {name, nullptr};
-    QApplication app(argc, argv);
-    QWidget window;
-    window.resize(200, 200);
-    window.show();
-    QApplication::processEvents();
-#endif
     SoundPlayer player(fake ? SoundOutput::FakeRealTime() : SoundOutput::Device());
     if (!path.empty()) {
         player.Open(path);

@@ -4,6 +4,7 @@
 // buffers, so no device is needed; a real device adds its own output latency.
 // The first play after Open prerolls the file again (the player waits in READY
 // until then), so it is measured on its own, per format.
+#include "character/Walk.h"
 #include "platform/media/SoundPlayer.h"
 #include "tests/component/media/SoundFiles.h"
 
@@ -22,6 +23,31 @@ namespace {
 std::int64_t NowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// The player as the character's start and stop rules see it.
+class PlayerSound : public WalkSound {
+public:
+    explicit PlayerSound(SoundPlayer& player) : FPlayer(player) {}
+    bool IsPlaying() override { return FPlayer.IsPlaying(); }
+    bool HasSound() override { return !FPlayer.FileName().empty() && FPlayer.IsOpen(); }
+    void Play() override { FPlayer.Play(); }
+    void Stop() override { FPlayer.Stop(); }
+
+private:
+    SoundPlayer& FPlayer;
+};
+
+void ApplyStartRule(SoundPlayer& player)
+{
+    PlayerSound sound(player);
+    ApplyStartRule(static_cast<WalkSound&>(sound));
+}
+
+void ApplyStopRule(SoundPlayer& player)
+{
+    PlayerSound sound(player);
+    ApplyStopRule(static_cast<WalkSound&>(sound));
 }
 
 // Times the buffers reaching the sink, on the streaming thread.

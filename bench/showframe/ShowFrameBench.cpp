@@ -1,5 +1,6 @@
-// The cost of showing one frame of the character window on the offscreen
-// platform: the frame list's union and the window mask, then the repaint,
+// Micro-benchmark: the client's own cost of showing one frame of the
+// character window on the offscreen platform, where shape and move cost the
+// X server nothing (bench_walk measures the real walk): the frame list's union and the window mask, then the repaint,
 // cycling through all sixteen frames as the walk does through four.
 #include "character/Zelvanowindow1.h"
 #include "platform/qt/TApplication.h"

@@ -1,6 +1,7 @@
 // Start-up of the real program on Xvfb: from the launch to the start dialog
-// on screen, and from Escape on that dialog to the first painted frame.
-//   bench_startup [RUNS]
+// on screen, and from Escape on that dialog to the first painted frame;
+// beside it, oneko from its launch to its window mapped.
+//   bench_startup [RUNS] [--quick]      default 10 runs; --quick: 1, no warm-up
 #include "tests/e2e/support/PlayerSession.h"
 
 #include <X11/Xutil.h>
@@ -114,6 +115,28 @@ Run measureOnce()
     return run;
 }
 
+// oneko paints its cat into the window it maps; the map is its start-up.
+double onekoMappedMs()
+{
+    XSession session;
+    Display* display = session.Connection();
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+    const Clock::time_point launched = Clock::now();
+    ChildProcess cat({"/usr/games/oneko"}, {{"DISPLAY", session.DisplayName()}});
+    const Clock::time_point deadline = launched + std::chrono::seconds(10);
+    while (Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify)
+                return msBetween(launched, Clock::now());
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return -1;
+}
+
 struct Stats {
     double median, min, max;
 };
@@ -128,9 +151,19 @@ Stats statsOf(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    measureOnce();   // warms the caches (fonts, GStreamer's registry)
-    std::vector<double> dialogMapped, dialogPainted, frameMapped, framePainted;
+    int runs = 10;
+    bool quick = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--quick")
+            quick = true;
+        else
+            runs = std::max(1, std::atoi(argv[i]));
+    }
+    if (quick)
+        runs = 1;
+    else
+        measureOnce();   // warms the caches (fonts, GStreamer's registry)
+    std::vector<double> dialogMapped, dialogPainted, frameMapped, framePainted, onekoMapped;
     for (int i = 0; i < runs; ++i) {
         const Run r = measureOnce();
         if (r.framePainted < 0) {
@@ -141,17 +174,23 @@ int main(int argc, char** argv)
         dialogPainted.push_back(r.dialogPainted);
         frameMapped.push_back(r.frameMapped);
         framePainted.push_back(r.framePainted);
+        const double cat = onekoMappedMs();
+        if (cat < 0) {
+            std::fprintf(stderr, "run %d: oneko mapped no window\n", i + 1);
+            return 1;
+        }
+        onekoMapped.push_back(cat);
     }
-    std::printf("zelvano-player start-up on Xvfb, %d runs after one warm-up (ms: median, min, max)\n", runs);
+    std::printf("start-up on Xvfb, %d runs%s (ms)\n\n", runs, quick ? "" : " after one warm-up");
+    std::printf("| ms | median | min | max |\n|---|---|---|---|\n");
     const auto line = [](const char* what, const std::vector<double>& values) {
         const Stats s = statsOf(values);
-        std::printf("  %-40s %7.1f %7.1f %7.1f\n", what, s.median, s.min, s.max);
+        std::printf("| %s | %.1f | %.1f | %.1f |\n", what, s.median, s.min, s.max);
     };
-    line("launch -> start dialog mapped", dialogMapped);
-    line("launch -> start dialog painted", dialogPainted);
-    line("Escape -> character window mapped", frameMapped);
-    line("Escape -> first frame painted", framePainted);
-    const Stats painted = statsOf(dialogPainted);
-    std::printf("goal: first thing on screen < 300 ms after launch: %s\n", painted.median < 300 ? "met" : "missed");
+    line("zelvano-player: launch → start dialog mapped", dialogMapped);
+    line("zelvano-player: launch → start dialog painted", dialogPainted);
+    line("zelvano-player: Escape → character window mapped", frameMapped);
+    line("zelvano-player: Escape → first frame painted", framePainted);
+    line("oneko: launch → window mapped", onekoMapped);
     return 0;
 }

@@ -160,6 +160,14 @@ void TReader::ReadBody(TComponent& Component, const THeader& Header)
 void TReader::ReadChild(TComponent& Parent)
 {
     const THeader header = ReadHeader();
+    // Each level is a call of its own: depth is bounded so the stack is too.
+    if (FDepth + 1 >= MaxNesting)
+        throw TParser::Error(header.Line, "object の入れ子が深すぎます (" + std::to_string(MaxNesting) + " 段まで)");
+    ++FDepth;
+    struct Leave {
+        int& Depth;
+        ~Leave() { --Depth; }
+    } leave {FDepth};
     TComponent* child = Guarded(header.Line, [&] { return Create(header.ClassName, FRoot); });
     BeginLoading(*child);
     Guarded(header.Line, [&] {

@@ -45,6 +45,9 @@ std::unique_ptr<TComponent> ReadComponentTree(std::string_view Text, const TBina
 
 class TReader {
 public:
+    // The most objects nested in one another, the root included.
+    static constexpr int MaxNesting = 256;
+
     TReader(std::string_view Text, TBinaryResolver Resolver);
 
     void ReadInto(TComponent& Root);
@@ -85,4 +88,5 @@ private:
     TComponent* FRoot = nullptr;
     std::vector<TComponent*> FLoaded;
     std::vector<TFixup> FFixups;
+    int FDepth = 0; // objects open below the root
 };

@@ -5,189 +5,394 @@
 #include "platform/graphics/PixelCodec.h"
 #include "platform/graphics/TBitmap.h"
 
-#include <QImage>
-
+#include <algorithm>
 #include <bit>
-#include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <span>
 
 namespace {
 
 const char* const BadBitmap = "ビットマップ画像が正しくありません";
 
-constexpr std::size_t FileHeaderSize = 14;
-constexpr std::size_t CoreHeaderSize = 12;
-constexpr std::uint32_t BI_BITFIELDS = 3;
-constexpr std::uint32_t BI_ALPHABITFIELDS = 6;
-
-std::uint32_t U16(const std::vector<std::uint8_t>& b, std::size_t at) { return b[at] | (b[at + 1] << 8); }
-std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at)
+[[noreturn]] void Invalid()
 {
-    return U16(b, at) | (U16(b, at + 2) << 16);
+    throw EInvalidGraphic(BadBitmap);
 }
 
-// What we take from the file's header ourselves: Qt decodes the pixels, but
-// its image formats do not say how many bits the file had, and its 1-bit
-// images may come with the two palette entries (and every index) swapped.
-struct TFileFacts {
-    TPixelFormat Format;
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::uint32_t CoreHeaderSize = 12;
+
+enum TCompression : std::uint32_t { BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3, BI_ALPHABITFIELDS = 6 };
+
+// Bounds-checked little-endian reads: a field outside the file is a bad file.
+class TBytes {
+public:
+    explicit TBytes(const std::vector<std::uint8_t>& bytes) : FBytes(bytes) {}
+    std::size_t Size() const { return FBytes.size(); }
+    std::uint8_t U8(std::size_t at) const
+    {
+        if (at >= FBytes.size())
+            Invalid();
+        return FBytes[at];
+    }
+    std::uint32_t U16(std::size_t at) const { return U8(at) | (std::uint32_t(U8(at + 1)) << 8); }
+    std::uint32_t U32(std::size_t at) const { return U16(at) | (U16(at + 2) << 16); }
+    std::int32_t S32(std::size_t at) const { return static_cast<std::int32_t>(U32(at)); }
+    // Count bytes from At, all inside the file.
+    std::span<const std::uint8_t> Range(std::size_t at, std::size_t count) const
+    {
+        if (at > FBytes.size() || count > FBytes.size() - at)
+            Invalid();
+        return {FBytes.data() + at, count};
+    }
+
+private:
+    const std::vector<std::uint8_t>& FBytes;
+};
+
+struct TMasks {
+    std::uint32_t Red = 0, Green = 0, Blue = 0, Alpha = 0;
+};
+
+// What the headers say.
+struct THeader {
+    int Width = 0;
+    int Height = 0;          // rows, always positive
+    bool TopDown = false;
+    int BitCount = 0;
+    std::uint32_t Compression = BI_RGB;
+    std::uint32_t ImageSize = 0;   // of the pixel data; 0 when not given
+    std::size_t PixelsAt = 0;
+    TMasks Masks;
+    TPixelFormat Format = pfDevice;
     std::vector<TRGBQuad> Palette;
 };
 
-TPixelFormat FormatFor(std::uint32_t bitCount, std::uint32_t compression, const std::vector<std::uint8_t>& bytes)
+bool KnownInfoSize(std::uint32_t size)
 {
-    switch (bitCount) {
+    return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
+TMasks DefaultMasks(int bitCount)
+{
+    if (bitCount == 16)
+        return {0x7C00, 0x03E0, 0x001F, 0};
+    return {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
+}
+
+void ReadMasks(const TBytes& b, THeader& h, std::uint32_t infoSize)
+{
+    if (h.Compression != BI_BITFIELDS && h.Compression != BI_ALPHABITFIELDS) {
+        h.Masks = DefaultMasks(h.BitCount);
+        return;
+    }
+    if (h.BitCount != 16 && h.BitCount != 32)
+        Invalid();
+    // Inside a longer header, or right after a 40-byte one.
+    const std::size_t at = FileHeaderSize + 40;
+    h.Masks = {b.U32(at), b.U32(at + 4), b.U32(at + 8), 0};
+    if (h.Compression == BI_ALPHABITFIELDS || infoSize >= 56)
+        h.Masks.Alpha = b.U32(at + 12);
+    if (h.Masks.Red == 0 && h.Masks.Green == 0 && h.Masks.Blue == 0)
+        Invalid();
+}
+
+// Bytes between the headers and the colour table: masks written after a 40-byte header.
+std::size_t MaskBytesAfter(const THeader& h, std::uint32_t infoSize)
+{
+    if (infoSize != 40)
+        return 0;
+    if (h.Compression == BI_BITFIELDS)
+        return 12;
+    if (h.Compression == BI_ALPHABITFIELDS)
+        return 16;
+    return 0;
+}
+
+TPixelFormat FormatOf(const THeader& h)
+{
+    switch (h.BitCount) {
     case 1: return pf1bit;
     case 4: return pf4bit;
     case 8: return pf8bit;
+    case 16: return std::popcount(h.Masks.Green) == 6 ? pf16bit : pf15bit;
     case 24: return pf24bit;
     case 32: return pf32bit;
-    case 16: {
-        // The masks follow a 40-byte header, or sit at the same place inside a longer one.
-        constexpr std::size_t greenMaskAt = FileHeaderSize + 40 + 4;
-        const bool masked = (compression == BI_BITFIELDS || compression == BI_ALPHABITFIELDS) &&
-                            bytes.size() >= greenMaskAt + 4;
-        return masked && std::popcount(U32(bytes, greenMaskAt)) == 6 ? pf16bit : pf15bit;
+    default: Invalid();
     }
-    default: throw EInvalidGraphic(BadBitmap);
-    }
+}
+
+void CheckCompression(const THeader& h)
+{
+    const bool fits = h.Compression == BI_RGB || (h.Compression == BI_RLE8 && h.BitCount == 8)
+        || (h.Compression == BI_RLE4 && h.BitCount == 4)
+        || ((h.Compression == BI_BITFIELDS || h.Compression == BI_ALPHABITFIELDS)
+            && (h.BitCount == 16 || h.BitCount == 32));
+    // Run-length data is bottom-up only.
+    if (!fits || (h.TopDown && (h.Compression == BI_RLE8 || h.Compression == BI_RLE4)))
+        Invalid();
 }
 
 // The colour table: three-byte entries after an OS/2 header, four otherwise,
 // as many as the header counts (all the format can name when it says 0).
-std::vector<TRGBQuad> PaletteOf(const std::vector<std::uint8_t>& bytes, std::uint32_t infoSize, TPixelFormat format)
+void ReadPalette(const TBytes& b, THeader& h, std::uint32_t infoSize, std::uint32_t coloursUsed)
 {
-    if (!PixelCodec::IsIndexed(format))
-        return {};
+    if (!PixelCodec::IsIndexed(h.Format))
+        return;
     const bool core = infoSize == CoreHeaderSize;
     const std::size_t entrySize = core ? 3 : 4;
-    std::size_t count = static_cast<std::size_t>(PixelCodec::IndexRange(format));
-    if (!core && infoSize >= 36 && bytes.size() >= FileHeaderSize + 36) {
-        const std::uint32_t used = U32(bytes, FileHeaderSize + 32);
-        if (used != 0 && used < count)
-            count = used;
-    }
-    const std::size_t start = FileHeaderSize + infoSize;
-    std::vector<TRGBQuad> palette;
-    for (std::size_t i = 0; i < count && start + (i + 1) * entrySize <= bytes.size(); ++i) {
-        const std::uint8_t* e = bytes.data() + start + i * entrySize;
-        palette.push_back({e[0], e[1], e[2], 0});
-    }
-    return palette;
-}
-
-TFileFacts FactsOf(const std::vector<std::uint8_t>& bytes)
-{
-    if (bytes.size() < FileHeaderSize + CoreHeaderSize || bytes[0] != 'B' || bytes[1] != 'M')
-        throw EInvalidGraphic(BadBitmap);
-    const std::uint32_t infoSize = U32(bytes, FileHeaderSize);
-    const bool core = infoSize == CoreHeaderSize;
-    if (!core && (infoSize < 16 || bytes.size() < FileHeaderSize + 16))
-        throw EInvalidGraphic(BadBitmap);
-    const std::uint32_t bitCount = U16(bytes, FileHeaderSize + (core ? 10 : 14));
-    const std::uint32_t compression =
-        !core && infoSize >= 20 && bytes.size() >= FileHeaderSize + 20 ? U32(bytes, FileHeaderSize + 16) : 0;
-    const TPixelFormat format = FormatFor(bitCount, compression, bytes);
-    return {format, PaletteOf(bytes, infoSize, format)};
-}
-
-QImage Decode(const std::vector<std::uint8_t>& bytes)
-{
-    QImage image;
-    if (!image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP") || image.isNull())
-        throw EInvalidGraphic(BadBitmap);
-    return image;
-}
-
-bool IsIndexedImage(const QImage& image)
-{
-    const QImage::Format f = image.format();
-    return f == QImage::Format_Mono || f == QImage::Format_MonoLSB || f == QImage::Format_Indexed8;
-}
-
-bool SameColour(QRgb qt, const TRGBQuad& ours)
-{
-    return qRed(qt) == ours.Red && qGreen(qt) == ours.Green && qBlue(qt) == ours.Blue;
-}
-
-// The file's index for each of Qt's: itself when Qt's table agrees with the
-// file's there, else the first file entry of that colour.
-std::vector<std::uint32_t> FileIndices(const QList<QRgb>& table, const std::vector<TRGBQuad>& palette)
-{
-    std::vector<std::uint32_t> indices;
-    for (qsizetype q = 0; q < table.size(); ++q) {
-        auto index = static_cast<std::uint32_t>(q);
-        if (q >= static_cast<qsizetype>(palette.size()) || !SameColour(table[q], palette[static_cast<std::size_t>(q)])) {
-            for (std::size_t j = 0; j < palette.size(); ++j)
-                if (SameColour(table[q], palette[j])) {
-                    index = static_cast<std::uint32_t>(j);
-                    break;
-                }
-        }
-        indices.push_back(index);
-    }
-    return indices;
-}
-
-void CopyIndexed(TBitmap& bitmap, const QImage& image, const std::vector<TRGBQuad>& palette)
-{
-    for (int i = 0; i < bitmap.PaletteCount(); ++i)
-        bitmap.SetPaletteEntry(i, i < static_cast<int>(palette.size()) ? palette[static_cast<std::size_t>(i)] : TRGBQuad{});
-    const std::vector<std::uint32_t> indices = FileIndices(image.colorTable(), palette);
-    const auto limit = static_cast<std::uint32_t>(PixelCodec::IndexRange(bitmap.PixelFormat()));
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const auto q = static_cast<std::size_t>(image.pixelIndex(x, y));
-            const std::uint32_t index = q < indices.size() ? indices[q] : static_cast<std::uint32_t>(q);
-            if (index >= limit)
-                throw EInvalidGraphic(BadBitmap);
-            bitmap.SetPixelValue(x, y, index);
-        }
-}
-
-// True colour arrives as 0xAARRGGBB, which is our 32-bit stored value; a
-// picture without alpha keeps X at 0, as our own pixels do.
-void CopyTrueColor(TBitmap& bitmap, const QImage& image)
-{
-    const bool alpha = image.hasAlphaChannel();
-    const QImage argb = image.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const bool raw = PixelCodec::BitsPerPixel(bitmap.PixelFormat()) == 32;
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) {
-            const std::uint32_t value = alpha ? line[x] : line[x] & 0x00FFFFFFu;
-            if (raw)
-                bitmap.SetPixelValue(x, y, value);
-            else
-                bitmap.SetPixelColor(x, y, PixelCodec::DecodeColor(pf32bit, value));
-        }
+    const auto range = static_cast<std::uint32_t>(PixelCodec::IndexRange(h.Format));
+    const std::uint32_t count = coloursUsed != 0 && coloursUsed < range ? coloursUsed : range;
+    const std::size_t start = FileHeaderSize + infoSize + MaskBytesAfter(h, infoSize);
+    const auto table = b.Range(start, count * entrySize);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint8_t* e = table.data() + i * entrySize;
+        h.Palette.push_back({e[0], e[1], e[2], 0});
     }
 }
 
-void LoadBitmapFromBytes(TBitmap& bitmap, const std::vector<std::uint8_t>& bytes)
+THeader ReadHeader(const TBytes& b)
 {
-    const TFileFacts facts = FactsOf(bytes);
-    const QImage image = Decode(bytes);
-    TBitmap result;
-    result.SetPixelFormat(facts.Format);
-    result.SetSize(image.width(), image.height());
-    if (PixelCodec::IsIndexed(facts.Format) && IsIndexedImage(image))
-        CopyIndexed(result, image, facts.Palette);
+    if (b.Size() < FileHeaderSize + CoreHeaderSize || b.U8(0) != 'B' || b.U8(1) != 'M')
+        Invalid();
+    THeader h;
+    h.PixelsAt = b.U32(10);
+    const std::uint32_t infoSize = b.U32(FileHeaderSize);
+    std::uint32_t coloursUsed = 0;
+    std::int64_t height = 0;
+    if (infoSize == CoreHeaderSize) {
+        h.Width = static_cast<int>(b.U16(FileHeaderSize + 4));
+        height = b.U16(FileHeaderSize + 6);
+        h.BitCount = static_cast<int>(b.U16(FileHeaderSize + 10));
+    } else if (KnownInfoSize(infoSize)) {
+        b.Range(FileHeaderSize, infoSize);
+        const std::int32_t width = b.S32(FileHeaderSize + 4);
+        if (width < 0)
+            Invalid();
+        h.Width = width;
+        height = b.S32(FileHeaderSize + 8);
+        h.BitCount = static_cast<int>(b.U16(FileHeaderSize + 14));
+        h.Compression = b.U32(FileHeaderSize + 16);
+        h.ImageSize = b.U32(FileHeaderSize + 20);
+        coloursUsed = b.U32(FileHeaderSize + 32);
+    } else {
+        Invalid();
+    }
+    h.TopDown = height < 0;
+    const std::int64_t rows = std::llabs(height);
+    if (rows > std::int64_t(TBitmap::MaxSide) + 1)
+        h.Height = TBitmap::MaxSide + 1;   // refused as too large, below
     else
-        CopyTrueColor(result, image);
-    bitmap.Assign(&result);
+        h.Height = static_cast<int>(rows);
+    CheckCompression(h);
+    ReadMasks(b, h, infoSize);
+    h.Format = FormatOf(h);
+    ReadPalette(b, h, infoSize, coloursUsed);
+    return h;
+}
+
+// A channel of a masked pixel widened or narrowed to eight bits.
+std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask)
+{
+    if (mask == 0)
+        return 0;
+    const int shift = std::countr_zero(mask);
+    const int bits = std::popcount(mask >> shift);
+    const std::uint32_t v = (pixel & mask) >> shift;
+    if (bits >= 8)
+        return v >> (bits - 8);
+    const std::uint32_t top = (1u << bits) - 1;
+    return (v * 255 + top / 2) / top;
+}
+
+bool StandardMasks(const THeader& h)
+{
+    if (h.BitCount == 16)
+        return (h.Masks.Red == 0x7C00 && h.Masks.Green == 0x03E0 && h.Masks.Blue == 0x001F)
+            || (h.Masks.Red == 0xF800 && h.Masks.Green == 0x07E0 && h.Masks.Blue == 0x001F);
+    return h.Masks.Red == 0x00FF0000 && h.Masks.Green == 0x0000FF00 && h.Masks.Blue == 0x000000FF
+        && (h.Masks.Alpha == 0 || h.Masks.Alpha == 0xFF000000);
+}
+
+// Uncompressed rows into the bitmap: indices and 16- and 24-bit words as
+// stored, 32-bit pixels as 0xAARRGGBB with A at 0 when the file has no alpha.
+void ReadRows(const TBytes& b, const THeader& h, TBitmap& bitmap)
+{
+    const auto rowBytes = static_cast<std::size_t>(PixelCodec::BytesPerRow(h.Format, h.Width));
+    const auto pixels = b.Range(h.PixelsAt, rowBytes * static_cast<std::size_t>(h.Height));
+    const bool raw = StandardMasks(h);
+    for (int y = 0; y < h.Height; ++y) {
+        const std::size_t fileRow = h.TopDown ? std::size_t(y) : std::size_t(h.Height - 1 - y);
+        const std::uint8_t* row = pixels.data() + fileRow * rowBytes;
+        for (int x = 0; x < h.Width; ++x) {
+            const std::uint32_t stored = PixelCodec::ReadValue(row, x, h.BitCount);
+            if (h.BitCount <= 24 && raw) {
+                bitmap.SetPixelValue(x, y, stored);
+                continue;
+            }
+            if (h.BitCount == 32 && raw) {
+                bitmap.SetPixelValue(x, y, stored & (0x00FFFFFFu | h.Masks.Alpha));
+                continue;
+            }
+            const std::uint32_t r = Channel(stored, h.Masks.Red), g = Channel(stored, h.Masks.Green),
+                                bl = Channel(stored, h.Masks.Blue), a = Channel(stored, h.Masks.Alpha);
+            if (h.BitCount == 32)
+                bitmap.SetPixelValue(x, y, (a << 24) | (r << 16) | (g << 8) | bl);
+            else
+                bitmap.SetPixelColor(x, y, RGB(r, g, bl));
+        }
+    }
+}
+
+// Run-length data, strictly: each code must lie inside the data, each run
+// inside its row, each jump inside the picture, and the data must end with
+// the end-of-bitmap code. Pixels the codes skip are index 0. A row reaches to
+// its padding, as the rows of an uncompressed file do: some writers encode
+// the padding pixels, which are dropped.
+class TRleDecoder {
+public:
+    TRleDecoder(std::span<const std::uint8_t> data, const THeader& h, TBitmap& bitmap)
+        : FData(data), FHeader(h), FBitmap(bitmap), FFour(h.Compression == BI_RLE4),
+          FRowPixels(int(PixelCodec::BytesPerRow(h.Format, h.Width) * 8 / h.BitCount))
+    {
+    }
+
+    void Decode()
+    {
+        for (;;) {
+            const std::uint8_t count = Next();
+            const std::uint8_t value = Next();
+            if (count > 0) {
+                Run(count, value);
+                continue;
+            }
+            switch (value) {
+            case 0: // end of line
+                FX = 0;
+                ++FY;
+                break;
+            case 1: // end of bitmap
+                return;
+            case 2: { // jump
+                const int dx = Next();
+                const int dy = Next();
+                FX += dx;
+                FY += dy;
+                if (FX > FRowPixels || FY > FHeader.Height || (FY == FHeader.Height && FX > 0))
+                    Invalid();
+                break;
+            }
+            default:
+                Literal(value);
+                break;
+            }
+        }
+    }
+
+private:
+    std::uint8_t Next()
+    {
+        if (FAt >= FData.size())
+            Invalid();
+        return FData[FAt++];
+    }
+
+    // Room for Count pixels on the current row.
+    void Reserve(int count) const
+    {
+        if (FY >= FHeader.Height || FX + count > FRowPixels)
+            Invalid();
+    }
+
+    void Put(std::uint32_t index)
+    {
+        // Rows are stored bottom-up.
+        if (FX < FHeader.Width)
+            FBitmap.SetPixelValue(FX, FHeader.Height - 1 - FY, index);
+        ++FX;
+    }
+
+    void Run(int count, std::uint8_t value)
+    {
+        Reserve(count);
+        for (int i = 0; i < count; ++i)
+            Put(FFour ? ((i & 1) ? value & 0x0Fu : value >> 4u) : value);
+    }
+
+    void Literal(int count)
+    {
+        Reserve(count);
+        const int bytes = FFour ? (count + 1) / 2 : count;
+        std::uint8_t current = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!FFour) {
+                Put(Next());
+                continue;
+            }
+            if ((i & 1) == 0)
+                current = Next();
+            Put((i & 1) ? current & 0x0Fu : current >> 4u);
+        }
+        if (bytes & 1)
+            Next(); // literals are padded to a 16-bit boundary
+    }
+
+    std::span<const std::uint8_t> FData;
+    const THeader& FHeader;
+    TBitmap& FBitmap;
+    bool FFour;
+    int FRowPixels;   // the width with the row's padding
+    std::size_t FAt = 0;
+    int FX = 0;
+    int FY = 0;
+};
+
+std::span<const std::uint8_t> RleData(const TBytes& b, const THeader& h)
+{
+    if (h.PixelsAt > b.Size())
+        Invalid();
+    const std::size_t left = b.Size() - h.PixelsAt;
+    return b.Range(h.PixelsAt, h.ImageSize != 0 ? h.ImageSize : left);
 }
 
 } // namespace
+
+void LoadBitmapFromBytes(TBitmap& Bitmap, const std::vector<std::uint8_t>& Bytes)
+{
+    const TBytes bytes(Bytes);
+    const THeader h = ReadHeader(bytes);
+    const bool runLength = h.Compression == BI_RLE8 || h.Compression == BI_RLE4;
+    // Pixel data shorter than the picture is a bad file, however large it says it is.
+    if (!runLength) {
+        const auto rowBytes = static_cast<std::uint64_t>(PixelCodec::BytesPerRow(h.Format, h.Width));
+        if (h.PixelsAt > bytes.Size() || rowBytes * std::uint64_t(h.Height) > bytes.Size() - h.PixelsAt)
+            Invalid();
+    }
+    TBitmap::CheckSize(h.Width, h.Height, h.Format);
+
+    TBitmap result;
+    result.SetPixelFormat(h.Format);
+    for (int i = 0; i < result.PaletteCount(); ++i)
+        result.SetPaletteEntry(i, i < int(h.Palette.size()) ? h.Palette[std::size_t(i)] : TRGBQuad {});
+    result.SetSize(h.Width, h.Height);
+    if (runLength) {
+        for (int y = 0; y < h.Height; ++y)
+            std::fill_n(result.ScanLine(y), result.BytesPerRow(), std::uint8_t(0));
+        TRleDecoder(RleData(bytes, h), h, result).Decode();
+    } else {
+        ReadRows(bytes, h, result);
+    }
+    Bitmap.Assign(&result);
+}
 
 void LoadBitmapFromStream(TBitmap& Bitmap, TStream& Stream)
 {
     const std::int64_t left = Stream.Size() - Stream.Position();
     if (left < static_cast<std::int64_t>(FileHeaderSize))
-        throw EInvalidGraphic(BadBitmap);
+        Invalid();
     std::vector<std::uint8_t> bytes(FileHeaderSize);
     Stream.ReadBuffer(bytes.data(), static_cast<std::int64_t>(FileHeaderSize));
-    const std::int64_t declared = U32(bytes, 2);
+    const std::int64_t declared = TBytes(bytes).U32(2);
     const std::int64_t total = declared > static_cast<std::int64_t>(FileHeaderSize) && declared <= left ? declared : left;
     bytes.resize(static_cast<std::size_t>(total));
     Stream.ReadBuffer(bytes.data() + FileHeaderSize, total - static_cast<std::int64_t>(FileHeaderSize));

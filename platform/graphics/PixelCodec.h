@@ -5,6 +5,7 @@
 #include "platform/graphics/TColor.h"
 #include "platform/graphics/TPixelFormat.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace PixelCodec {
@@ -24,13 +25,13 @@ inline std::uint32_t ReadValue(const std::uint8_t* Row, int X, int BitsPerPixel)
     case 1: return (Row[X >> 3] >> (7 - (X & 7))) & 1u;
     case 4: return (X & 1) ? Row[X >> 1] & 0x0Fu : Row[X >> 1] >> 4u;
     case 8: return Row[X];
-    case 16: return Row[2 * X] | (Row[2 * X + 1] << 8u);
+    case 16: return Row[2 * std::size_t(X)] | (Row[2 * std::size_t(X) + 1] << 8u);
     case 24: {
-        const std::uint8_t* p = Row + 3 * X;
+        const std::uint8_t* p = Row + 3 * std::size_t(X);
         return p[0] | (p[1] << 8u) | (p[2] << 16u);
     }
     default: {
-        const std::uint8_t* p = Row + 4 * X;
+        const std::uint8_t* p = Row + 4 * std::size_t(X);
         return p[0] | (p[1] << 8u) | (p[2] << 16u) | (static_cast<std::uint32_t>(p[3]) << 24u);
     }
     }
@@ -52,19 +53,19 @@ inline void WriteValue(std::uint8_t* Row, int X, int BitsPerPixel, std::uint32_t
     }
     case 8: Row[X] = static_cast<std::uint8_t>(Value); break;
     case 16:
-        Row[2 * X] = static_cast<std::uint8_t>(Value);
-        Row[2 * X + 1] = static_cast<std::uint8_t>(Value >> 8);
+        Row[2 * std::size_t(X)] = static_cast<std::uint8_t>(Value);
+        Row[2 * std::size_t(X) + 1] = static_cast<std::uint8_t>(Value >> 8);
         break;
     case 24:
-        Row[3 * X] = static_cast<std::uint8_t>(Value);
-        Row[3 * X + 1] = static_cast<std::uint8_t>(Value >> 8);
-        Row[3 * X + 2] = static_cast<std::uint8_t>(Value >> 16);
+        Row[3 * std::size_t(X)] = static_cast<std::uint8_t>(Value);
+        Row[3 * std::size_t(X) + 1] = static_cast<std::uint8_t>(Value >> 8);
+        Row[3 * std::size_t(X) + 2] = static_cast<std::uint8_t>(Value >> 16);
         break;
     default:
-        Row[4 * X] = static_cast<std::uint8_t>(Value);
-        Row[4 * X + 1] = static_cast<std::uint8_t>(Value >> 8);
-        Row[4 * X + 2] = static_cast<std::uint8_t>(Value >> 16);
-        Row[4 * X + 3] = static_cast<std::uint8_t>(Value >> 24);
+        Row[4 * std::size_t(X)] = static_cast<std::uint8_t>(Value);
+        Row[4 * std::size_t(X) + 1] = static_cast<std::uint8_t>(Value >> 8);
+        Row[4 * std::size_t(X) + 2] = static_cast<std::uint8_t>(Value >> 16);
+        Row[4 * std::size_t(X) + 3] = static_cast<std::uint8_t>(Value >> 24);
         break;
     }
 }

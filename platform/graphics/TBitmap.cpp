@@ -7,20 +7,25 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TPaletteMatcher.h"
 
+#include <algorithm>
 #include <limits>
 #include <new>
 
 namespace {
 
+[[noreturn]] void OutOfMemory()
+{
+    throw EOutOfMemory("メモリが不足しています");
+}
+
 std::vector<std::uint8_t> AllocateBits(std::int64_t rowBytes, std::int64_t height)
 {
-    const std::int64_t limit = static_cast<std::int64_t>(std::numeric_limits<std::ptrdiff_t>::max());
-    if (rowBytes > 0 && height > limit / rowBytes)
-        throw EOutOfMemory("メモリが不足しています");
+    if (rowBytes > 0 && height > std::int64_t(TBitmap::MaxPixelBytes) / rowBytes)
+        OutOfMemory();
     try {
         return std::vector<std::uint8_t>(static_cast<std::size_t>(rowBytes * height));
     } catch (const std::bad_alloc&) {
-        throw EOutOfMemory("メモリが不足しています");
+        OutOfMemory();
     }
 }
 
@@ -71,10 +76,20 @@ void TBitmap::Clear()
     FPalette = {};
 }
 
+void TBitmap::CheckSize(int Width, int Height, TPixelFormat Format)
+{
+    if (Width > MaxSide || Height > MaxSide)
+        OutOfMemory();
+    const auto rowBytes = static_cast<std::uint64_t>(PixelCodec::BytesPerRow(Format, std::max(Width, 0)));
+    if (rowBytes * static_cast<std::uint64_t>(std::max(Height, 0)) > MaxPixelBytes)
+        OutOfMemory();
+}
+
 void TBitmap::SetSize(int Width, int Height)
 {
     if (Width < 0 || Height < 0)
         throw EInvalidGraphic("ビットマップの大きさが正しくありません");
+    CheckSize(Width, Height, FPixelFormat);
     // Sizing an empty bitmap 0 x 0 leaves it as it was: empty.
     if ((FHasImage || (Width == 0 && Height == 0)) && Width == FWidth && Height == FHeight)
         return;
@@ -83,7 +98,7 @@ void TBitmap::SetSize(int Width, int Height)
     std::vector<std::uint8_t> bits = AllocateBits(rowBytes, Height);
     const std::uint32_t white = NearestValue(RGB(255, 255, 255));
     for (int y = 0; y < Height; ++y) {
-        std::uint8_t* row = bits.data() + y * rowBytes;
+        std::uint8_t* row = bits.data() + std::size_t(y) * std::size_t(rowBytes);
         for (int x = 0; x < Width; ++x) {
             const bool kept = FHasImage && x < FWidth && y < FHeight;
             PixelCodec::WriteValue(row, x, bpp, kept ? PixelValue(x, y) : white);
@@ -197,7 +212,7 @@ void TBitmap::Repack(TPixelFormat Format, Map map)
     std::vector<std::uint8_t> bits = AllocateBits(rowBytes, FHeight);
     for (int y = 0; y < FHeight; ++y) {
         const std::uint8_t* from = ScanLine(y);
-        std::uint8_t* to = bits.data() + y * rowBytes;
+        std::uint8_t* to = bits.data() + std::size_t(y) * std::size_t(rowBytes);
         for (int x = 0; x < FWidth; ++x)
             PixelCodec::WriteValue(to, x, newBpp, map(PixelCodec::ReadValue(from, x, oldBpp)));
     }

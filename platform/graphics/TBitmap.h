@@ -46,7 +46,14 @@ public:
     void SetWidth(int Value) { SetSize(Value, FHeight); }
     void SetHeight(int Value) { SetSize(FWidth, Value); }
     // Keeps the format and the overlapping pixels; new pixels are white.
+    // A size beyond the limits below throws EOutOfMemory, nothing allocated.
     void SetSize(int Width, int Height);
+
+    // The largest pictures: a side, and the bytes of their pixels.
+    static constexpr int MaxSide = 16384;
+    static constexpr std::size_t MaxPixelBytes = std::size_t(256) << 20;
+    // Throws the platform's EOutOfMemory for a picture beyond those limits.
+    static void CheckSize(int Width, int Height, TPixelFormat Format);
     // True while there is no picture at all: new, cleared by Assign(nullptr),
     // or sized 0 x 0. A bitmap sized 0 x 5 has a picture, only a zero-wide one.
     bool Empty() const { return !FHasImage || (FWidth == 0 && FHeight == 0); }
@@ -112,9 +119,7 @@ public:
     // Writes an uncompressed bottom-up BMP; an empty bitmap writes nothing.
     void SaveToStream(TStream& Stream) const;
     void SaveToFile(const std::string& FileName) const;
-    // Reading BMP data needs Qt's image reader, so these two are defined in
-    // zelvano_graphics_qt (BmpReader.cpp): a program that loads pictures links
-    // it, and one that forgets gets a link error rather than a silent failure.
+    // Defined beside the BMP reader (BmpReader.cpp).
     void LoadFromStream(TStream& Stream);
     void LoadFromFile(const std::string& FileName);
 

@@ -2,8 +2,6 @@
 
 #include "platform/base/Exception.h"
 
-#include <algorithm>
-
 namespace {
 
 std::vector<std::string> Split(const std::string& text, char separator)
@@ -57,29 +55,13 @@ std::string Join(const std::vector<std::string>& patterns)
     throw EConvertError("ファイルの種類の指定「" + filter + "」が正しくありません: " + why);
 }
 
-// The description without a last group that lists the same patterns.
-std::string DescriptionBase(const std::string& description, const std::vector<std::string>& patterns)
-{
-    const std::string text = Trim(description);
-    if (text.empty() || text.back() != ')')
-        return text;
-    const auto open = text.rfind('(');
-    if (open == std::string::npos)
-        return text;
-    auto listed = Patterns(text.substr(open + 1, text.size() - open - 2), "; ,");
-    auto wanted = patterns;
-    std::sort(listed.begin(), listed.end());
-    std::sort(wanted.begin(), wanted.end());
-    return listed == wanted ? Trim(text.substr(0, open)) : text;
-}
-
 std::string QtNameFilter(const std::string& description, const std::string& patternText, const std::string& filter)
 {
     const auto patterns = Patterns(patternText, ";");
     if (patterns.empty())
         Malformed(filter, "「" + description + "」にパターンがありません。");
-    const std::string base = DescriptionBase(description, patterns);
-    return (base.empty() ? "" : base + " ") + "(" + Join(patterns) + ")";
+    const std::string text = Trim(description);
+    return (text.empty() ? "" : text + " ") + "(" + Join(patterns) + ")";
 }
 
 } // namespace

@@ -3,10 +3,10 @@
 // filters Qt's file dialog takes, "desc (*.a *.b)".
 //
 // Qt reads a filter's patterns from its last parenthesised group, split at
-// spaces. A description that already ends in a group listing the same
-// patterns ("MIDIファイル (*.mid;*.rmi)") has that group rewritten in Qt's
-// form; any other description gets the group appended. "*.*" becomes "*":
-// on Windows it matches every file, in Qt only names with a dot.
+// spaces, so each description, kept as written, gets the group appended
+// ("MIDIファイル (*.mid;*.rmi) (*.mid *.rmi)"). A dialog that hides the
+// filters' details shows the descriptions alone, exactly as stored. "*.*"
+// becomes "*": on Windows it matches every file, in Qt only names with a dot.
 #include <string>
 #include <vector>
 

@@ -2,8 +2,10 @@
 
 #include "platform/base/Exception.h"
 #include "platform/media/CdAudio.h"
+#include "platform/media/SoundFailure.h"
 
 #include <filesystem>
+#include <iostream>
 #include <system_error>
 #include <utility>
 
@@ -59,8 +61,11 @@ std::string FileUri(const std::string& path)
     GError* raw = nullptr;
     GCharPtr uri(gst_filename_to_uri(path.c_str(), &raw));
     GErrorPtr error(raw);
-    if (!uri)
-        FailOpen(path, error ? error->message : "URI にできません。");
+    if (!uri) {
+        if (error)
+            std::cerr << "zelvano-player: " << path << ": " << error->message << "\n";
+        FailOpen(path, "ファイル名を URI にできません。");
+    }
     return uri.get();
 }
 
@@ -71,12 +76,22 @@ std::string SoundUri(const std::string& path)
     return IsCdTrackPath(path) ? CdTrackUri(path) : FileUri(path);
 }
 
-std::string ErrorText(GstMessage* message)
+// The user's words for the error's kind; the sound system's own English
+// text and details go to standard error, for whoever looks into it.
+std::string ErrorText(GstMessage* message, const std::string& path, bool whilePlaying)
 {
     GError* raw = nullptr;
-    gst_message_parse_error(message, &raw, nullptr);
+    gchar* rawDetail = nullptr;
+    gst_message_parse_error(message, &raw, &rawDetail);
     GErrorPtr error(raw);
-    return error && error->message ? error->message : "不明なエラー";
+    GCharPtr detail(rawDetail);
+    std::cerr << "zelvano-player: " << path << ": " << (error && error->message ? error->message : "?");
+    if (detail)
+        std::cerr << " (" << detail.get() << ")";
+    std::cerr << "\n";
+    if (!error)
+        return SoundFailureText(SoundFailure::Other);
+    return SoundFailureText(ClassifySoundError(error->domain, error->code, whilePlaying));
 }
 
 bool FromPipeline(GstMessage* message, GstElement* pipeline)
@@ -101,7 +116,7 @@ void WaitPrerolled(GstElement* pipeline, GstBus* bus, const std::string& path)
         if (!message)
             continue;
         if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
-            FailOpen(path, ErrorText(message.get()));
+            FailOpen(path, ErrorText(message.get(), path, false));
         if (FromPipeline(message.get(), pipeline))
             return;
     }
@@ -232,7 +247,7 @@ bool SoundPlayer::Handle(GstMessage* message)
         FAtEnd = true;
         return true;
     case GST_MESSAGE_ERROR:
-        CloseAfterError(ErrorText(message));
+        CloseAfterError(ErrorText(message, FFileName, true));
         return false;
     default:
         return true;
@@ -314,17 +329,4 @@ std::int64_t SoundPlayer::PositionMs() const
 std::string SoundPlayer::TakePlaybackError()
 {
     return std::exchange(FPlaybackError, {});
-}
-
-void ApplyStartRule(SoundPlayer& player)
-{
-    if (player.Mode() == TMPModes::mpPlaying || player.FileName().empty() || player.FailedOpen())
-        return;
-    player.Play();
-}
-
-void ApplyStopRule(SoundPlayer& player)
-{
-    if (player.Mode() == TMPModes::mpPlaying)
-        player.Stop();
 }

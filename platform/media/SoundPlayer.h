@@ -10,8 +10,9 @@
 //
 // Failed opens: Open() throws once, with a message naming the file. The player
 // then keeps the file name with no device open, and FailedOpen() is true until
-// the next Open() or Close(). ApplyStartRule() skips Play() in that state, so a
-// failed file is reported once, by Open(), and not on every timer tick.
+// the next Open() or Close(). The character's start rule skips Play() while no
+// device is open, so a failed file is reported once, by Open(), and not on
+// every timer tick.
 #include "platform/media/Gst.h"
 
 #include <cstdint>
@@ -116,9 +117,3 @@ private:
     GstBusPtr FBus;
     BusWatch FWatch;
 };
-
-// The steering code's rules. Start: unless the sound plays, play the chosen
-// file; nothing when none is chosen or its Open() failed. Stop: stop a
-// playing sound.
-void ApplyStartRule(SoundPlayer& player);
-void ApplyStopRule(SoundPlayer& player);

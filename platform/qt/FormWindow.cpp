@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -126,4 +127,9 @@ void FormWindow::UpdateCursor(const QPoint& position)
     const TControl* control = FForm.ControlAtPos(position.x(), position.y());
     const TCursor cursor = control != nullptr && control->Cursor() != crDefault ? control->Cursor() : FForm.Cursor();
     setCursor(ToQtCursor(cursor));
+}
+
+void FormWindow::moveEvent(QMoveEvent*)
+{
+    FForm.WindowMoved(geometry().x(), geometry().y());
 }

@@ -7,8 +7,11 @@
 #include "platform/qt/TQtTextEngine.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
+#include <QWidget>
 
 TApplication* Application = nullptr;
 
@@ -36,7 +39,7 @@ private:
     static void show(const std::exception& e)
     {
         if (Application != nullptr)
-            Application->ShowException(e);
+            Application->HandleException(e);
     }
 };
 
@@ -82,6 +85,21 @@ void TApplication::Initialize()
     InstallDesktopColors();
     InstallTextEngine();
     FTextEngineInstalled = true;
+    InstallJapaneseQtTexts();
+}
+
+// The program speaks Japanese whatever the user's language, so Qt's own
+// texts (dialog buttons, the file dialog's labels) do too. Without the
+// translation installed they stay English.
+void TApplication::InstallJapaneseQtTexts()
+{
+    if (FQtTranslator)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(translator.get());
+    FQtTranslator = std::move(translator);
 }
 
 void TApplication::SetTitle(const std::string& Value)
@@ -107,13 +125,39 @@ void TApplication::Terminate()
     FQtApplication->quit();
 }
 
+void TApplication::HandleException(const std::exception& E)
+{
+    FPendingErrors.emplace_back(E.what());
+    if (FPendingErrors.size() == 1 && !FShowingErrors)
+        QTimer::singleShot(0, FQtApplication.get(), [this] { showPendingErrors(); });
+}
+
+// One box at a time, each after the handler that failed has returned: a box
+// opened inside a timer's handler would hold that timer until it closes.
+void TApplication::showPendingErrors()
+{
+    FShowingErrors = true;
+    while (!FPendingErrors.empty()) {
+        const std::string message = std::move(FPendingErrors.front());
+        FPendingErrors.pop_front();
+        ShowException(Exception(message));
+    }
+    FShowingErrors = false;
+}
+
 void TApplication::ShowException(const std::exception& E)
 {
     if (FPresenter) {
         FPresenter(FTitle, E.what());
         return;
     }
+    // A child of the main form when it is on screen: a window manager keeps
+    // it above that stay-on-top window, not under it.
+    QWidget* owner = FMainForm != nullptr && FMainForm->Showing() ? FMainForm->Widget() : nullptr;
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromUtf8(E.what()),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, owner);
+    // Messages carry file names, which must never be read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }

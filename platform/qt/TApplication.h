@@ -5,11 +5,13 @@
 #include "platform/base/Exception.h"
 #include "platform/base/TComponent.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 
 class QApplication;
+class QTranslator;
 class TForm;
 
 class TApplication : public TComponent {
@@ -43,6 +45,10 @@ public:
     // Ends the message loop.
     void Terminate();
 
+    // What escaped a handler of the running loop: shown in the standard error
+    // box once the handler has returned, one box at a time, so that timers
+    // keep ticking under it.
+    void HandleException(const std::exception& E);
     // The standard error box: captioned with the title, an error icon, the message as text.
     void ShowException(const std::exception& E);
     // Where error boxes go; tests catch them here instead of on screen.
@@ -52,11 +58,17 @@ public:
     QApplication* Qt() const { return FQtApplication.get(); }
 
 private:
+    void showPendingErrors();
+    void InstallJapaneseQtTexts();
+
     std::unique_ptr<QApplication> FQtApplication;
+    std::unique_ptr<QTranslator> FQtTranslator;
     std::string FTitle;
     TForm* FMainForm = nullptr;
     TExceptionPresenter FPresenter;
     bool FTextEngineInstalled = false;
+    std::deque<std::string> FPendingErrors;
+    bool FShowingErrors = false;
 };
 
 // The one application object, set while a TApplication exists.

@@ -6,6 +6,7 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/QtInputSource.h"
+#include "platform/qt/StayAbove.h"
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TPopupMenu.h"
 
@@ -141,12 +142,17 @@ void TForm::ApplyWindowFlags()
     FWindow->setWindowFlags(flags);
     ApplyGeometry();
     ApplyShape();
-    if (wasVisible)
+    if (wasVisible) {
         FWindow->show();
+        if (FFormStyle == fsStayOnTop)
+            KeepAboveWithoutWindowManager(*FWindow);
+    }
 }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 {
+    // The form paints through a 32-bit back buffer of its size.
+    TBitmap::CheckSize(AWidth, AHeight, pf32bit);
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (FBatchDepth > 0)
         FGeometryPending = true;
@@ -197,6 +203,8 @@ void TForm::Show()
     FWindow->raise();
     FWindow->activateWindow();
     FWindow->setFocus();
+    if (FFormStyle == fsStayOnTop)
+        KeepAboveWithoutWindowManager(*FWindow);
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -324,6 +332,15 @@ void TForm::WindowContextMenu(int ScreenX, int ScreenY, int X, int Y)
     auto* popup = dynamic_cast<TPopupMenu*>(menu);
     if (popup != nullptr && popup->AutoPopup())
         popup->Popup(ScreenX, ScreenY);
+}
+
+void TForm::WindowMoved(int ALeft, int ATop)
+{
+    // A move of our own still waiting for the batch's end is the newer one.
+    if (FGeometryPending)
+        return;
+    FLeft = ALeft;
+    FTop = ATop;
 }
 
 void TForm::WindowClosed()

@@ -115,6 +115,8 @@ public:
     void WindowPaletteChanged();
     void WindowContextMenu(int ScreenX, int ScreenY, int X, int Y);
     void WindowClosed();
+    // The window is at this place now, whoever moved it (a window manager too).
+    void WindowMoved(int ALeft, int ATop);
 
 protected:
     void Dispatch(TMessage& Message) override;

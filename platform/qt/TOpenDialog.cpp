@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QTimer>
 
 namespace {
 
@@ -42,12 +43,35 @@ const TClassInfo& TOpenDialog::ClassInfo() const
     return StaticClassInfo();
 }
 
+namespace {
+
+// A filter as the dialog lists it: its description, without the pattern
+// group that was appended for Qt.
+QString ShownText(const QString& filter)
+{
+    const auto group = filter.lastIndexOf(QStringLiteral(" ("));
+    return group < 0 ? QString() : filter.left(group);
+}
+
+// To the window that had it. At start-up there is none yet: the form that
+// shows itself after its OnShow takes the focus then.
+void returnFocus(QWidget* owner)
+{
+    if (owner != nullptr)
+        owner->activateWindow();
+}
+
+} // namespace
+
 bool TOpenDialog::Execute()
 {
     const QStringList filters = NameFilters(FFilter);
     // Parented to the active window so it stays above a stay-on-top form.
-    QFileDialog dialog(QApplication::activeWindow());
+    QWidget* const owner = QApplication::activeWindow();
+    QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The list shows the descriptions as stored, not Qt's pattern lists.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!FTitle.empty())
@@ -65,10 +89,19 @@ bool TOpenDialog::Execute()
     if (!FFileName.empty())
         dialog.selectFile(current.fileName());
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    // Without a window manager nothing gives a new window the keyboard focus,
+    // and nothing hands it back when the dialog goes: both are asked for here.
+    QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
+    const int result = dialog.exec();
+    returnFocus(owner);
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FFileName = dialog.selectedFiles().constFirst().toStdString();
-    const auto chosenFilter = filters.indexOf(dialog.selectedNameFilter());
+    // With the details hidden, Qt names the chosen filter by its shown text.
+    auto chosenFilter = filters.indexOf(dialog.selectedNameFilter());
+    for (qsizetype i = 0; chosenFilter < 0 && i < filters.size(); ++i)
+        if (ShownText(filters[i]) == dialog.selectedNameFilter())
+            chosenFilter = i;
     if (chosenFilter >= 0)
         FFilterIndex = static_cast<int>(chosenFilter) + 1;
     return true;

@@ -8,5 +8,5 @@ add_executable(drawing_tests
   ${drawing_test_dir}/QtTextEngineTest.cpp
   ${drawing_test_dir}/BitmapLoadingTest.cpp
 )
-target_link_libraries(drawing_tests PRIVATE zelvano_qt zelvano_graphics_qt GTest::gtest)
+target_link_libraries(drawing_tests PRIVATE zelvano_qt GTest::gtest)
 gtest_discover_tests(drawing_tests DISCOVERY_MODE PRE_TEST)

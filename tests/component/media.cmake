@@ -2,7 +2,7 @@
 set(media_test_dir ${CMAKE_CURRENT_LIST_DIR}/media)
 
 add_library(zelvano_media_test_files STATIC ${media_test_dir}/SoundFiles.cpp)
-target_link_libraries(zelvano_media_test_files PUBLIC zelvano_media)
+target_link_libraries(zelvano_media_test_files PUBLIC zelvano_media zelvano_test_support)
 
 add_executable(media_tests
   ${media_test_dir}/SoundPlayerTest.cpp

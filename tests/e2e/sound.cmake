@@ -3,7 +3,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
 
 add_executable(sound_e2e_tests
-  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundServer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sound/Recording.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound/SoundWalkTest.cpp
 )
 target_link_libraries(sound_e2e_tests PRIVATE zelvano_xsession GTest::gtest_main)

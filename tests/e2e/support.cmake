@@ -5,7 +5,7 @@ include_guard(GLOBAL)
 find_package(X11 REQUIRED)
 add_library(zelvano_xsession STATIC ${CMAKE_CURRENT_LIST_DIR}/support/XSession.cpp)
 target_include_directories(zelvano_xsession PUBLIC ${ZELVANO_ROOT})
-target_link_libraries(zelvano_xsession PUBLIC X11::X11 X11::Xext)
+target_link_libraries(zelvano_xsession PUBLIC zelvano_test_support X11::X11 X11::Xext)
 
 add_library(zelvano_e2e_player STATIC ${CMAKE_CURRENT_LIST_DIR}/support/PlayerSession.cpp)
 target_link_libraries(zelvano_e2e_player PUBLIC zelvano_xsession zelvano_region_core)

@@ -1,3 +1,5 @@
 # The character window on a real X server: place, shape, picture, clicks, closing.
 include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
 zelvano_add_e2e_test(e2e_window_tests ${CMAKE_CURRENT_LIST_DIR}/window/CharacterWindowTest.cpp)
+zelvano_add_e2e_test(e2e_no_display_tests ${CMAKE_CURRENT_LIST_DIR}/window/NoDisplayTest.cpp)
+zelvano_add_e2e_test(e2e_desktop_tests ${CMAKE_CURRENT_LIST_DIR}/window/DesktopTest.cpp)

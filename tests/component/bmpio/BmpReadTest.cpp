@@ -343,11 +343,10 @@ TEST(BmpReader, TopDownRowsLoadTheRightWayUp)
     EXPECT_EQ(ValuesOf(Loaded(read, f)), ValuesOf(written));
 }
 
-// A 6 x 2 four-bit file in run-length form: bottom row a run of 1,2,1,2,1,2;
-// top row 3..8 given literally.
-Bytes Rle4File()
+// A 6 x 2 four-bit file in run-length form; by default its bottom row is a
+// run of 1,2,1,2,1,2 and its top row 3..8 given literally (padded to a word).
+Bytes Rle4File(const Bytes& data = {6, 0x12, 0, 0, 0, 6, 0x34, 0x56, 0x78, 0, 0, 1})
 {
-    const Bytes data = {6, 0x12, 0, 0, 0, 6, 0x34, 0x56, 0x78, 0, 0, 1};
     Bytes f(14 + 40 + 16 * 4);
     f[0] = 'B';
     f[1] = 'M';
@@ -376,6 +375,22 @@ TEST(BmpReader, Rle4KeepsItsIndices)
     EXPECT_EQ(read.PixelFormat(), pf4bit);
     EXPECT_EQ(ValuesOf(read), (std::vector<std::uint32_t>{3, 4, 5, 6, 7, 8, 1, 2, 1, 2, 1, 2}));
     EXPECT_EQ(read.PaletteEntry(2), (TRGBQuad{32, 0, 223, 0}));
+}
+
+TEST(BmpReader, RlePixelsTheCodesSkipAreIndexZero)
+{
+    // A jump over most of the bottom row and the start of the top row, then two pixels.
+    TBitmap read;
+    Loaded(read, Rle4File({0, 2, 5, 1, 1, 0x90, 0, 1}));
+    EXPECT_EQ(ValuesOf(read), (std::vector<std::uint32_t>{0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(BmpReader, RleRowsMayFillTheirPaddingWhichIsDropped)
+{
+    // Six pixels wide, four-bit: a row's four bytes hold eight pixels.
+    TBitmap read;
+    Loaded(read, Rle4File({8, 0x12, 0, 0, 8, 0x34, 0, 1}));
+    EXPECT_EQ(ValuesOf(read), (std::vector<std::uint32_t>{3, 4, 3, 4, 3, 4, 1, 2, 1, 2, 1, 2}));
 }
 
 TEST(BmpReader, AStreamIsReadOnlyAsFarAsTheFileHeaderSays)
@@ -420,6 +435,27 @@ Bytes Truncated(std::size_t Size)
     return f;
 }
 
+// Without its last bytes, the headers' sizes left as they were.
+Bytes CutShort(Bytes f, std::size_t Count)
+{
+    f.resize(f.size() - Count);
+    return f;
+}
+
+Bytes Patched32(Bytes f, std::size_t At, std::uint32_t Value)
+{
+    Put32(f, At, Value);
+    return f;
+}
+
+Bytes Small8BitFile()
+{
+    TBitmap b;
+    b.SetPixelFormat(pf8bit);
+    b.SetSize(3, 2);
+    return Saved(b);
+}
+
 struct BadCase {
     const char* Name;
     Bytes File;
@@ -445,7 +481,22 @@ INSTANTIATE_TEST_SUITE_P(BmpReader, BadData,
                                          BadCase{"NotABitmap", Bytes(64, 'x')},
                                          BadCase{"HeaderCutShort", Truncated(20)},
                                          BadCase{"UnknownBitCount", Patched(28, 7)},
-                                         BadCase{"UnknownHeaderSize", Patched(14, 5)}),
+                                         BadCase{"UnknownHeaderSize", Patched(14, 5)},
+                                         BadCase{"PixelDataCutShort", CutShort(Small24BitFile(), 1)},
+                                         BadCase{"PixelDataOffsetPastTheEnd",
+                                                 Patched32(Small24BitFile(), 10, 0x10000)},
+                                         BadCase{"PaletteCutShort", CutShort(Small8BitFile(), 8 + 512)},
+                                         BadCase{"NegativeWidth", Patched32(Small24BitFile(), 18, 0xFFFFFFFCu)},
+                                         BadCase{"RunLengthWithTopDownRows", Patched32(Rle4File(), 22, 0xFFFFFFFEu)},
+                                         BadCase{"RleWithoutItsEndCode", Rle4File({6, 0x12, 0, 0, 0, 6, 0x34, 0x56, 0x78, 0})},
+                                         BadCase{"RleLiteralCutShort", Rle4File({0, 6, 0x34})},
+                                         BadCase{"RleRunPastTheRowsPadding", Rle4File({9, 0x12, 0, 1})},
+                                         BadCase{"RleLiteralPastTheRowsPadding",
+                                                 Rle4File({0, 9, 0x12, 0x34, 0x56, 0x78, 0x90, 0, 0, 1})},
+                                         BadCase{"RleJumpPastTheLastRow", Rle4File({0, 2, 0, 5, 0, 1})},
+                                         BadCase{"RleJumpPastTheRow", Rle4File({0, 2, 9, 0, 0, 1})},
+                                         BadCase{"RlePixelsAfterTheLastRow", Rle4File({0, 0, 0, 0, 2, 0x11, 0, 1})},
+                                         BadCase{"RleDataPastTheFile", CutShort(Rle4File(), 2)}),
                          [](const auto& info) { return info.param.Name; });
 
 } // namespace

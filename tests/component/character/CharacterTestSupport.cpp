@@ -1,5 +1,7 @@
 #include "tests/component/character/CharacterTestSupport.h"
 
+#include "tests/support/ModalWatcher.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -21,20 +23,7 @@ TestApplication::TestApplication() : FApplication(FArgc, FArgv)
 
 void WhenDialogOpens(std::function<void(QFileDialog&)> Act)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, Act, polls = 0]() mutable {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr && ++polls < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (dialog == nullptr)
-            return;
-        QTimer::singleShot(5000, dialog, &QDialog::reject);
-        Act(*dialog);
-    });
-    poll->start();
+    WhenModalOpens<QFileDialog>(std::move(Act));
 }
 
 void AcceptNextDialog(const std::string& Path)

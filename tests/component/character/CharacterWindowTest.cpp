@@ -9,7 +9,7 @@
 #include "platform/qt/TTimer.h"
 #include "region/Region.h"
 #include "tests/component/character/CharacterTestSupport.h"
-#include "tests/component/qtcomponents/EventLoop.h"
+#include "tests/support/EventLoop.h"
 
 #include <QWindow>
 #include <QRegion>

@@ -10,7 +10,7 @@
 #include "region/Region.h"
 #include "tests/component/character/CharacterTestSupport.h"
 #include "tests/component/media/SoundFiles.h"
-#include "tests/component/qtcomponents/EventLoop.h"
+#include "tests/support/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -204,6 +204,21 @@ TEST_F(CharacterHandlers, RepeatedKeyDownsDoNotRestartAPlayingSound)
         KeyDown(Qt::Key_Right, true);
     EXPECT_TRUE(Playing());
     EXPECT_GE(Position(), before);
+}
+
+TEST_F(CharacterHandlers, AStepStartsFromWhereTheWindowWasMovedTo)
+{
+    // As a window manager's move arrives: the window is moved, not the form.
+    // The offscreen platform may add frame margins: the client corner counts.
+    Form->Widget()->move(500, 400);
+    const QPoint moved = Form->Widget()->geometry().topLeft();
+    ASSERT_TRUE(WaitUntil([&] { return Form->Left() == moved.x() && Form->Top() == moved.y(); }, 2000))
+        << "the form still thinks it is at " << Form->Left() << ", " << Form->Top();
+    KeyDown(Qt::Key_Right);
+    Form->Timer1Timer(Form);
+    EXPECT_EQ(Form->Left(), moved.x() + 8);
+    EXPECT_EQ(Form->Top(), moved.y());
+    EXPECT_EQ(Form->Widget()->geometry().topLeft(), moved + QPoint(8, 0));
 }
 
 struct BadSound {

@@ -60,7 +60,13 @@ TEST_F(DesignTool, OutlineFailuresExitWithOneAndWriteNothing)
         const char* name;
         fs::path picture;
     };
-    for (const Case& c : {Case {"missing file", Folder / "none.bmp"}, Case {"not a picture", notAPicture}}) {
+    // The first frame without the last byte of its pixels.
+    const fs::path cutShort = Folder / "cut.bmp";
+    std::vector<std::uint8_t> frame = ReadFileBytes((Root / "assets/Rgn1.bmp").string());
+    frame.pop_back();
+    WriteFileBytes(cutShort.string(), frame);
+    for (const Case& c : {Case {"missing file", Folder / "none.bmp"}, Case {"not a picture", notAPicture},
+                          Case {"pixel data cut short", cutShort}}) {
         const fs::path block = Folder / "out.rgn";
         EXPECT_EQ(RunOutline({c.picture.string(), block.string()}), 1) << c.name;
         EXPECT_FALSE(fs::exists(block)) << c.name;
@@ -99,4 +105,36 @@ TEST_F(DesignTool, RenderOfTheCharacterGivesTheFirstFrameAndNothingAround)
                 || qGreen(pixel) != GetGValue(expected) || qBlue(pixel) != GetBValue(expected);
         }
     EXPECT_EQ(mismatches, 0);
+}
+
+TEST_F(DesignTool, RenderRefusesHostileDescriptionsAndWritesNothing)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;   // part of what is printed
+    };
+    std::string deep = "object Form1: TForm\n";
+    for (int i = 0; i < 30000; ++i)
+        deep += "object F" + std::to_string(i) + ": TForm\n";
+    for (int i = 0; i <= 30000; ++i)
+        deep += "end\n";
+    const Case cases[] = {
+        {"RowBeyondIntOffsets", "object Form1: TForm\n  Width = 536870913\n  Height = 1\nend\n", "メモリが不足しています"},
+        {"IntMaxRows", "object Form1: TForm\n  Width = 1\n  Height = 2147483647\nend\n", "メモリが不足しています"},
+        {"TwentyThousandSquared", "object Form1: TForm\n  Width = 20000\n  Height = 20000\nend\n",
+         "メモリが不足しています"},
+        {"ThirtyThousandNestedObjects", deep, "入れ子が深すぎます"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path description = Folder / "hostile.dfm";
+        WriteFileBytes(description.string(), {c.text.begin(), c.text.end()});
+        const fs::path image = Folder / "out.png";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunRender({description.string(), image.string()}), 1);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find(c.message), std::string::npos) << printed;
+        EXPECT_FALSE(fs::exists(image));
+    }
 }

@@ -10,15 +10,15 @@ using Filters = std::vector<std::string>;
 TEST(FileDialogFilter, BecomesQtNameFilters)
 {
     const std::vector<std::pair<std::string, Filters>> cases{
-        {"MP3ファイル (*.mp3)|*.mp3", {"MP3ファイル (*.mp3)"}},
-        {"MIDIファイル (*.mid;*.rmi;*.midi)|*.mid;*.rmi;*.midi", {"MIDIファイル (*.mid *.rmi *.midi)"}},
-        {"Music (*.mp3, *.wma)|*.wma;*.mp3", {"Music (*.wma *.mp3)"}},
+        {"MP3ファイル (*.mp3)|*.mp3", {"MP3ファイル (*.mp3) (*.mp3)"}},
+        {"MIDIファイル (*.mid;*.rmi;*.midi)|*.mid;*.rmi;*.midi", {"MIDIファイル (*.mid;*.rmi;*.midi) (*.mid *.rmi *.midi)"}},
+        {"Music (*.mp3, *.wma)|*.wma;*.mp3", {"Music (*.mp3, *.wma) (*.wma *.mp3)"}},
         {"サウンドファイル (すべての種類)|*.cda;*.mid", {"サウンドファイル (すべての種類) (*.cda *.mid)"}},
         {"Some (*.wav)|*.wav;*.au", {"Some (*.wav) (*.wav *.au)"}},
         {"Sounds| *.wav ; *.au ;", {"Sounds (*.wav *.au)"}},
-        {"すべてのファイル (*.*)|*.*", {"すべてのファイル (*)"}},
+        {"すべてのファイル (*.*)|*.*", {"すべてのファイル (*.*) (*)"}},
         {"|*.wav", {"(*.wav)"}},
-        {"A|*.a|B (*.b)|*.b|", {"A (*.a)", "B (*.b)"}},
+        {"A|*.a|B (*.b)|*.b|", {"A (*.a)", "B (*.b) (*.b)"}},
     };
     for (const auto& [stored, expected] : cases)
         EXPECT_EQ(QtNameFilters(stored), expected) << stored;

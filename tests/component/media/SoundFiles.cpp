@@ -1,6 +1,7 @@
 #include "tests/component/media/SoundFiles.h"
 
 #include "platform/media/Gst.h"
+#include "tests/support/WavFile.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,29 +13,14 @@
 
 namespace {
 
-void Put16(std::ofstream& out, std::uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
-void Put32(std::ofstream& out, std::uint32_t v) { Put16(out, v & 0xffff); Put16(out, v >> 16); }
 
 // 16-bit mono PCM, 22.05 kHz, 440 Hz.
 void WriteWav(const std::filesystem::path& path, double seconds)
 {
     constexpr std::uint32_t rate = 22050;
-    const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    Put32(out, 36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    Put32(out, 16);
-    Put16(out, 1); // PCM
-    Put16(out, 1);
-    Put32(out, rate);
-    Put32(out, rate * 2);
-    Put16(out, 2);
-    Put16(out, 16);
-    out.write("data", 4);
-    Put32(out, samples * 2);
-    for (std::uint32_t i = 0; i < samples; ++i)
-        Put16(out, std::uint16_t(std::int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
+    WriteMonoWav(path, rate, static_cast<std::uint32_t>(seconds * rate), [](std::uint32_t i) {
+        return std::int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate));
+    });
 }
 
 // One track of quarter notes at 120 bpm (0.5 s each), piano.

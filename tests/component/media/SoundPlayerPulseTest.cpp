@@ -3,19 +3,16 @@
 // when pulseaudio or pacat is not installed.
 #include "platform/media/SoundPlayer.h"
 #include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundServer.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
@@ -39,32 +36,6 @@ std::string Output(const std::string& command)
     return text;
 }
 
-// A program we start; terminated and reaped on destruction.
-class Child {
-public:
-    explicit Child(std::vector<std::string> args)
-    {
-        std::vector<char*> argv;
-        for (auto& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawnp(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-            pid_ = -1;
-    }
-    ~Child()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-private:
-    pid_t pid_ = -1;
-};
-
 // Sets (or, given null, unsets) a variable and puts back the old value.
 class ScopedEnv {
 public:
@@ -86,13 +57,7 @@ private:
 template <class Predicate>
 bool WaitUntil(Predicate done, std::chrono::milliseconds timeout)
 {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
+    return WaitFor(done, timeout, 10ms);
 }
 
 class SoundPlayerOnPulseAudio : public ::testing::Test {
@@ -104,26 +69,20 @@ protected:
         const auto runtime = folder_ / "runtime";
         std::filesystem::create_directory(runtime);
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-        runtimeDir_.emplace("XDG_RUNTIME_DIR", runtime.c_str());
-        serverAddress_.emplace("PULSE_SERVER", nullptr);
-        server_ = std::make_unique<Child>(std::vector<std::string>{
-            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit", "--log-target=stderr",
-            "--log-level=0", "-L", "module-native-protocol-unix", "-L", "module-null-sink sink_name=probe_sink"});
-        ASSERT_TRUE(WaitUntil([] { return Output("pactl info 2>/dev/null").find("probe_sink") != std::string::npos; }, 5s));
-        // An idle null sink answers with seconds of latency; a running stream
-        // of silence keeps it at 20 ms.
-        keepAwake_ = std::make_unique<Child>(
-            std::vector<std::string>{"pacat", "--latency-msec=20", "-d", "probe_sink", "/dev/zero"});
+        server_ = std::make_unique<SoundServer>(runtime);
+        ASSERT_TRUE(server_->Ready()) << "the sound server did not start";
+        // The player runs in this process: it reaches the server through our own environment.
+        for (const auto& [name, value] : server_->ClientEnvironment())
+            environment_.push_back(std::make_unique<ScopedEnv>(name.c_str(), value.c_str()));
+        server_->KeepSinkAwake();
         ASSERT_TRUE(WaitUntil([] { return Output("pactl list short sinks").find("RUNNING") != std::string::npos; }, 5s));
         ASSERT_TRUE(WriteSound(sound_, SoundFormat::Wav, 1.5));
     }
 
     void TearDown() override
     {
-        keepAwake_.reset();
         server_.reset();
-        runtimeDir_.reset();
-        serverAddress_.reset();
+        environment_.clear();
     }
 
     static bool OurStreamPlays()
@@ -133,10 +92,8 @@ protected:
 
     TempFolder folder_;
     std::filesystem::path sound_ = folder_ / "tone.wav";
-    std::unique_ptr<Child> server_;
-    std::unique_ptr<Child> keepAwake_;
-    std::optional<ScopedEnv> runtimeDir_;
-    std::optional<ScopedEnv> serverAddress_;
+    std::unique_ptr<SoundServer> server_;
+    std::vector<std::unique_ptr<ScopedEnv>> environment_;
 };
 
 // The first play may come long after Open (the walk starts when the user

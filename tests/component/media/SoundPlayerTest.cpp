@@ -1,18 +1,23 @@
 // The sound player through the real-time fake sink: what the steering code
 // relies on from open, play, stop, the sound's end, and failures.
 #include "platform/base/Exception.h"
+#include "platform/media/SoundFailure.h"
 #include "platform/media/SoundPlayer.h"
 #include "tests/component/media/SoundFiles.h"
+#include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -25,14 +30,11 @@ const std::string kNoDevice = "サウンドデバイスが開かれていませ�
 template <class Predicate>
 bool WaitUntil(Predicate done, std::chrono::milliseconds timeout)
 {
-    const auto deadline = Clock::now() + timeout;
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
+    return WaitFor(done, timeout, 5ms);
 }
+
+// The user's words for a file that is not sound; GStreamer's own go to stderr.
+const std::string kDamaged = "サウンドのデータが壊れているか、サウンドファイルではありません。";
 
 std::string OpenError(const std::filesystem::path& path, const std::string& reason)
 {
@@ -219,11 +221,9 @@ TEST_F(SoundPlayerTest, UnopenableFilesFailNamingTheFileAndLeaveNoDevice)
     const std::vector<BadInput> cases{
         {"missing", [](auto& f) { return f / "なし.wav"; }, "ファイルが見つかりません。"},
         {"folder", [](auto& f) { return f; }, "フォルダーです。"},
-        {"empty", [](auto& f) { return WriteBytes(f / "empty.wav", ""); }, "Stream contains no data."},
-        {"noise", [](auto& f) { return WriteBytes(f / "noise.mp3", RandomBytes(64 * 1024)); },
-         "Could not determine type of stream."},
-        {"text", [](auto& f) { return WriteBytes(f / "notes.wav", std::string(5000, 'a')); },
-         "This appears to be a text file"},
+        {"empty", [](auto& f) { return WriteBytes(f / "empty.wav", ""); }, kDamaged},
+        {"noise", [](auto& f) { return WriteBytes(f / "noise.mp3", RandomBytes(64 * 1024)); }, kDamaged},
+        {"text", [](auto& f) { return WriteBytes(f / "notes.wav", std::string(5000, 'a')); }, kDamaged},
         {"cd track, no drive", [](auto& f) { return f / "Track03.cda"; }, "CD ドライブがありません。"},
         {"cd file, no drive", [](auto& f) { return WriteBytes(f / "x.CDA", CdaHeader(2)); }, "CD ドライブがありません。"},
         {"cd file, no track", [](auto& f) { return f / "disc.cda"; }, "CD のトラック番号が分かりません。"},
@@ -269,27 +269,27 @@ TEST_F(SoundPlayerTest, PlayAndStopNeedAnOpenDevice)
     }
 }
 
-// Ticks apply the start rule again and again; none of them may raise after
-// a failed open, and none restarts a sound that plays.
-TEST_F(SoundPlayerTest, StartRuleIsQuietWithoutAPlayableFileAndLeavesAPlayingSound)
+// What the character's start and stop rules rely on, applied on every tick:
+// a failed open leaves no device and nothing playing, and the mode tells a
+// playing sound, which the rules then leave alone, from a stopped one.
+TEST_F(SoundPlayerTest, ModeAndDeviceTellTheRulesWhatToDo)
 {
-    ApplyStartRule(player_);
-    ApplyStopRule(player_);
     EXPECT_EQ(player_.Mode(), TMPModes::mpNotReady);
 
     EXPECT_THROW(player_.Open((Folder() / "gone.wav").string()), Exception);
     for (int tick = 0; tick < 20; ++tick)
-        EXPECT_NO_THROW(ApplyStartRule(player_));
-    EXPECT_EQ(player_.Mode(), TMPModes::mpNotReady);
+        EXPECT_EQ(player_.Mode(), TMPModes::mpNotReady);
+    EXPECT_FALSE(player_.IsOpen());
 
     player_.Open(Sound(SoundFormat::Wav).string());
-    ApplyStartRule(player_);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
+    player_.Play();
     ASSERT_TRUE(WaitUntil([&] { return player_.PositionMs() >= 200; }, 3s));
     const auto before = player_.PositionMs();
-    ApplyStartRule(player_);
+    EXPECT_EQ(player_.Mode(), TMPModes::mpPlaying);
     std::this_thread::sleep_for(50ms);
     EXPECT_GE(player_.PositionMs(), before);
-    ApplyStopRule(player_);
+    player_.Stop();
     EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
 }
 
@@ -300,6 +300,71 @@ TEST_F(SoundPlayerTest, DecodingPrefersMpg123OverLibav)
     if (!mpg123 || !libav)
         GTEST_SKIP() << "both decoders needed";
     EXPECT_GT(gst_plugin_feature_get_rank(mpg123.get()), gst_plugin_feature_get_rank(libav.get()));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SoundFailureKind, FollowsTheSoundSystemsErrorKind)
+{
+    struct Case {
+        const char* name;
+        GQuark domain;
+        int code;
+        bool whilePlaying;
+        SoundFailure kind;
+    };
+    const Case cases[] = {
+        {"MissingFile", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND, false, SoundFailure::NotFound},
+        {"UnreadableFile", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_OPEN_READ, false, SoundFailure::Unreadable},
+        {"ReadFailure", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ, true, SoundFailure::Unreadable},
+        {"MissingPlugin", GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN, false, SoundFailure::NoDecoder},
+        {"NoCodec", GST_STREAM_ERROR, GST_STREAM_ERROR_CODEC_NOT_FOUND, false, SoundFailure::NoDecoder},
+        {"UnknownType", GST_STREAM_ERROR, GST_STREAM_ERROR_TYPE_NOT_FOUND, false, SoundFailure::Damaged},
+        {"DecodeFailure", GST_STREAM_ERROR, GST_STREAM_ERROR_DECODE, true, SoundFailure::Damaged},
+        {"OutputWontOpen", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_OPEN_WRITE, false, SoundFailure::NoOutputDevice},
+        {"OutputBusy", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_BUSY, false, SoundFailure::NoOutputDevice},
+        {"OutputGoneWhilePlaying", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_WRITE, true, SoundFailure::DeviceLost},
+        {"SomethingElse", GST_LIBRARY_ERROR, GST_LIBRARY_ERROR_FAILED, false, SoundFailure::Other},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClassifySoundError(c.domain, c.code, c.whilePlaying), c.kind) << c.name;
+}
+
+TEST(SoundFailureKind, EachKindHasItsOwnJapaneseSentence)
+{
+    const SoundFailure kinds[] = {SoundFailure::NotFound, SoundFailure::Unreadable, SoundFailure::NoDecoder,
+                                  SoundFailure::Damaged, SoundFailure::NoOutputDevice, SoundFailure::DeviceLost,
+                                  SoundFailure::Other};
+    std::set<std::string> texts;
+    for (const SoundFailure kind : kinds) {
+        const std::string text = SoundFailureText(kind);
+        EXPECT_TRUE(text.ends_with("。")) << text;
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); }), 0)
+            << text;
+        texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), std::size(kinds));
+}
+
+TEST(SoundFailureKind, TheSoundSystemsOwnTextGoesToStandardErrorOnly)
+{
+    TempFolder folder;
+    const auto path = folder / "noise.mp3";
+    std::ofstream(path, std::ios::binary) << RandomBytes(64 * 1024);
+    SoundPlayer player(SoundOutput::FakeRealTime());
+    testing::internal::CaptureStderr();
+    std::string message;
+    try {
+        player.Open(path.string());
+    } catch (const Exception& e) {
+        message = e.Message();
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, OpenError(path, kDamaged));
+    EXPECT_NE(printed.find("Could not determine type of stream"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(path.string()), std::string::npos) << printed;
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "platform/qt/TOpenDialog.h"
 #include "platform/qt/TPopupMenu.h"
 #include "platform/qt/TTimer.h"
-#include "tests/component/qtcomponents/EventLoop.h"
+#include "tests/support/EventLoop.h"
 
 #include <QAction>
 #include <QMenu>

@@ -3,7 +3,7 @@
 #include "platform/qt/TMediaPlayer.h"
 #include "platform/base/TClassInfo.h"
 #include "tests/component/media/SoundFiles.h"
-#include "tests/component/qtcomponents/EventLoop.h"
+#include "tests/support/EventLoop.h"
 
 #include <gtest/gtest.h>
 

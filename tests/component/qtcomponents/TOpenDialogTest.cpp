@@ -5,8 +5,10 @@
 #include "platform/media/FileDialogFilter.h"
 #include "platform/qt/TTimer.h"
 #include "tests/component/media/SoundFiles.h"
+#include "tests/support/ModalWatcher.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -25,24 +27,9 @@ const std::string kFilter =
     "WindowsMediaファイル (*.asf;*.wm;*.wma;*.wmv)|*.asf;*.wm;*.wma;*.wmv|オーディオファイル "
     "(*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)|*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff|MP3ファイル (*.mp3)|*.mp3";
 
-// Runs Act on the open dialog once it is the modal widget; rejects it after
-// 5 s should Act never find it or leave it open.
 void WhenDialogOpens(std::function<void(QFileDialog&)> Act)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, Act, polls = 0]() mutable {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr && ++polls < 500)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (dialog == nullptr)
-            return;
-        QTimer::singleShot(5000, dialog, &QDialog::reject);
-        Act(*dialog);
-    });
-    poll->start();
+    WhenModalOpens<QFileDialog>(std::move(Act));
 }
 
 void Accept(QFileDialog& Dialog, const std::string& Path)
@@ -102,8 +89,30 @@ TEST_F(OpenDialogTest, ShowsTitleAndFiltersWithTheFirstSelected)
     Dialog.Execute();
     EXPECT_EQ(title.toStdString(), kTitle);
     EXPECT_EQ(filters, expected);
-    EXPECT_EQ(selected.toStdString(), expected.value(0).toStdString());
+    EXPECT_EQ(selected.toStdString(), "サウンドファイル (すべての種類)"); // named as the list shows it
     EXPECT_FALSE(native);
+}
+
+TEST_F(OpenDialogTest, ListsTheDescriptionsExactlyAsStored)
+{
+    QStringList shown;
+    WhenDialogOpens([&](QFileDialog& dialog) {
+        if (auto* list = dialog.findChild<QComboBox*>("fileTypeCombo"))
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->itemText(i);
+        dialog.reject();
+    });
+
+    Dialog.Execute();
+    const QStringList expected {
+        "サウンドファイル (すべての種類)",
+        "CDオーディオトラック (*.cda)",
+        "MIDIファイル (*.mid;*.rmi;*.midi)",
+        "WindowsMediaファイル (*.asf;*.wm;*.wma;*.wmv)",
+        "オーディオファイル (*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)",
+        "MP3ファイル (*.mp3)",
+    };
+    EXPECT_EQ(shown.join(" | ").toStdString(), expected.join(" | ").toStdString());
 }
 
 TEST_F(OpenDialogTest, FilterIndexChoosesTheShownFilterAndRecordsTheUsedOne)
@@ -117,7 +126,7 @@ TEST_F(OpenDialogTest, FilterIndexChoosesTheShownFilterAndRecordsTheUsedOne)
     });
 
     ASSERT_TRUE(Dialog.Execute());
-    EXPECT_EQ(selected, QtNameFilters(kFilter)[4]);
+    EXPECT_EQ(selected, "オーディオファイル (*.wav;*.snd;*.au;*.aif;*.aifc;*.aiff)");
     EXPECT_EQ(Dialog.FilterIndex(), 2);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/qt/TMenuItem.h"
 #include "platform/qt/TPopupMenu.h"
 #include "platform/base/TClassInfo.h"
-#include "tests/component/qtcomponents/EventLoop.h"
+#include "tests/support/EventLoop.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // and stops when disabled; stored descriptions reach it through its table.
 #include "platform/qt/TTimer.h"
 #include "platform/base/TClassInfo.h"
-#include "tests/component/qtcomponents/EventLoop.h"
+#include "tests/support/EventLoop.h"
 
 #include <gtest/gtest.h>
 

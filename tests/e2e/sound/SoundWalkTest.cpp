@@ -4,7 +4,7 @@
 // Before Xlib's headers, whose None macro breaks GoogleTest's.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/sound/SoundServer.h"
+#include "tests/e2e/sound/Recording.h"
 #include "tests/e2e/support/XSession.h"
 
 #include <chrono>
@@ -39,45 +39,6 @@ public:
 private:
     std::filesystem::path FPath;
 };
-
-bool IsSelfOrDescendant(Display* display, Window window, Window ancestor)
-{
-    while (window != 0 && window != PointerRoot) {
-        if (window == ancestor)
-            return true;
-        Window root, parent;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
-            return false;
-        if (children != nullptr)
-            XFree(children);
-        window = parent == root ? 0 : parent;
-    }
-    return false;
-}
-
-// Keys typed before the window has the keyboard focus go elsewhere.
-bool WaitForFocus(XSession& session, Window window, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        Window focus = 0;
-        int revert = 0;
-        XGetInputFocus(session.Connection(), &focus, &revert);
-        if (IsSelfOrDescendant(session.Connection(), focus, window))
-            return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return false;
-}
-
-bool IsMapped(XSession& session, Window window)
-{
-    XWindowAttributes attributes;
-    XSync(session.Connection(), False);
-    return XGetWindowAttributes(session.Connection(), window, &attributes) && attributes.map_state == IsViewable;
-}
 
 void WaitUntilUnmapped(XSession& session, Window window, std::chrono::milliseconds timeout)
 {

@@ -65,40 +65,6 @@ std::vector<ShapeRect> readBlock(const std::string& path)
     return rects;
 }
 
-bool isDescendantOrSelf(Display* display, Window window, Window ancestor)
-{
-    while (window != 0 && window != PointerRoot) {
-        if (window == ancestor)
-            return true;
-        Window root, parent;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, window, &root, &parent, &children, &count))
-            return false;
-        if (children != nullptr)
-            XFree(children);
-        if (window == root)
-            return false;
-        window = parent;
-    }
-    return false;
-}
-
-// Keys typed before the window has the focus go elsewhere.
-bool waitForFocus(XSession& session, Window window, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        Window focus = 0;
-        int revert = 0;
-        XGetInputFocus(session.Connection(), &focus, &revert);
-        if (isDescendantOrSelf(session.Connection(), focus, window))
-            return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return false;
-}
-
 } // namespace
 
 const FrameArt& FrameArt::Get()
@@ -275,7 +241,8 @@ WindowSample SampleWindow(XSession& session, Window window)
     return sample;
 }
 
-PlayerSession::PlayerSession(XSession& session) : FSession(session)
+PlayerSession::PlayerSession(XSession& session, const std::map<std::string, std::string>& extraEnvironment)
+    : FSession(session)
 {
     char pattern[] = "/tmp/zelvano-e2e-XXXXXX";
     if (mkdtemp(pattern) == nullptr)   // mode 700, as Qt wants its runtime folder
@@ -283,10 +250,13 @@ PlayerSession::PlayerSession(XSession& session) : FSession(session)
     FRuntimeDir = pattern;
     // ZELVANO_PLAYER runs another build of the program, for comparing figures.
     const char* program = std::getenv("ZELVANO_PLAYER");
+    std::map<std::string, std::string> environment = extraEnvironment;
+    environment["DISPLAY"] = session.DisplayName();
+    environment["XDG_RUNTIME_DIR"] = FRuntimeDir;
+    environment["QT_QPA_PLATFORM"] = "xcb";
     FProcess = std::make_unique<ChildProcess>(
         std::vector<std::string> {program != nullptr && *program != '\0' ? program : ZELVANO_PLAYER_PATH},
-        std::map<std::string, std::string> {
-            {"DISPLAY", session.DisplayName()}, {"XDG_RUNTIME_DIR", FRuntimeDir}, {"QT_QPA_PLATFORM", "xcb"}});
+        environment);
 }
 
 PlayerSession::~PlayerSession()
@@ -303,7 +273,7 @@ bool PlayerSession::StartPastDialog(std::string& failure)
         failure = "the start dialog did not appear";
         return false;
     }
-    if (!waitForFocus(FSession, dialog, 3s)) {
+    if (!WaitForFocus(FSession, dialog, 3s)) {
         failure = "the start dialog did not take the keyboard focus";
         return false;
     }
@@ -313,7 +283,49 @@ bool PlayerSession::StartPastDialog(std::string& failure)
         failure = "the character window did not appear after Escape";
         return false;
     }
-    if (!waitForFocus(FSession, FWindow, 3s)) {
+    if (!WaitForFocus(FSession, FWindow, 3s)) {
+        failure = "the character window did not take the keyboard focus";
+        return false;
+    }
+    return true;
+}
+
+bool PlayerSession::StartWithSound(const std::string& path, std::string& failure)
+{
+    const Window dialog = FSession.WaitForWindow(DialogTitle, 10s);
+    if (dialog == 0) {
+        failure = "the start dialog did not appear";
+        return false;
+    }
+    if (!WaitForFocus(FSession, dialog, 3s)) {
+        failure = "the start dialog did not take the keyboard focus";
+        return false;
+    }
+    Xdotool("type --delay 2 '" + path + "'");
+    // The name field's completion list may take the first Return.
+    for (int attempt = 0; attempt < 3 && IsMapped(FSession, dialog); ++attempt) {
+        Xdotool("key Return");
+        const auto deadline = std::chrono::steady_clock::now() + 1500ms;
+        while (IsMapped(FSession, dialog) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+    }
+    // The completion list carries the program's name too: the character
+    // window is the one of the frame box's size.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (FWindow == 0 && std::chrono::steady_clock::now() < deadline) {
+        const Window window = FSession.WaitForWindow(WindowTitle, 100ms);
+        XWindowAttributes attributes;
+        if (window != 0 && XGetWindowAttributes(FSession.Connection(), window, &attributes)
+            && attributes.width == 189 && attributes.height == 271)
+            FWindow = window;
+        else
+            std::this_thread::sleep_for(20ms);
+    }
+    if (FWindow == 0) {
+        failure = "the character window did not appear after the sound was chosen";
+        return false;
+    }
+    if (!WaitForFocus(FSession, FWindow, 3s)) {
         failure = "the character window did not take the keyboard focus";
         return false;
     }
@@ -352,4 +364,32 @@ std::string ArtifactPath(const std::string& name)
 {
     std::filesystem::create_directories(ZELVANO_E2E_ARTIFACTS);
     return std::string(ZELVANO_E2E_ARTIFACTS) + "/" + name;
+}
+
+// A plain application window over the character's place, raised and given
+// the focus the way a window manager does for a user's click; 0 if it did
+// not appear.
+Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
+{
+    Display* display = session.Connection();
+    const Window cover = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 400, 400, 0, 0, colour);
+    XSizeHints hints {};
+    hints.flags = USPosition | PPosition;
+    XSetWMNormalHints(display, cover, &hints);
+    XStoreName(display, cover, "cover");
+    XMapRaised(display, cover);
+    XSync(display, False);
+    if (session.WaitForWindow("cover", 3s) == 0)
+        return 0;
+    XEvent activate {};
+    activate.xclient.type = ClientMessage;
+    activate.xclient.window = cover;
+    activate.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    activate.xclient.format = 32;
+    activate.xclient.data.l[0] = 2;   // from a pager: no focus-stealing rules apply
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &activate);
+    XRaiseWindow(display, cover);
+    XSync(display, False);
+    return cover;
 }

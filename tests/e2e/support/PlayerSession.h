@@ -4,6 +4,7 @@
 #include "tests/e2e/support/XSession.h"
 
 #include <array>
+#include <map>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -71,6 +72,11 @@ void SetRootColour(XSession& session, std::uint32_t rgb);
 // desktop itself); the X server decides it from the windows' shapes.
 Window WindowUnderPointer(XSession& session, int x, int y);
 
+// A plain application window over the top-left 400 x 400 of the screen,
+// raised and given the focus as a window manager does for a user's click;
+// 0 if it did not appear.
+Window OpenCoveringWindow(XSession& session, std::uint32_t colour);
+
 // Asks the window to close, as a window manager's close button does.
 void RequestClose(XSession& session, Window window);
 
@@ -92,12 +98,15 @@ public:
     static constexpr const char* WindowTitle = "Zelvano-Player";
     static constexpr const char* DialogTitle = "ＹＥＡＨ！ホットなサウンド聴かせてくれヨっ！";
 
-    explicit PlayerSession(XSession& session);
+    // Extra environment reaches the program too (a sound server's address).
+    explicit PlayerSession(XSession& session, const std::map<std::string, std::string>& extraEnvironment = {});
     ~PlayerSession();
 
     // Waits for the start dialog and cancels it with Escape, then waits for
     // the character window; false (with the reason) when either did not come.
     bool StartPastDialog(std::string& failure);
+    // The same, but types this sound file's path into the dialog and accepts it.
+    bool StartWithSound(const std::string& path, std::string& failure);
     Window CharacterWindow() const { return FWindow; }
     ChildProcess& Process() { return *FProcess; }
 

@@ -1,5 +1,8 @@
 #include "tests/e2e/support/XSession.h"
 
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Waiting.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -16,45 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-pid_t spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, int stdoutFd = -1)
-{
-    const pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("fork failed");
-    if (pid == 0) {
-        setpgid(0, 0);
-        // A test that crashes must not leave its server or program behind.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        for (const auto& [name, value] : env)
-            setenv(name.c_str(), value.c_str(), 1);
-        if (stdoutFd >= 0)
-            dup2(stdoutFd, 1);
-        const int devNull = open("/dev/null", O_RDONLY);
-        dup2(devNull, 0);
-        std::vector<char*> args;
-        for (const std::string& a : argv)
-            args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(-pid, SIGTERM);
-    for (int i = 0; i < 50; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(-pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
 
 std::string windowTitle(Display* display, Window window)
 {
@@ -102,6 +66,24 @@ Window findMapped(Display* display, Window parent, const std::string& title)
     return found;
 }
 
+void collectMapped(Display* display, Window parent, const std::string& title, std::vector<Window>& found)
+{
+    Window root, parentOut;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+            && windowTitle(display, children[i]) == title)
+            found.push_back(children[i]);
+        collectMapped(display, children[i], title, found);
+    }
+    if (children != nullptr)
+        XFree(children);
+}
+
 // Windows come and go while the tests walk the tree; Xlib's default handler
 // would end the test process on the first BadWindow.
 int ignoreXError(Display*, XErrorEvent*)
@@ -117,7 +99,7 @@ XSession::XSession(WindowManager wm, int width, int height)
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    FServer = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
+    FServer = SpawnChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
                      "+extension", "SHAPE"},
                     {}, -1);
     close(fds[1]);
@@ -133,18 +115,30 @@ XSession::XSession(WindowManager wm, int width, int height)
     FDisplay = XOpenDisplay(FDisplayName.c_str());
     if (FDisplay == nullptr)
         throw std::runtime_error("cannot open display " + FDisplayName);
-    if (wm == WindowManager::Openbox) {
-        FWindowManager = spawn({"openbox", "--sm-disable"}, {{"DISPLAY", FDisplayName}});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
+    if (wm == WindowManager::Openbox)
+        StartWindowManager();
+}
+
+void XSession::StartWindowManager()
+{
+    if (FWindowManager > 0)
+        return;
+    FWindowManager = SpawnChild({"openbox", "--sm-disable"}, {{"DISPLAY", FDisplayName}});
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
+void XSession::StopWindowManager()
+{
+    StopChild(FWindowManager);
+    FWindowManager = -1;
 }
 
 XSession::~XSession()
 {
     if (FDisplay != nullptr)
         XCloseDisplay(FDisplay);
-    stop(FWindowManager);
-    stop(FServer);
+    StopChild(FWindowManager);
+    StopChild(FServer);
 }
 
 Window XSession::WaitForWindow(const std::string& title, std::chrono::milliseconds timeout)
@@ -157,6 +151,45 @@ Window XSession::WaitForWindow(const std::string& title, std::chrono::millisecon
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return 0;
+}
+
+std::vector<Window> XSession::MappedWindows(const std::string& title)
+{
+    XSync(FDisplay, False);
+    std::vector<Window> found;
+    collectMapped(FDisplay, DefaultRootWindow(FDisplay), title, found);
+    return found;
+}
+
+int XSession::StackingIndex(Window window)
+{
+    XSync(FDisplay, False);
+    const Window rootWindow = DefaultRootWindow(FDisplay);
+    // Up to the child of the root that holds the window.
+    for (;;) {
+        Window root, parent;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(FDisplay, window, &root, &parent, &children, &count))
+            return -1;
+        if (children != nullptr)
+            XFree(children);
+        if (parent == rootWindow)
+            break;
+        window = parent;
+    }
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(FDisplay, rootWindow, &root, &parent, &children, &count))
+        return -1;
+    int index = -1;
+    for (unsigned int i = 0; i < count; ++i)
+        if (children[i] == window)
+            index = int(i);
+    if (children != nullptr)
+        XFree(children);
+    return index;
 }
 
 std::pair<int, int> XSession::Position(Window window)
@@ -216,29 +249,44 @@ void XSession::SaveScreenshot(const std::string& path)
     RunWithDisplay(*this, "import -window root '" + path + "'");
 }
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env)
-    : FPid(spawn(argv, env))
-{
-}
+namespace {
 
-ChildProcess::~ChildProcess()
+bool isSelfOrDescendant(Display* display, Window window, Window ancestor)
 {
-    if (!FReaped)
-        stop(FPid);
-}
-
-std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(FPid, &status, WNOHANG) == FPid) {
-            FReaped = true;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (window != 0 && window != PointerRoot) {
+        if (window == ancestor)
+            return true;
+        Window root, parent;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        window = parent == root ? 0 : parent;
     }
-    return std::nullopt;
+    return false;
+}
+
+} // namespace
+
+bool WaitForFocus(XSession& Session, Window Target, std::chrono::milliseconds Timeout)
+{
+    return WaitFor(
+        [&] {
+            Window focus = 0;
+            int revert = 0;
+            XGetInputFocus(Session.Connection(), &focus, &revert);
+            return isSelfOrDescendant(Session.Connection(), focus, Target);
+        },
+        Timeout);
+}
+
+bool IsMapped(XSession& Session, Window Target)
+{
+    XWindowAttributes attributes;
+    XSync(Session.Connection(), False);
+    return XGetWindowAttributes(Session.Connection(), Target, &attributes) && attributes.map_state == IsViewable;
 }
 
 int RunWithDisplay(const XSession& session, const std::string& command)

@@ -1,6 +1,8 @@
 #pragma once
 // A private X server for end-to-end tests, and the few queries the tests make
 // of it: windows by name, their shape, their state, the screen's pixels.
+#include "tests/support/ChildProcess.h"
+
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
@@ -31,9 +33,20 @@ public:
     ::Display* Connection() const { return FDisplay; }
     // The Xvfb process, for measuring what the server spends on a client.
     pid_t ServerPid() const { return FServer; }
+    // Starts openbox on the running server (waits until it has settled) or
+    // stops it again, so one server can be measured with and without it.
+    void StartWindowManager();
+    void StopWindowManager();
+    // The window manager's process, -1 when none runs.
+    pid_t WindowManagerPid() const { return FWindowManager; }
 
     // Waits until a top-level window with this title is mapped; 0 if none came.
     Window WaitForWindow(const std::string& title, std::chrono::milliseconds timeout);
+    // Every mapped window with this title, in no particular order.
+    std::vector<Window> MappedWindows(const std::string& title);
+    // Where the window (or the frame a window manager put it in) stands among
+    // the screen's top-level windows, 0 the bottom; -1 if it is gone.
+    int StackingIndex(Window window);
     // Position of the window's top-left corner on the screen.
     std::pair<int, int> Position(Window window);
     // Bounding shape in window coordinates, as the X server holds it.
@@ -52,22 +65,11 @@ private:
     ::Display* FDisplay = nullptr;
 };
 
-// A child process with a display and extra environment; killed when dropped.
-class ChildProcess {
-public:
-    ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env);
-    ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    // The exit code, or nothing when the process did not end in time.
-    std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
-    pid_t Pid() const { return FPid; }
-
-private:
-    pid_t FPid = -1;
-    bool FReaped = false;
-};
+// Waits until the keyboard focus is in the window or one of its children
+// (keys typed before that go elsewhere); false if it did not come in time.
+bool WaitForFocus(XSession& Session, Window Target, std::chrono::milliseconds Timeout);
+// Mapped and viewable now.
+bool IsMapped(XSession& Session, Window Target);
 
 // Runs a shell command with DISPLAY set; returns its exit status.
 int RunWithDisplay(const XSession& session, const std::string& command);

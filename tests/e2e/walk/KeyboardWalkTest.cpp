@@ -3,14 +3,14 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/PlayerSession.h"
+#include "tests/e2e/support/StartedPlayer.h"
 
 #include <array>
 #include <thread>
 
 namespace {
 
-constexpr std::uint32_t kDesktop = 0xFF00FF;
+constexpr std::uint32_t kDesktop = kStartedDesktop;
 constexpr int kStartX = 20, kStartY = 20;
 
 struct WalkCase {
@@ -41,17 +41,8 @@ const WalkCase kWalkCases[] = {
     {"KeypadTwoNumLockOn", "key Num_Lock", "KP_2", 0, 1, kDown},
 };
 
-class KeyboardWalk : public ::testing::TestWithParam<WalkCase> {
+class KeyboardWalk : public StartedPlayer<::testing::TestWithParam<WalkCase>> {
 protected:
-    void SetUp() override
-    {
-        SetRootColour(FX, kDesktop);
-        FPlayer = std::make_unique<PlayerSession>(FX);
-        std::string failure;
-        ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
-        FWindow = FPlayer->CharacterWindow();
-    }
-
     // Holds the key for a while, sampling the window all the time.
     std::vector<WindowSample> hold(const std::string& key, std::chrono::milliseconds duration)
     {
@@ -73,9 +64,6 @@ protected:
         return SampleWindow(FX, FWindow);
     }
 
-    XSession FX;
-    std::unique_ptr<PlayerSession> FPlayer;
-    Window FWindow = 0;
 };
 
 // Steps taken along the case's direction; -1 when the window left its axis

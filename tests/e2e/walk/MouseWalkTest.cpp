@@ -2,13 +2,13 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/PlayerSession.h"
+#include "tests/e2e/support/StartedPlayer.h"
 
 #include <thread>
 
 namespace {
 
-constexpr std::uint32_t kDesktop = 0xFF00FF;
+constexpr std::uint32_t kDesktop = kStartedDesktop;
 constexpr int kStartX = 20, kStartY = 20;
 // A figure pixel inside the dead box, where the menu is opened from.
 constexpr int kTorsoX = 82, kTorsoY = 120;
@@ -30,17 +30,8 @@ bool showsOneOf(const WindowSample& s, int first, int last)
     return false;
 }
 
-class MouseWalk : public ::testing::Test {
+class MouseWalk : public StartedPlayer<> {
 protected:
-    void SetUp() override
-    {
-        SetRootColour(FX, kDesktop);
-        FPlayer = std::make_unique<PlayerSession>(FX);
-        std::string failure;
-        ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
-        FWindow = FPlayer->CharacterWindow();
-    }
-
     // Chooses a menu item; the cursor is left on the torso.
     void choose(int item)
     {
@@ -68,9 +59,6 @@ protected:
         return samples;
     }
 
-    XSession FX;
-    std::unique_ptr<PlayerSession> FPlayer;
-    Window FWindow = 0;
 };
 
 TEST_F(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)

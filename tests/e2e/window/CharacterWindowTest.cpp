@@ -3,7 +3,7 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/PlayerSession.h"
+#include "tests/e2e/support/StartedPlayer.h"
 
 #include <X11/Xutil.h>
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint32_t kDesktop = 0xFF00FF;   // in none of the frames' pictures
+constexpr std::uint32_t kDesktop = kStartedDesktop;
 constexpr int kStartX = 20, kStartY = 20;
 
 // Key-colour pixels with figure pixels on all four sides: the holes of the
@@ -41,20 +41,8 @@ std::vector<T> spreadPick(const std::vector<T>& all, std::size_t count)
 // A figure pixel near the middle of the figure, inside the mouse's dead box.
 const std::pair<int, int> kTorso {82, 120};
 
-class CharacterWindow : public ::testing::Test {
+class CharacterWindow : public StartedPlayer<> {
 protected:
-    void SetUp() override
-    {
-        SetRootColour(FX, kDesktop);
-        FPlayer = std::make_unique<PlayerSession>(FX);
-        std::string failure;
-        ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
-        FWindow = FPlayer->CharacterWindow();
-    }
-
-    XSession FX;
-    std::unique_ptr<PlayerSession> FPlayer;
-    Window FWindow = 0;
 };
 
 TEST_F(CharacterWindow, AppearsAtItsPlaceWithItsSizeAndNoBorder)
@@ -158,53 +146,15 @@ TEST_F(CharacterWindow, TheExitItemOfTheMenuEndsTheProgramWithCodeZero)
 }
 
 // With a window manager, which is what honours "stay above".
-class CharacterWindowManaged : public ::testing::Test {
+class CharacterWindowManaged : public StartedPlayer<> {
 protected:
-    void SetUp() override
-    {
-        SetRootColour(FX, kDesktop);
-        FPlayer = std::make_unique<PlayerSession>(FX);
-        std::string failure;
-        ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
-        FWindow = FPlayer->CharacterWindow();
-    }
-
-    // A plain application window over the character's place, raised and
-    // given the focus the way a window manager does for a user's click.
-    Window openCoveringWindow(std::uint32_t colour)
-    {
-        Display* display = FX.Connection();
-        const Window cover = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 400, 400, 0, 0, colour);
-        XSizeHints hints {};
-        hints.flags = USPosition | PPosition;
-        XSetWMNormalHints(display, cover, &hints);
-        XStoreName(display, cover, "cover");
-        XMapRaised(display, cover);
-        XSync(display, False);
-        if (FX.WaitForWindow("cover", 3s) == 0)
-            return 0;
-        XEvent activate {};
-        activate.xclient.type = ClientMessage;
-        activate.xclient.window = cover;
-        activate.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
-        activate.xclient.format = 32;
-        activate.xclient.data.l[0] = 2;   // from a pager: no focus-stealing rules apply
-        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-                   &activate);
-        XRaiseWindow(display, cover);
-        XSync(display, False);
-        return cover;
-    }
-
-    XSession FX {XSession::WindowManager::Openbox};
-    std::unique_ptr<PlayerSession> FPlayer;
-    Window FWindow = 0;
+    CharacterWindowManaged() : StartedPlayer(XSession::WindowManager::Openbox) {}
 };
 
 TEST_F(CharacterWindowManaged, StaysAboveAWindowRaisedOverIt)
 {
     constexpr std::uint32_t kCover = 0x2040C0;
-    ASSERT_NE(openCoveringWindow(kCover), Window(0));
+    ASSERT_NE(OpenCoveringWindow(FX, kCover), Window(0));
     std::this_thread::sleep_for(300ms);
     const auto [x, y] = FX.Position(FWindow);
     EXPECT_EQ(std::pair(x, y), std::pair(kStartX, kStartY));

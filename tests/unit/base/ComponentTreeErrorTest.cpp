@@ -1,3 +1,5 @@
+#include "platform/base/ClassRegistry.h"
+#include "platform/base/TClassInfo.h"
 #include "platform/base/TReader.h"
 #include "tests/unit/base/ErrorMessage.h"
 #include "tests/unit/base/TestComponents.h"
@@ -133,4 +135,55 @@ TEST(ComponentTreeResolverTest, AnExternalBinaryWithoutAResolverIsAReadError)
                                     form);
               }),
               "説明文の 3 行目: 外部のバイナリ 'Rgn1.rgn' を読む手段が与えられていません");
+}
+
+namespace {
+
+// A container that takes any component inside it, as submenus nest.
+class TTestBox : public TComponent {
+public:
+    explicit TTestBox(TComponent* AOwner) : TComponent(AOwner) {}
+    static const TClassInfo& StaticClassInfo()
+    {
+        static const TClassInfo info("TTestBox", &TComponent::StaticClassInfo(), {});
+        return info;
+    }
+    const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
+    void AcceptChild(TComponent*) override {}
+};
+
+// The root, then Levels - 1 boxes each inside the one before.
+std::string nestedBoxes(int Levels)
+{
+    std::string text = "object Form1: TTestForm\n";
+    for (int i = 1; i < Levels; ++i)
+        text += "object B" + std::to_string(i) + ": TTestBox\n";
+    for (int i = 0; i < Levels; ++i)
+        text += "end\n";
+    return text;
+}
+
+} // namespace
+
+TEST(ComponentTreeNesting, IsReadUpToTheLimit)
+{
+    RegisterTestClasses();
+    RegisterClass<TTestBox>();
+    TTestForm form(nullptr);
+    EXPECT_NO_THROW(ReadComponentTree(nestedBoxes(TReader::MaxNesting), form));
+    EXPECT_EQ(form.ComponentCount(), TReader::MaxNesting - 1);
+}
+
+TEST(ComponentTreeNesting, DeeperIsAReadErrorNamingTheFirstLineTooDeep)
+{
+    RegisterTestClasses();
+    RegisterClass<TTestBox>();
+    // The object on line N is the N-th level.
+    const std::string tooDeep = "説明文の " + std::to_string(TReader::MaxNesting + 1) + " 行目: object の入れ子が深すぎます ("
+        + std::to_string(TReader::MaxNesting) + " 段まで)";
+    for (const int levels : {TReader::MaxNesting + 1, 30000}) {
+        TTestForm form(nullptr);
+        EXPECT_EQ(ErrorMessage<EReadError>([&] { ReadComponentTree(nestedBoxes(levels), form); }), tooDeep)
+            << levels << " levels";
+    }
 }

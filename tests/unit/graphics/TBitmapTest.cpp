@@ -34,6 +34,55 @@ std::unique_ptr<TBitmap> Filled(TPixelFormat Format, int Width, const std::vecto
     return b;
 }
 
+struct SizeCase {
+    const char* Name;
+    TPixelFormat Format;
+    int Width, Height;
+};
+
+// Each is refused before any pixel is allocated, and the picture stays.
+TEST(TBitmap, SizesBeyondTheLimitsAreOutOfMemory)
+{
+    const SizeCase cases[] = {
+        {"RowWhoseOffsetsOverflowInt", pf32bit, 536870913, 1},
+        {"ColumnOfIntMaxRows", pf32bit, 1, 2147483647},
+        {"SideBeyondTheLimit", pf1bit, TBitmap::MaxSide + 1, 1},
+        {"TwentyThousandSquared", pf24bit, 20000, 20000},
+        {"BothSidesAtTheLimitButTooManyBytes", pf32bit, TBitmap::MaxSide, TBitmap::MaxSide},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitmap bitmap;
+        bitmap.SetPixelFormat(c.Format);
+        bitmap.SetSize(3, 2);
+        try {
+            bitmap.SetSize(c.Width, c.Height);
+            ADD_FAILURE() << "accepted";
+        } catch (const EOutOfMemory& e) {
+            EXPECT_STREQ(e.what(), "メモリが不足しています");
+        }
+        EXPECT_EQ(bitmap.Width(), 3);
+        EXPECT_EQ(bitmap.Height(), 2);
+    }
+}
+
+TEST(TBitmap, SizesAtTheLimitsAreMade)
+{
+    const SizeCase cases[] = {
+        {"LongestRow", pf32bit, TBitmap::MaxSide, 1},
+        {"TallestColumn", pf8bit, 1, TBitmap::MaxSide},
+        {"AllTheBytes", pf32bit, TBitmap::MaxSide, int(TBitmap::MaxPixelBytes / (4 * TBitmap::MaxSide))},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBitmap bitmap;
+        bitmap.SetPixelFormat(c.Format);
+        bitmap.SetSize(c.Width, c.Height);
+        bitmap.SetPixelValue(c.Width - 1, c.Height - 1, 7);
+        EXPECT_EQ(bitmap.PixelValue(c.Width - 1, c.Height - 1), 7u);
+    }
+}
+
 TEST(TBitmap, EmptyMeansNoPictureNotZeroSize)
 {
     TBitmap b;

@@ -1,0 +1,196 @@
+// Peak memory (VmHWM) of the real program on a private Xvfb with a real
+// PulseAudio server: idle (start dialog cancelled, no sound chosen), and
+// while playing each format of the open dialog (the sound chosen in the
+// start dialog, played by walking with a held key); oneko beside it.
+//   bench_memory [--repeat N] [--play SECONDS] [--quick]
+// Defaults: 3 runs of each, 4 s of playing; --quick is idle and WAV, once, 1 s.
+#include "bench/support/ProcessFigures.h"
+#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundServer.h"
+#include "tests/e2e/support/PlayerSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr double kSoundSeconds = 12;
+
+struct Options {
+    int repeats = 3;
+    double playSeconds = 4;
+    bool quick = false;
+};
+
+struct Case {
+    std::string name;
+    std::filesystem::path file;   // empty: idle, nothing chosen
+    bool oneko = false;
+};
+
+struct Figures {
+    double hwmMb = 0, rssMb = 0;
+    bool streamSeen = false;   // the program had a stream on the sound server
+};
+
+// Streams on the server besides the silence that keeps the sink awake.
+int PlayingStreams(const SoundServer& server)
+{
+    std::string command;
+    for (const auto& [name, value] : server.ClientEnvironment())
+        command += name + "='" + value + "' ";
+    command += "pactl list short sink-inputs 2>/dev/null | wc -l";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return 0;
+    int lines = 0;
+    if (std::fscanf(pipe, "%d", &lines) != 1)
+        lines = 0;
+    pclose(pipe);
+    return lines - 1;
+}
+
+Figures Measure(const Case& c, const SoundServer& server, double playSeconds)
+{
+    XSession session;
+    Figures f;
+    if (c.oneko) {
+        ChildProcess cat({"/usr/games/oneko"}, {{"DISPLAY", session.DisplayName()}});
+        std::this_thread::sleep_for(std::chrono::milliseconds(int(1000 * (1 + playSeconds))));
+        f.hwmMb = StatusKb(cat.Pid(), "VmHWM") / 1024.0;
+        f.rssMb = StatusKb(cat.Pid(), "VmRSS") / 1024.0;
+        return f;
+    }
+    PlayerSession player(session, server.ClientEnvironment());
+    std::string failure;
+    const bool started = c.file.empty() ? player.StartPastDialog(failure)
+                                        : player.StartWithSound(c.file.string(), failure);
+    if (!started)
+        throw std::runtime_error(c.name + ": " + failure);
+    if (c.file.empty()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(int(1000 * (1 + playSeconds))));
+    } else {
+        // The sound plays while the character walks.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        player.Xdotool("keydown Right");
+        std::this_thread::sleep_for(std::chrono::milliseconds(int(1000 * playSeconds)));
+        f.streamSeen = PlayingStreams(server) > 0;
+        player.Xdotool("keyup Right");
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    f.hwmMb = StatusKb(player.Process().Pid(), "VmHWM") / 1024.0;
+    f.rssMb = StatusKb(player.Process().Pid(), "VmRSS") / 1024.0;
+    return f;
+}
+
+Options Parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--quick") {
+            options.quick = true;
+            options.repeats = 1;
+            options.playSeconds = 1;
+        } else if (arg == "--repeat" && i + 1 < argc) {
+            options.repeats = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--play" && i + 1 < argc) {
+            options.playSeconds = std::max(0.5, std::atof(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: bench_memory [--repeat N] [--play SECONDS] [--quick]\n");
+            std::exit(2);
+        }
+    }
+    return options;
+}
+
+// The test sounds: a 440 Hz tone in each format; AIFF and AU converted from
+// the WAV with sox. A format this machine cannot make is left out.
+std::vector<Case> MakeCases(const TempFolder& folder, bool quick)
+{
+    std::vector<Case> cases {{"idle (no sound chosen)", {}, false}};
+    const std::filesystem::path wav = folder / "tone.wav";
+    WriteSound(wav, SoundFormat::Wav, kSoundSeconds);
+    cases.push_back({"playing WAV", wav, false});
+    if (quick)
+        return cases;
+    const std::pair<const char*, SoundFormat> encoded[] = {
+        {"MP3", SoundFormat::Mp3}, {"MIDI", SoundFormat::Midi}, {"WMA", SoundFormat::Wma}};
+    const char* const extension[] = {"mp3", "mid", "wma"};
+    for (std::size_t i = 0; i < std::size(encoded); ++i) {
+        const std::filesystem::path path = folder / (std::string("tone.") + extension[i]);
+        if (WriteSound(path, encoded[i].second, kSoundSeconds))
+            cases.push_back({std::string("playing ") + encoded[i].first, path, false});
+        else
+            std::fprintf(stderr, "no encoder for %s here: left out\n", encoded[i].first);
+    }
+    for (const auto& [name, ext] : {std::pair {"AIFF", "aiff"}, std::pair {"AU", "au"}}) {
+        const std::filesystem::path path = folder / (std::string("tone.") + ext);
+        const std::string convert = "sox '" + wav.string() + "' '" + path.string() + "' 2>/dev/null";
+        if (std::system(convert.c_str()) == 0)
+            cases.push_back({std::string("playing ") + name, path, false});
+        else
+            std::fprintf(stderr, "sox could not write %s here: left out\n", name);
+    }
+    cases.push_back({"oneko", {}, true});
+    return cases;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = Parse(argc, argv);
+    try {
+        if (const std::string missing = MissingSoundPrograms(); !missing.empty())
+            throw std::runtime_error("needs " + missing);
+        TempFolder folder;
+        const std::filesystem::path pulseDir = folder / "pulse";
+        std::filesystem::create_directories(pulseDir);
+        std::filesystem::permissions(pulseDir, std::filesystem::perms::owner_all);
+        SoundServer server(pulseDir);
+        if (!server.Ready())
+            throw std::runtime_error("the PulseAudio server did not start");
+        server.KeepSinkAwake();
+        const std::vector<Case> cases = MakeCases(folder, options.quick);
+
+        std::vector<std::vector<Figures>> runs(cases.size());
+        for (int repeat = 1; repeat <= options.repeats; ++repeat)
+            for (std::size_t i = 0; i < cases.size(); ++i) {
+                const Figures f = Measure(cases[i], server, options.playSeconds);
+                runs[i].push_back(f);
+                std::printf("run %d  %-24s VmHWM %6.1f MB  VmRSS %6.1f MB%s\n", repeat, cases[i].name.c_str(),
+                            f.hwmMb, f.rssMb, cases[i].file.empty() || f.streamSeen ? "" : "  (no stream seen!)");
+                std::fflush(stdout);
+            }
+
+        std::printf("\nPeak memory, real PulseAudio server, median of %d runs (%.1f s of playing)\n\n",
+                    options.repeats, options.playSeconds);
+        std::printf("| process | VmHWM MB | min–max | VmRSS at the end MB | stream on the server |\n");
+        std::printf("|---|---|---|---|---|\n");
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            std::vector<double> hwm, rss;
+            int seen = 0;
+            for (const Figures& f : runs[i]) {
+                hwm.push_back(f.hwmMb);
+                rss.push_back(f.rssMb);
+                seen += f.streamSeen ? 1 : 0;
+            }
+            const std::string stream = cases[i].file.empty()
+                                           ? "–"
+                                           : std::to_string(seen) + " of " + std::to_string(runs[i].size());
+            std::printf("| %s | %.1f | %.1f–%.1f | %.1f | %s |\n", cases[i].name.c_str(), Median(hwm),
+                        Smallest(hwm), Largest(hwm), Median(rss), stream.c_str());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_memory: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,129 @@
+// Micro-benchmark: the X server's own CPU for one walking tick's requests,
+// made by a bare Xlib client with the stored frames' rectangles, with a round
+// trip each, on a private Xvfb. It gives the server's floor for those
+// requests, not what the program costs while walking (bench_walk measures
+// that).
+//   bench_micro_xtick [TICKS]
+#include "tests/e2e/support/PlayerSession.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Time on a CPU of all threads now alive, in seconds, to the nanosecond:
+// finer than the clock ticks of /proc/PID/stat, but it forgets threads that
+// have ended, so it serves only for processes whose threads stay (Xvfb).
+double preciseCpuSeconds(pid_t pid)
+{
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long onCpu = 0;
+        in >> onCpu;
+        total += double(onCpu) / 1e9;
+    }
+    return total;
+}
+
+// The X server's share of one walking tick, without the program: a bare
+// Xlib client makes the same requests with the left-facing frames' stored
+// rectangles, as fast as round trips allow.
+struct ServerCost {
+    std::string what;
+    double msPerTick = 0;
+};
+
+enum Step { Reshape = 1, ReshapeUnsorted = 2, Move = 4, PutImage = 8, TwoShapes = 16, ClippedImage = 32 };
+
+ServerCost serverCost(const std::string& what, int steps, int ticks)
+{
+    XSession session;
+    Display* display = session.Connection();
+    XSetWindowAttributes attributes {};
+    attributes.background_pixmap = None;
+    const Window window = XCreateWindow(display, DefaultRootWindow(display), 300, 200, 189, 271, 0, CopyFromParent,
+                                        InputOutput, CopyFromParent, CWBackPixmap, &attributes);
+    std::vector<std::vector<XRectangle>> frames;
+    for (int frame = 5; frame <= 8; ++frame) {
+        std::vector<XRectangle> rects;
+        for (const ShapeRect& r : FrameArt::Get().Rects(frame))
+            rects.push_back({short(r.x), short(r.y), (unsigned short)r.width, (unsigned short)r.height});
+        frames.push_back(std::move(rects));
+    }
+    XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, frames[0].data(), int(frames[0].size()), ShapeSet,
+                            YXBanded);
+    XMapWindow(display, window);
+    std::vector<char> pixels(189 * 271 * 4, '\x40');
+    XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0,
+                                 pixels.data(), 189, 271, 32, 0);
+    const GC gc = XCreateGC(display, window, 0, nullptr);
+    XSync(display, False);
+
+    const double server0 = preciseCpuSeconds(session.ServerPid());
+    int x = 300;
+    for (int i = 0; i < ticks; ++i) {
+        // A diagonal step while following the mouse shows two frames.
+        for (int shape = 0; shape < ((steps & TwoShapes) ? 2 : 1); ++shape)
+            if (steps & (Reshape | ReshapeUnsorted)) {
+                const std::vector<XRectangle>& rects = frames[std::size_t((i + shape) % 4)];
+                XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, const_cast<XRectangle*>(rects.data()),
+                                        int(rects.size()), ShapeSet, (steps & Reshape) ? YXBanded : Unsorted);
+            }
+        // A widget's mask makes Qt clip each repaint to the frame's rectangles.
+        if (steps & ClippedImage) {
+            const std::vector<XRectangle>& rects = frames[std::size_t(i % 4)];
+            XSetClipRectangles(display, gc, 0, 0, const_cast<XRectangle*>(rects.data()), int(rects.size()), Unsorted);
+        }
+        if (steps & Move) {
+            x += (i / 40) % 2 == 0 ? -8 : 8;   // back and forth, on the screen
+            XMoveWindow(display, window, x, 200);
+        }
+        if (steps & (PutImage | ClippedImage))
+            XPutImage(display, window, gc, image, 0, 0, 0, 0, 189, 271);
+        XSync(display, False);
+    }
+    const double spent = preciseCpuSeconds(session.ServerPid()) - server0;
+    image->data = nullptr;   // the vector owns the pixels
+    XDestroyImage(image);
+    XFreeGC(display, gc);
+    return {what, 1000 * spent / ticks};
+}
+
+void serverShare(int ticks)
+{
+    const ServerCost costs[] = {
+        serverCost("reshape (banded rectangles)", Reshape, ticks),
+        serverCost("reshape (unsorted, as Qt sends them)", ReshapeUnsorted, ticks),
+        serverCost("move 8 px", Move, ticks),
+        serverCost("reshape + move", ReshapeUnsorted | Move, ticks),
+        serverCost("reshape + move + 189 x 271 image", ReshapeUnsorted | Move | PutImage, ticks),
+        serverCost("two reshapes + move + image (diagonal)", ReshapeUnsorted | TwoShapes | Move | PutImage, ticks),
+        serverCost("189 x 271 image alone", PutImage, ticks),
+        serverCost("the image through the frame as a clip", ClippedImage, ticks),
+    };
+    std::printf("\nXvfb's own CPU per tick for a bare client's requests (%d ticks; x 10 = %% of a core at 10 Hz)\n",
+                ticks);
+    for (const ServerCost& c : costs)
+        std::printf("  %-38s %6.2f ms\n", c.what.c_str(), c.msPerTick);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    serverShare(argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000);
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "platform/media/SoundFailure.h"
+
+namespace {
+
+SoundFailure ResourceFailure(int code, bool whilePlaying)
+{
+    switch (code) {
+    case GST_RESOURCE_ERROR_NOT_FOUND: return SoundFailure::NotFound;
+    case GST_RESOURCE_ERROR_OPEN_READ:
+    case GST_RESOURCE_ERROR_READ:
+    case GST_RESOURCE_ERROR_OPEN_READ_WRITE:
+    case GST_RESOURCE_ERROR_SEEK:
+    case GST_RESOURCE_ERROR_NOT_AUTHORIZED: return SoundFailure::Unreadable;
+    // The one resource the player writes to is the sound output.
+    case GST_RESOURCE_ERROR_OPEN_WRITE:
+    case GST_RESOURCE_ERROR_WRITE:
+    case GST_RESOURCE_ERROR_BUSY:
+    case GST_RESOURCE_ERROR_SETTINGS:
+    case GST_RESOURCE_ERROR_CLOSE:
+    case GST_RESOURCE_ERROR_SYNC:
+    case GST_RESOURCE_ERROR_FAILED: return whilePlaying ? SoundFailure::DeviceLost : SoundFailure::NoOutputDevice;
+    default: return SoundFailure::Other;
+    }
+}
+
+SoundFailure StreamFailure(int code)
+{
+    switch (code) {
+    case GST_STREAM_ERROR_CODEC_NOT_FOUND:
+    case GST_STREAM_ERROR_NOT_IMPLEMENTED: return SoundFailure::NoDecoder;
+    case GST_STREAM_ERROR_TYPE_NOT_FOUND:
+    case GST_STREAM_ERROR_WRONG_TYPE:
+    case GST_STREAM_ERROR_DECODE:
+    case GST_STREAM_ERROR_DEMUX:
+    case GST_STREAM_ERROR_FORMAT:
+    case GST_STREAM_ERROR_DECRYPT:
+    case GST_STREAM_ERROR_FAILED: return SoundFailure::Damaged;
+    default: return SoundFailure::Other;
+    }
+}
+
+} // namespace
+
+SoundFailure ClassifySoundError(GQuark Domain, int Code, bool WhilePlaying)
+{
+    if (Domain == GST_RESOURCE_ERROR)
+        return ResourceFailure(Code, WhilePlaying);
+    if (Domain == GST_STREAM_ERROR)
+        return StreamFailure(Code);
+    if (Domain == GST_CORE_ERROR && Code == GST_CORE_ERROR_MISSING_PLUGIN)
+        return SoundFailure::NoDecoder;
+    return SoundFailure::Other;
+}
+
+const char* SoundFailureText(SoundFailure Kind)
+{
+    switch (Kind) {
+    case SoundFailure::NotFound: return "ファイルが見つかりません。";
+    case SoundFailure::Unreadable: return "ファイルを読み込めません。";
+    case SoundFailure::NoDecoder: return "この種類のサウンドを再生する部品がありません。";
+    case SoundFailure::Damaged: return "サウンドのデータが壊れているか、サウンドファイルではありません。";
+    case SoundFailure::NoOutputDevice: return "音を出す装置が使えません。";
+    case SoundFailure::DeviceLost: return "音を出す装置が使えなくなりました。";
+    case SoundFailure::Other: break;
+    }
+    return "サウンドを再生できません。";
+}
