@@ -39,7 +39,7 @@ std::unique_ptr<TBitmap> MakeStateGlyphBitmap(const TBitmap& Glyph, const TState
     // Read back from the finished bitmap, not from the glyph: the effect may
     // have painted the bottom-left pixel.
     const TColor transparent =
-        edgeMask || result->Height() == 0 ? clBlack : static_cast<TColor>(result->PixelColor(0, result->Height() - 1));
+        edgeMask || !pixels.HasPixels() ? clBlack : static_cast<TColor>(result->PixelColor(0, result->Height() - 1));
     result->SetTransparent(true);
     result->SetTransparentColor(transparent);
     return result;

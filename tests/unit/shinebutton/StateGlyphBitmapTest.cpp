@@ -85,6 +85,23 @@ TEST(StateGlyphBitmap, EmptyGlyphGivesNone)
     EXPECT_EQ(MakeStateGlyphBitmap(empty, {}), nullptr);
 }
 
+// A picture zero pixels wide is not empty: it gets a state glyph, with no
+// bottom-left pixel to read.
+TEST(StateGlyphBitmap, ZeroWideGlyphGivesAPictureWithoutPixels)
+{
+    TBitmap glyph;
+    glyph.SetPixelFormat(pf32bit);
+    glyph.SetSize(0, 5);
+    TStateGlyphSettings settings;
+    settings.State = sbsActive;
+    settings.ActiveImage = aiFrameLight2;
+    const auto result = MakeStateGlyphBitmap(glyph, settings);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Width(), 0);
+    EXPECT_EQ(result->Height(), 5);
+    EXPECT_EQ(result->TransparentColor(), clBlack);
+}
+
 TEST(StateGlyphBitmap, EdgeMaskIsTheRingAroundTheShapeAsSetBits)
 {
     const auto glyph = MakePicture(pf32bit, {"kkkkk", "koook", "koook", "koook", "kkkkk"},
