@@ -549,6 +549,23 @@ TEST(Paint, DisabledControlPaintsTheDisabledLookAndStopsDragging)
     EXPECT_TRUE(samePixels(surface, *look(button, sbsDisabled)));
 }
 
+TEST(Paint, TransparentButtonDrawsStraightOntoWhatTheParentPainted)
+{
+    TProbeButton button;
+    dressUp(button);
+    button.SetTransparent(true);
+    TBitmap surface;
+    surface.SetSize(75, 25);
+    surface.Canvas().Brush().SetColor(color(Backdrop));
+    surface.Canvas().FillRect(Rect(0, 0, 75, 25));
+    int changes = 0;
+    surface.OnChange = [&](TObject*) { ++changes; };
+    button.PaintOn(surface.Canvas());
+    EXPECT_GT(changes, 1);
+    EXPECT_EQ(surface.PixelColor(70, 20), Backdrop);
+    EXPECT_TRUE(samePixels(surface, *look(button, sbsUp)));
+}
+
 TEST(Paint, OpaqueButtonCoversTheWholeControlOnce)
 {
     TProbeButton button;
