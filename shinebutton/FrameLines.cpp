@@ -63,18 +63,6 @@ TFrameDrawing FrameLines(TFrameType Type, TFaceLook Look, int Width, int Height)
     return drawing;
 }
 
-std::vector<TPoint> LinePixels(TPoint From, TPoint To)
-{
-    const int dx = To.X > From.X ? 1 : (To.X < From.X ? -1 : 0);
-    const int dy = To.Y > From.Y ? 1 : (To.Y < From.Y ? -1 : 0);
-    const int length = std::abs(To.X - From.X) + std::abs(To.Y - From.Y);
-    std::vector<TPoint> pixels;
-    pixels.reserve(static_cast<std::size_t>(length));
-    for (int step = 0; step < length; ++step)
-        pixels.push_back({From.X + dx * step, From.Y + dy * step});
-    return pixels;
-}
-
 std::vector<TPoint> RectangleOutlinePixels(int Width, int Height)
 {
     std::vector<TPoint> pixels;

@@ -4,6 +4,7 @@
 //
 // Each line is drawn by moving to From and drawing a line to To, which paints
 // From and not To. Lines run along a row or a column only.
+#include "platform/graphics/LineDrawing.h" // LinePixels: the pixels a line paints, From without To
 #include "platform/graphics/TPoint.h"
 #include "shinebutton/ButtonLooks.h"
 #include "shinebutton/ShineButtonTypes.h"
@@ -34,8 +35,6 @@ std::vector<TFrameLine> BottomRightLines(TFramePen Pen, int I, int E, int Width,
 
 TFrameDrawing FrameLines(TFrameType Type, TFaceLook Look, int Width, int Height);
 
-// The pixels a row or column line paints: From up to, and not including, To.
-std::vector<TPoint> LinePixels(TPoint From, TPoint To);
 
 // The outermost pixels of (0, 0) - (Width, Height), as the enclosing rectangle's outline.
 std::vector<TPoint> RectangleOutlinePixels(int Width, int Height);

@@ -105,6 +105,10 @@ public:
     bool Dragging() const { return FDragging; }
     TIntervalTimer* ActiveButtonTimer() const { return FActiveButtonTimer; }
 
+    // Draws on Target (its (0, 0) the button's top-left) what Paint draws in
+    // Look, whatever the current state and Enabled say; the state stays as it was.
+    void PaintLook(TCanvas& Target, TShineButtonState Look);
+
     // Fire OnMouseEnter / OnMouseLeave on every call, then switch the active look when allowed.
     virtual void MouseEnter(TShiftState Shift, int X, int Y);
     virtual void MouseLeave(TShiftState Shift, int X, int Y);
@@ -133,6 +137,9 @@ protected:
     void FrameDraw(TCanvas* Canvas);
 
 private:
+    // The three layers of the current state onto ControlCanvas: through an
+    // off-screen buffer copied once, or straight on when Transparent.
+    void DrawLayers(TCanvas& ControlCanvas);
     void WMLButtonDblClick(TMessage& Message);
     void CMDialogChar(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);

@@ -82,7 +82,7 @@ COLORREF ColorOf(std::uint32_t Pixel)
                static_cast<std::uint8_t>(Pixel));
 }
 
-void FillBuffer(const TPixelBuffer& Buffer, const TRect& Box, std::uint32_t Pixel)
+void FillBuffer(const TTextTarget& Buffer, const TRect& Box, std::uint32_t Pixel)
 {
     const TRect r = Box.Intersect({0, 0, Buffer.Width, Buffer.Height});
     for (int y = r.Top; y < r.Bottom; ++y)
@@ -116,7 +116,7 @@ public:
             for (int x = 0; x < area.Width(); ++x)
                 before[std::size_t(y) * area.Width() + x] = PixelOf(access.Read(area.Left + x, area.Top + y));
         std::vector<std::uint32_t> pixels = before;
-        const TPixelBuffer buffer{pixels.data(), area.Width(), area.Height(), area.Width()};
+        const TTextTarget buffer{pixels.data(), area.Width(), area.Height(), area.Width()};
         for (const TPlacedLine& placed : Lines)
             PaintLine(buffer, placed, placed.X + origin.X - area.Left, placed.Y + origin.Y - area.Top);
         for (int y = 0; y < area.Height(); ++y)
@@ -145,7 +145,7 @@ private:
         return block;
     }
 
-    void PaintLine(const TPixelBuffer& Buffer, const TPlacedLine& Placed, int X, int Y)
+    void PaintLine(const TTextTarget& Buffer, const TPlacedLine& Placed, int X, int Y)
     {
         const TTextLine& line = *Placed.Line;
         if (FDC.BkMode() == OPAQUE)

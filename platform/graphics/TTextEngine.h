@@ -12,9 +12,9 @@
 
 class TFont;
 
-// Pixels 0x00RRGGBB, Width x Height, row 0 at the top, Stride pixels from the
-// start of one row to the next.
-struct TPixelBuffer {
+// Where a line is drawn: pixels 0x00RRGGBB owned by the caller, Width x
+// Height, row 0 at the top, Stride pixels from the start of one row to the next.
+struct TTextTarget {
     std::uint32_t* Pixels = nullptr;
     int Width = 0;
     int Height = 0;
@@ -45,7 +45,7 @@ public:
     // Draws Line with the top-left corner of its first cell at (X, Y) of
     // Target, every glyph pixel in Pixel (0x00RRGGBB), leaving every other
     // pixel as it was and nothing outside Target touched.
-    virtual void DrawLine(const TFont& Font, std::string_view Line, const TPixelBuffer& Target, int X, int Y,
+    virtual void DrawLine(const TFont& Font, std::string_view Line, const TTextTarget& Target, int X, int Y,
                           std::uint32_t Pixel) const = 0;
 };
 
