@@ -4,9 +4,11 @@
 #include "platform/base/TClassInfo.h"
 #include "platform/controls/Messages.h"
 #include "region/TRgnBtn.h"
+#include "shinebutton/ShineSpdBtn.h"
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -36,10 +38,26 @@ void pressedInsideTheRegion(TGraphicControl& Control)
     button.Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeMousePos(point->X, point->Y));
 }
 
+// A shine button's state comes from hover, presses and latching; its own
+// painting of one state is what that state looks like, whatever led to it.
+template <TShineButtonState State>
+void paintShineButtonAs(TGraphicControl& Control, TCanvas& Canvas)
+{
+    dynamic_cast<TShineSpeedButton&>(Control).PaintLook(Canvas, State);
+}
+
+template <std::size_t... Index>
+std::vector<TLook> shineButtonLooks(std::index_sequence<Index...>)
+{
+    static const char* const names[] = {"sbsActiveDown", "sbsDown", "sbsActive", "sbsUp", "sbsDisabled"};
+    return {TLook {names[ShineButtonLookOrder[Index]], asLoaded, paintShineButtonAs<ShineButtonLookOrder[Index]>}...};
+}
+
 const std::map<std::string, std::vector<TLook>>& looksByClass()
 {
     static const std::map<std::string, std::vector<TLook>> looks = {
         {"TRgnBtn", {{"normal", asLoaded}, {"pressed", pressedInsideTheRegion}, {"disabled", disabled}}},
+        {"TShineSpeedButton", shineButtonLooks(std::make_index_sequence<ShineButtonLookOrder.size()>())},
     };
     return looks;
 }

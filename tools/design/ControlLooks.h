@@ -5,11 +5,14 @@
 #include <string>
 #include <vector>
 
+class TCanvas;
 class TGraphicControl;
 
 struct TLook {
     const char* Name;
     void (*Apply)(TGraphicControl& Control);
+    // Paints the control in the look; none: its own Paint after Apply.
+    void (*Paint)(TGraphicControl& Control, TCanvas& Canvas) = nullptr;
 };
 
 // The looks of the control's class or of its nearest ancestor that has

@@ -39,23 +39,26 @@ LoadedControl loadControl(const std::string& Description, const std::string& Nam
     return loaded;
 }
 
-std::unique_ptr<TBitmap> paintedOver(TGraphicControl& Control, COLORREF Background)
+std::unique_ptr<TBitmap> paintedOver(TGraphicControl& Control, const TLook& Look, COLORREF Background)
 {
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetPixelFormat(pf32bit);
     bitmap->SetSize(Control.Width(), Control.Height());
     bitmap->Canvas().Brush().SetColor(TColor(Background));
     bitmap->Canvas().FillRect(Control.ClientRect());
-    Control.PaintOn(bitmap->Canvas());
+    if (Look.Paint != nullptr)
+        Look.Paint(Control, bitmap->Canvas());
+    else
+        Control.PaintOn(bitmap->Canvas());
     return bitmap;
 }
 
 // Painted over black and over white: a pixel the control draws comes out
 // the same over both, one it leaves alone shows the background.
-void paintLook(TGraphicControl& Control, QImage& Image, int Left)
+void paintLook(TGraphicControl& Control, const TLook& Look, QImage& Image, int Left)
 {
-    const auto overBlack = paintedOver(Control, RGB(0, 0, 0));
-    const auto overWhite = paintedOver(Control, RGB(255, 255, 255));
+    const auto overBlack = paintedOver(Control, Look, RGB(0, 0, 0));
+    const auto overWhite = paintedOver(Control, Look, RGB(255, 255, 255));
     for (int y = 0; y < Control.Height(); ++y)
         for (int x = 0; x < Control.Width(); ++x) {
             const COLORREF color = overBlack->PixelColor(x, y);
@@ -80,6 +83,8 @@ int RunLooks(const Arguments& args)
     char program[] = "zelvano-design";
     char* argv[] = {program, nullptr};
     TApplication application(argc, argv);
+    // The desktop's fonts and colours, as the program itself draws with them.
+    application.Initialize();
     try {
         LoadedControl first = loadControl(description, name);
         const std::vector<TLook>& looks = LooksOf(*first.Control);
@@ -92,7 +97,7 @@ int RunLooks(const Arguments& args)
         for (std::size_t i = 0; i < looks.size(); ++i) {
             LoadedControl loaded = i == 0 ? std::move(first) : loadControl(description, name);
             looks[i].Apply(*loaded.Control);
-            paintLook(*loaded.Control, image, int(i) * width);
+            paintLook(*loaded.Control, looks[i], image, int(i) * width);
         }
         if (!image.save(QString::fromStdString(out), "PNG"))
             throw Exception(out + " に書き込めません");

@@ -41,6 +41,7 @@ int RunRender(const Arguments& args)
     char name[] = "zelvano-design";
     char* argv[] = {name, nullptr};
     TApplication application(argc, argv);
+    application.Initialize();
     try {
         std::unique_ptr<TComponent> root = LoadStoredFormFile(args[0]);
         auto* form = dynamic_cast<TForm*>(root.get());

@@ -4,6 +4,7 @@
 // as it fires: "NAME.EVENT", then for buttons " Down=True|False" and for
 // shine buttons the state name. Closing the window ends the command with 0.
 #include "tools/design/Commands.h"
+#include "tools/design/StoredForm.h"
 
 #include "character/Zelvanowindow1.h"
 #include "platform/base/ClassRegistry.h"
@@ -21,44 +22,14 @@
 
 #include <filesystem>
 #include <iostream>
-#include <regex>
 
 namespace {
 
-// Binary values named in a description are looked up beside it, then in the
-// project's assets folder; names are plain file names only.
-TBinaryResolver resolverFor(const std::filesystem::path& description)
-{
-    const std::filesystem::path folder = description.parent_path();
-    return [folder](const std::string& name) {
-        if (name.find('/') != std::string::npos || name == "..")
-            throw Exception("資源 " + name + " がありません");
-        for (const std::filesystem::path& candidate :
-             {folder / name, folder / ".." / "assets" / name, std::filesystem::path("assets") / name})
-            if (std::filesystem::is_regular_file(candidate))
-                return ReadFileBytes(candidate.string());
-        throw Exception("資源 " + name + " がありません");
-    };
-}
-
-// A plain form publishes no handlers, so the handler names a description
-// binds are dropped; the printed events stand in for them.
-std::string withoutHandlers(const std::string& text)
-{
-    static const std::regex binding(R"((^|\n)[ \t]*On[A-Za-z]+[ \t]*=[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*(?=\r?\n|$))");
-    return std::regex_replace(text, binding, "$1");
-}
-
+// A plain form's handler bindings are dropped when it loads (StoredForm.h);
+// the printed events stand in for them.
 std::unique_ptr<TComponent> load(const std::string& text, const TBinaryResolver& resolver)
 {
-    RegisterRegionClasses();
-    RegisterPlatformClasses();
-    RegisterShineButtonClasses();
-    // The character window loads itself, with its own handlers.
-    if (text.find(": TForm1") != std::string::npos)
-        return std::make_unique<TForm1>(nullptr, text, resolver);
-    RegisterClass<TForm>();
-    return ReadComponentTree(withoutHandlers(text), resolver);
+    return LoadStoredForm(text, resolver);
 }
 
 std::string buttonStatus(const TComponent& component)
@@ -142,7 +113,7 @@ int RunShow(const Arguments& args)
     application.SetTitle("zelvano-design");
     try {
         const std::vector<std::uint8_t> bytes = ReadFileBytes(args[0]);
-        std::unique_ptr<TComponent> root = load({bytes.begin(), bytes.end()}, resolverFor(args[0]));
+        std::unique_ptr<TComponent> root = load({bytes.begin(), bytes.end()}, ResolverFor(args[0]));
         auto* form = dynamic_cast<TForm*>(root.get());
         if (form == nullptr)
             throw Exception(args[0] + " はフォームの説明ではありません");

@@ -6,6 +6,9 @@
 #include "platform/base/TStream.h"
 #include "platform/qt/Desktop.h"
 #include "region/Region.h"
+#include "shinebutton/ShineSpdBtn.h"
+
+#include <regex>
 
 // Names are plain file names only.
 TBinaryResolver ResolverFor(const std::filesystem::path& Description)
@@ -22,15 +25,28 @@ TBinaryResolver ResolverFor(const std::filesystem::path& Description)
     };
 }
 
+namespace {
+
+// A plain form publishes no handlers, so the handler names a description
+// binds are dropped: a designer checks a form before its code exists.
+std::string withoutHandlers(const std::string& text)
+{
+    static const std::regex binding(R"((^|\n)[ \t]*On[A-Za-z]+[ \t]*=[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*(?=\r?\n|$))");
+    return std::regex_replace(text, binding, "$1");
+}
+
+} // namespace
+
 std::unique_ptr<TComponent> LoadStoredForm(const std::string& Text, const TBinaryResolver& Resolver)
 {
     RegisterRegionClasses();
     RegisterPlatformClasses();
+    RegisterShineButtonClasses();
     // The character window loads itself; any other root comes from the registry.
     if (Text.find(": TForm1") != std::string::npos)
         return std::make_unique<TForm1>(nullptr, Text, Resolver);
     RegisterClass<TForm>();
-    return ReadComponentTree(Text, Resolver);
+    return ReadComponentTree(withoutHandlers(Text), Resolver);
 }
 
 std::unique_ptr<TComponent> LoadStoredFormFile(const std::string& FileName)

@@ -10,7 +10,8 @@
 #include <string>
 
 TBinaryResolver ResolverFor(const std::filesystem::path& Description);
-// The root of the description; the character window loads itself.
+// The root of the description; the character window loads itself, with its
+// handlers; any other form drops the handler names it binds.
 std::unique_ptr<TComponent> LoadStoredForm(const std::string& Text, const TBinaryResolver& Resolver);
 // Reads and loads the description in the file.
 std::unique_ptr<TComponent> LoadStoredFormFile(const std::string& FileName);

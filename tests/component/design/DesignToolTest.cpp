@@ -261,3 +261,31 @@ TEST_F(DesignLooks, FailuresExitWithOneNameTheCauseAndWriteNothing)
     }
     EXPECT_EQ(RunLooks({"only", "two"}), 2);
 }
+
+TEST_F(DesignLooks, ShineButtonShowsItsFiveLooksInStateOrderAsItPaintsThem)
+{
+    const fs::path description = Folder / "shine.dfm";
+    const std::string text = "object Form1: TForm\n"
+                             "  object B1: TShineSpeedButton\n    Left = 4\n    Top = 4\n    Width = 75\n    Height = 25\n"
+                             "    Caption = '&Play'\n    FrameType = ftEnclosedFrame\n  end\n"
+                             "end\n";
+    WriteFileBytes(description.string(), std::vector<std::uint8_t>(text.begin(), text.end()));
+    const fs::path image = Folder / "looks.png";
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(RunLooks({description.string(), "B1", image.string()}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), image.string() + ": 5 looks, 375 x 25\n");
+
+    const QImage looks(QString::fromStdString(image.string()));
+    ASSERT_EQ(looks.size(), QSize(375, 25));
+    // An opaque button draws every pixel of every look, and no two looks are alike.
+    std::vector<QImage> each;
+    for (int look = 0; look < 5; ++look) {
+        each.push_back(looks.copy(look * 75, 0, 75, 25));
+        for (int y = 0; y < 25; ++y)
+            for (int x = 0; x < 75; ++x)
+                ASSERT_EQ(qAlpha(each.back().pixel(x, y)), 255) << "look " << look << " at " << x << "," << y;
+    }
+    for (int a = 0; a < 5; ++a)
+        for (int b = a + 1; b < 5; ++b)
+            EXPECT_NE(each[std::size_t(a)], each[std::size_t(b)]) << "looks " << a << " and " << b;
+}
