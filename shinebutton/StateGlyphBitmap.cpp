@@ -5,7 +5,8 @@
 TPixelBuffer GlyphPixels(const TBitmap& Glyph)
 {
     TPixelBuffer pixels(Glyph.Width(), Glyph.Height());
-    const bool rawRows = Glyph.BitsPerPixel() == 32;
+    // A zero-wide picture has rows without bytes, so nothing to copy.
+    const bool rawRows = Glyph.BitsPerPixel() == 32 && Glyph.Width() > 0;
     for (int y = 0; y < Glyph.Height(); ++y) {
         if (rawRows) {
             std::memcpy(pixels.Row(y), Glyph.ScanLine(y), static_cast<std::size_t>(Glyph.Width()) * 4);

@@ -5,8 +5,9 @@ gtest_discover_tests(bmpio_tests DISCOVERY_MODE PRE_TEST)
 
 # The refused files once more under valgrind: nothing is read that the file
 # did not give.
+# A sanitizer build checks the same itself, and valgrind cannot run it.
 find_program(VALGRIND valgrind)
-if(VALGRIND)
+if(VALGRIND AND NOT ZELVANO_SANITIZE)
   add_test(NAME BmpReaderRefusesBadFilesWithoutUninitialisedReads
            COMMAND ${VALGRIND} --error-exitcode=1 --quiet $<TARGET_FILE:bmpio_tests>
                    --gtest_filter=BmpReader/BadData.*:BmpReader.Rle*)
