@@ -30,7 +30,7 @@ std::unique_ptr<TBitmap> MakeStateGlyphBitmap(const TBitmap& Glyph, const TState
     auto result = std::make_unique<TBitmap>();
     result->SetPixelFormat(pf32bit);
     result->SetSize(pixels.Width(), pixels.Height());
-    for (int y = 0; y < pixels.Height(); ++y)
+    for (int y = 0; y < pixels.Height() && pixels.Width() > 0; ++y)
         std::memcpy(result->ScanLine(y), pixels.Row(y), static_cast<std::size_t>(pixels.Width()) * 4);
     const bool edgeMask = stateGlyph.Kind == TStateGlyphKind::EdgeMask;
     if (edgeMask)
