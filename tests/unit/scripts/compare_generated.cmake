@@ -3,6 +3,7 @@
 # every file it drew byte for byte with the committed one in EXPECTED_DIR;
 # each committed file matching PATTERN must have been drawn. With OUTLINER
 # (zelvano-design) each drawn BMP's outline block must be the committed .rgn.
+cmake_minimum_required(VERSION 3.25)
 foreach(var GENERATOR MODE OUTPUT_DIR EXPECTED_DIR PATTERN)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
