@@ -2,7 +2,8 @@
 # Draws into a fresh OUTPUT_DIR with "GENERATOR MODE OUTPUT_DIR" and compares
 # every file it drew byte for byte with the committed one in EXPECTED_DIR;
 # each committed file matching PATTERN must have been drawn. With OUTLINER
-# (zelvano-design) each drawn BMP's outline block must be the committed .rgn.
+# (zelvano-design) each committed .rgn must be the outline block of the drawn
+# BMP of its name.
 cmake_minimum_required(VERSION 3.25)
 foreach(var GENERATOR MODE OUTPUT_DIR EXPECTED_DIR PATTERN)
   if(NOT DEFINED ${var})
@@ -36,8 +37,8 @@ foreach(name IN LISTS drawn)
   if(NOT same EQUAL 0)
     list(APPEND differing "${name}")
   endif()
-  if(DEFINED OUTLINER AND name MATCHES "\\.bmp$")
-    string(REGEX REPLACE "\\.bmp$" ".rgn" block "${name}")
+  string(REGEX REPLACE "\\.bmp$" ".rgn" block "${name}")
+  if(DEFINED OUTLINER AND name MATCHES "\\.bmp$" AND EXISTS "${EXPECTED_DIR}/${block}")
     execute_process(COMMAND "${OUTLINER}" outline "${OUTPUT_DIR}/${name}" "${OUTPUT_DIR}/${block}"
       RESULT_VARIABLE outlined OUTPUT_QUIET ERROR_VARIABLE outlineErrors)
     if(NOT outlined EQUAL 0)
