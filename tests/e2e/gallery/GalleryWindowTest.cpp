@@ -213,4 +213,12 @@ TEST_F(GalleryOnScreen, TheDiamondReshapesTheSmallWindowFromOneFrameToTheOther)
     EXPECT_TRUE(WaitFor([&] { return ShapePixels(Session, FrameWindow) == round; }, 3s));
 }
 
+TEST_F(GalleryOnScreen, ClosingTheGalleryEndsTheProgramAndItsSmallWindow)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    RequestClose(Session, Form);
+    EXPECT_EQ(Gallery->WaitForExit(5s), std::optional<int>(0));
+    EXPECT_TRUE(Session.MappedWindows(kFrameWindowTitle).empty());
+}
+
 } // namespace
