@@ -15,22 +15,12 @@ std::vector<std::uint8_t> resource(const QString& path, const std::string& name)
     return {bytes.begin(), bytes.end()};
 }
 
-std::string text(const QString& path, const std::string& name)
-{
-    const std::vector<std::uint8_t> bytes = resource(path, name);
-    return {bytes.begin(), bytes.end()};
-}
-
 } // namespace
 
 std::string GalleryDescription()
 {
-    return text(":/gallery/Gallery.dfm", "Gallery.dfm");
-}
-
-std::string FrameWindowDescription()
-{
-    return text(":/gallery/FrameWindow.dfm", "FrameWindow.dfm");
+    const std::vector<std::uint8_t> bytes = resource(":/gallery/Gallery.dfm", "Gallery.dfm");
+    return {bytes.begin(), bytes.end()};
 }
 
 std::vector<std::uint8_t> GalleryAsset(const std::string& Name)
@@ -38,5 +28,7 @@ std::vector<std::uint8_t> GalleryAsset(const std::string& Name)
     // Asset names are plain file names; anything else cannot name a resource of ours.
     if (Name.empty() || Name.find('/') != std::string::npos)
         throw Exception("資源 " + Name + " がありません");
+    if (Name == FrameWindowFile)
+        return resource(":/gallery/" + QString::fromStdString(Name), Name);
     return resource(":/gallery/art/" + QString::fromStdString(Name), Name);
 }

@@ -49,22 +49,23 @@ void RegisterGalleryClasses()
 }
 
 TGalleryForm::TGalleryForm(TComponent* Owner)
-    : TGalleryForm(Owner, GalleryDescription(), FrameWindowDescription(), GalleryAsset)
+    : TGalleryForm(Owner, GalleryDescription(), GalleryAsset)
 {
 }
 
-TGalleryForm::TGalleryForm(TComponent* Owner, const std::string& Description, const std::string& FrameDescription,
-                           const TBinaryResolver& Resolver)
+TGalleryForm::TGalleryForm(TComponent* Owner, const std::string& Description, const TBinaryResolver& Resolver)
     : TForm(Owner)
 {
     RegisterGalleryClasses();
     ReadComponentTree(Description, *this, Resolver);
     StatusLine = bound<TGalleryLabel>(*this, "StatusLine");
 
-    std::unique_ptr<TComponent> frameRoot = ReadComponentTree(FrameDescription, Resolver);
+    const std::vector<std::uint8_t> frameDescription = Resolver(FrameWindowFile);
+    std::unique_ptr<TComponent> frameRoot
+        = ReadComponentTree(std::string(frameDescription.begin(), frameDescription.end()), Resolver);
     FFrameWindow.reset(dynamic_cast<TForm*>(frameRoot.get()));
     if (!FFrameWindow)
-        throw Exception("FrameWindow.dfm のルートはフォームではありません");
+        throw Exception(std::string(FrameWindowFile) + " のルートはフォームではありません");
     frameRoot.release();
     FFrameList = bound<TRgnList>(*FFrameWindow, "FrameList");
     FFrameRound = bound<TRgn>(*FFrameWindow, "FrameRound");

@@ -17,9 +17,9 @@ class TGalleryForm : public TForm {
 public:
     // Loads the built-in descriptions and pictures.
     explicit TGalleryForm(TComponent* Owner);
-    // Loads the given descriptions, their binary values through Resolver (for tests and tools).
-    TGalleryForm(TComponent* Owner, const std::string& Description, const std::string& FrameDescription,
-                 const TBinaryResolver& Resolver);
+    // Loads the given description; the small window's description (FrameWindow.dfm) and every
+    // binary value come through Resolver (for tests and tools).
+    TGalleryForm(TComponent* Owner, const std::string& Description, const TBinaryResolver& Resolver);
     ~TGalleryForm() override;
 
     static const TClassInfo& StaticClassInfo();

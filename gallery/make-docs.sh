@@ -12,6 +12,6 @@ docs=$2
 description=$(dirname "$0")/Gallery.dfm
 mkdir -p "$docs"
 # The classes whose looks the designer's tool paints.
-for name in $(sed -n 's/^ *object \([A-Za-z0-9_]*\): TRgnBtn$/\1/p' "$description"); do
+for name in $(sed -n 's/^ *object \([A-Za-z0-9_]*\): \(TRgnBtn\|TShineSpeedButton\)$/\1/p' "$description"); do
     QT_QPA_PLATFORM=offscreen "$design" looks "$description" "$name" "$docs/$name.png" 2>/dev/null
 done

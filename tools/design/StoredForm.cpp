@@ -1,7 +1,6 @@
 #include "tools/design/StoredForm.h"
 
 #include "character/Zelvanowindow1.h"
-#include "gallery/GalleryResources.h"
 #include "gallery/TGalleryForm.h"
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Exception.h"
@@ -33,7 +32,7 @@ std::unique_ptr<TComponent> LoadStoredForm(const std::string& Text, const TBinar
     if (Text.find(": TForm1") != std::string::npos)
         return std::make_unique<TForm1>(nullptr, Text, Resolver);
     if (Text.find(": TGalleryForm") != std::string::npos)
-        return std::make_unique<TGalleryForm>(nullptr, Text, FrameWindowDescription(), Resolver);
+        return std::make_unique<TGalleryForm>(nullptr, Text, Resolver);
     RegisterClass<TForm>();
     return ReadComponentTree(Text, Resolver);
 }

@@ -80,14 +80,17 @@ TEST_F(GalleryFormTest, TheSmallWindowStartsShapedByItsRoundFrame)
 TEST_F(GalleryFormTest, BothDescriptionsReadBackAsTheyWereWritten)
 {
     const std::string written = WriteComponentTree(*Form);
-    TGalleryForm again(nullptr, written, FrameWindowDescription(), GalleryAsset);
+    TGalleryForm again(nullptr, written, GalleryAsset);
     EXPECT_EQ(WriteComponentTree(again), written);
     for (const char* name : kButtons)
         EXPECT_NE(written.find(std::string("object ") + name + ": TRgnBtn"), std::string::npos) << name;
     EXPECT_NE(written.find("OnClick = FrameSwitchClick"), std::string::npos);
 
     const std::string frameWritten = WriteComponentTree(Form->FrameWindow());
-    TGalleryForm fromFrame(nullptr, GalleryDescription(), frameWritten, GalleryAsset);
+    TGalleryForm fromFrame(nullptr, GalleryDescription(), [&](const std::string& Name) {
+        return Name == FrameWindowFile ? std::vector<std::uint8_t>(frameWritten.begin(), frameWritten.end())
+                                       : GalleryAsset(Name);
+    });
     EXPECT_EQ(WriteComponentTree(fromFrame.FrameWindow()), frameWritten);
 }
 
