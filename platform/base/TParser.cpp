@@ -84,6 +84,9 @@ void TParser::SkipSpace(bool AcrossLines)
         const char c = Peek();
         if (c == ' ' || c == '\t' || c == '\r' || (AcrossLines && c == '\n'))
             Take();
+        else if (c == '/' && Peek(1) == '/') // a note for whoever edits the description, to the line's end
+            while (!AtEnd() && Peek() != '\n')
+                Take();
         else
             break;
     }

@@ -1,4 +1,6 @@
 // zelvano-artgen OUTDIR: draws the sixteen walk frames Rgn1.bmp .. Rgn16.bmp.
+// zelvano-artgen gallery OUTDIR: draws the gallery's button and frame pictures.
+// zelvano-artgen icons OUTDIR: draws the programs' icon, zelvano-player-SIZE.png.
 // Output is a pure function of this source, so the committed pictures can be
 // regenerated and checked byte for byte.
 #include <cstdio>
@@ -8,6 +10,9 @@
 
 #include "bmp.h"
 #include "character.h"
+#include "gallery.h"
+#include "icon.h"
+#include "png.h"
 #include "raster.h"
 #include "region_stats.h"
 
@@ -18,17 +23,53 @@ namespace {
 constexpr int kMaxRunsPerRow = 101;
 constexpr int kMaxRectangles = 700;
 
+constexpr int kIconSizes[] = {48, 64, 128, 256};
+
+bool writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+    return bool(out);
+}
+
+int drawGallery(const std::filesystem::path& outDir) {
+    using namespace artgen;
+    const auto palette = buildPalette();
+    for (const Picture& p : drawGalleryPictures()) {
+        const bool cornerIsKey = p.pixels[size_t(p.height - 1) * p.width] == pal::Key;
+        if (!cornerIsKey) {
+            std::fprintf(stderr, "%s: the bottom-left pixel must be the key colour\n", p.name.c_str());
+            return 1;
+        }
+        if (!writeFile(outDir / (p.name + ".bmp"), encodeBmp(p.width, p.height, p.pixels, palette))) return 1;
+        std::printf("%s.bmp  %d x %d\n", p.name.c_str(), p.width, p.height);
+    }
+    return 0;
+}
+
+int drawIcons(const std::filesystem::path& outDir) {
+    for (int size : kIconSizes) {
+        const std::string name = "zelvano-player-" + std::to_string(size) + ".png";
+        if (!writeFile(outDir / name, artgen::encodePng(size, size, artgen::drawIcon(size)))) return 1;
+        std::printf("%s\n", name.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace artgen;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (!(argc == 2 || (argc == 3 && (mode == "gallery" || mode == "icons")))) {
+        std::fprintf(stderr, "usage: %s [gallery | icons] OUTDIR\n", argv[0]);
         return 2;
     }
-    const std::filesystem::path outDir = argv[1];
+    const std::filesystem::path outDir = argv[argc - 1];
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
+    if (mode == "gallery") return drawGallery(outDir);
+    if (mode == "icons") return drawIcons(outDir);
     const auto palette = buildPalette();
     for (int i = 0; i < 256; ++i) {
         const Rgb& c = palette[size_t(i)];

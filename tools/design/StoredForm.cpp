@@ -1,6 +1,7 @@
 #include "tools/design/StoredForm.h"
 
 #include "character/Zelvanowindow1.h"
+#include "gallery/TGalleryForm.h"
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Exception.h"
 #include "platform/base/TStream.h"
@@ -10,7 +11,7 @@
 
 #include <regex>
 
-// Names are plain file names only.
+// Names are plain file names only; a gallery description finds its pictures in art/ beside it.
 TBinaryResolver ResolverFor(const std::filesystem::path& Description)
 {
     const std::filesystem::path folder = Description.parent_path();
@@ -18,7 +19,8 @@ TBinaryResolver ResolverFor(const std::filesystem::path& Description)
         if (name.find('/') != std::string::npos || name == "..")
             throw Exception("資源 " + name + " がありません");
         for (const std::filesystem::path& candidate :
-             {folder / name, folder / ".." / "assets" / name, std::filesystem::path("assets") / name})
+             {folder / name, folder / "art" / name, folder / ".." / "assets" / name,
+              std::filesystem::path("assets") / name})
             if (std::filesystem::is_regular_file(candidate))
                 return ReadFileBytes(candidate.string());
         throw Exception("資源 " + name + " がありません");
@@ -42,9 +44,11 @@ std::unique_ptr<TComponent> LoadStoredForm(const std::string& Text, const TBinar
     RegisterRegionClasses();
     RegisterPlatformClasses();
     RegisterShineButtonClasses();
-    // The character window loads itself; any other root comes from the registry.
+    // The character window and the gallery load themselves; any other root comes from the registry.
     if (Text.find(": TForm1") != std::string::npos)
         return std::make_unique<TForm1>(nullptr, Text, Resolver);
+    if (Text.find(": TGalleryForm") != std::string::npos)
+        return std::make_unique<TGalleryForm>(nullptr, Text, Resolver);
     RegisterClass<TForm>();
     return ReadComponentTree(withoutHandlers(Text), Resolver);
 }

@@ -182,6 +182,19 @@ TEST_F(ComponentTreeTest, StringsInEveryStoredFormAreReadAndWrittenBack)
     }
 }
 
+TEST_F(ComponentTreeTest, NotesFromDoubleSlashToTheLineEndAreSkippedButNotInsideStrings)
+{
+    ReadComponentTree("// a note before everything\n"
+                      "object Form1: TTestForm // after the header\n"
+                      "  // a line of its own\n"
+                      "  Caption = 'http://example.com' // after a string\n"
+                      "  Left = 7 //no space\n"
+                      "end\n",
+                      form);
+    EXPECT_EQ(form.Caption(), "http://example.com");
+    EXPECT_EQ(form.Left(), 7);
+}
+
 TEST_F(ComponentTreeTest, ColourTakesAnIdentifierOrANumberAndIsWrittenByNameWhenItHasOne)
 {
     const struct {

@@ -1,0 +1,224 @@
+// The gallery started as a user starts it, on a private X server: each
+// region button on screen shows exactly what `zelvano-design looks` paints
+// for it in the state the real mouse put it in, and the diamond reshapes
+// the small window in the X server.
+// Qt's and gtest's headers come before Xlib's, whose macros (Status, None) they clash with.
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "tests/e2e/support/PlayerSession.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Waiting.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <thread>
+
+namespace {
+
+constexpr const char* kGalleryTitle = "Zelvano ギャラリー / Gallery";
+constexpr const char* kFrameWindowTitle = "Zelvano ギャラリー: 窓 / window";
+constexpr std::uint32_t kDesktop = 0x203040;
+
+// Where the description places the buttons, in the form's client area.
+struct ButtonPlace {
+    const char* name;
+    int left, top;
+};
+constexpr ButtonPlace kStar {"StarBtn", 104, 68};
+constexpr ButtonPlace kDiamond {"DiamondBtn", 200, 76};
+constexpr ButtonPlace kDisabledStar {"DisabledStarBtn", 304, 68};
+
+enum Look { Normal = 0, Pressed = 1, Disabled = 2 };
+
+// The designer's render of one button: its looks side by side, transparent
+// where the button draws nothing.
+class LooksRender {
+public:
+    LooksRender(const std::string& button, const std::filesystem::path& folder)
+    {
+        const std::filesystem::path out = folder / (button + ".png");
+        const std::string command = std::string("QT_QPA_PLATFORM=offscreen ") + ZELVANO_DESIGN_PATH + " looks "
+            + ZELVANO_GALLERY_DIR + "/Gallery.dfm " + button + " " + out.string() + " >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0 || !FImage.load(QString::fromStdString(out.string())))
+            throw std::runtime_error("zelvano-design looks did not render " + button);
+        FImage = FImage.convertToFormat(QImage::Format_ARGB32);
+    }
+    int Width() const { return FImage.width() / 3; }
+    int Height() const { return FImage.height(); }
+    // 0xRRGGBB of the look at (x, y), or nothing where the button draws nothing.
+    std::optional<std::uint32_t> At(Look look, int x, int y) const
+    {
+        const QRgb px = FImage.pixel(int(look) * Width() + x, y);
+        if (qAlpha(px) == 0)
+            return std::nullopt;
+        return std::uint32_t(px & 0xffffff);
+    }
+
+private:
+    QImage FImage;
+};
+
+class GalleryOnScreen : public testing::Test {
+protected:
+    GalleryOnScreen()
+    {
+        char pattern[] = "/tmp/zelvano-gallery-e2e-XXXXXX";
+        if (mkdtemp(pattern) == nullptr)
+            throw std::runtime_error("mkdtemp failed");
+        FTemp = pattern;
+        SetRootColour(Session, kDesktop);
+        Gallery = std::make_unique<ChildProcess>(
+            std::vector<std::string> {ZELVANO_GALLERY_PATH},
+            std::map<std::string, std::string> {{"DISPLAY", Session.DisplayName()},
+                                                {"XDG_RUNTIME_DIR", FTemp.string()},
+                                                {"QT_QPA_PLATFORM", "xcb"}});
+        Form = Session.WaitForWindow(kGalleryTitle, 10s);
+        FrameWindow = Session.WaitForWindow(kFrameWindowTitle, 10s);
+    }
+    ~GalleryOnScreen() override
+    {
+        Gallery.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(FTemp, ignored);
+    }
+
+    // Pixels of the button's place on screen that differ from the look; 0 when it shows exactly that look.
+    int Mismatches(const ButtonPlace& place, const LooksRender& render, Look look)
+    {
+        const auto [x, y] = Session.Position(Form);
+        const ScreenArea area = GrabScreen(Session, x + place.left, y + place.top, render.Width(), render.Height());
+        int mismatches = 0;
+        int compared = 0;
+        for (int py = 0; py < render.Height(); ++py)
+            for (int px = 0; px < render.Width(); ++px)
+                if (const auto expected = render.At(look, px, py)) {
+                    ++compared;
+                    mismatches += area.At(area.left + px, area.top + py) != *expected;
+                }
+        return compared > 0 ? mismatches : -1;
+    }
+    bool ShowsLook(const ButtonPlace& place, const LooksRender& render, Look look)
+    {
+        return WaitFor([&] { return Mismatches(place, render, look) == 0; }, 3s, 20ms);
+    }
+
+    // Screen point of a place in the form's client area.
+    std::string Point(int left, int top)
+    {
+        const auto [x, y] = Session.Position(Form);
+        return std::to_string(x + left) + " " + std::to_string(y + top);
+    }
+    int Xdotool(const std::string& arguments) { return RunWithDisplay(Session, "xdotool " + arguments); }
+
+    // The status line's pixels, to see that it changed.
+    std::vector<std::uint32_t> StatusPixels()
+    {
+        const auto [x, y] = Session.Position(Form);
+        return GrabScreen(Session, x + 12, y + 252, 416, 16).pixels;
+    }
+
+    std::filesystem::path FTemp;
+    XSession Session;
+    std::unique_ptr<ChildProcess> Gallery;
+    Window Form = 0;
+    Window FrameWindow = 0;
+};
+
+// The pixels of a stored outline block's rectangles.
+PixelSet BlockPixels(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> block((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto i32 = [&](std::size_t at) {
+        return std::int32_t(block.at(at) | block.at(at + 1) << 8 | block.at(at + 2) << 16 | block.at(at + 3) << 24);
+    };
+    std::vector<ShapeRect> rects;
+    for (int n = 0; n < i32(8); ++n) {
+        const std::size_t at = 32 + std::size_t(n) * 16;
+        rects.push_back({i32(at), i32(at + 4), i32(at + 8) - i32(at), i32(at + 12) - i32(at + 4)});
+    }
+    PixelSet pixels = PixelsOf(rects);
+    std::sort(pixels.begin(), pixels.end());
+    return pixels;
+}
+
+PixelSet ShapePixels(XSession& session, Window window)
+{
+    PixelSet pixels = PixelsOf(session.BoundingShape(window));
+    std::sort(pixels.begin(), pixels.end());
+    return pixels;
+}
+
+TEST_F(GalleryOnScreen, ARegionButtonShowsTheDesignersLooksAsItIsHoveredPressedAndReleased)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    const LooksRender star(kStar.name, FTemp);
+    EXPECT_TRUE(ShowsLook(kStar, star, Normal)) << Mismatches(kStar, star, Normal) << " pixels differ";
+
+    const std::string centre = Point(kStar.left + star.Width() / 2, kStar.top + star.Height() / 2);
+    ASSERT_EQ(Xdotool("mousemove " + centre), 0);
+    EXPECT_TRUE(ShowsLook(kStar, star, Normal)) << "hovering changed the look";
+    const std::vector<std::uint32_t> statusBefore = StatusPixels();
+
+    ASSERT_EQ(Xdotool("mousedown 1"), 0);
+    EXPECT_TRUE(ShowsLook(kStar, star, Pressed)) << Mismatches(kStar, star, Pressed) << " pixels differ";
+    EXPECT_TRUE(WaitFor([&] { return StatusPixels() != statusBefore; }, 3s)) << "the press was not told";
+    const std::vector<std::uint32_t> statusPressed = StatusPixels();
+
+    ASSERT_EQ(Xdotool("mouseup 1"), 0);
+    EXPECT_TRUE(ShowsLook(kStar, star, Normal)) << Mismatches(kStar, star, Normal) << " pixels differ";
+    EXPECT_TRUE(WaitFor([&] { return StatusPixels() != statusPressed; }, 3s)) << "the click was not told";
+}
+
+TEST_F(GalleryOnScreen, APressOnTheButtonsCornerOutsideItsOutlineKeepsTheNormalLook)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    const LooksRender star(kStar.name, FTemp);
+    ASSERT_EQ(Xdotool("mousemove " + Point(kStar.left + 1, kStar.top + star.Height() - 2)), 0);
+    ASSERT_EQ(Xdotool("mousedown 1"), 0);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Mismatches(kStar, star, Normal), 0);
+    ASSERT_EQ(Xdotool("mouseup 1"), 0);
+}
+
+TEST_F(GalleryOnScreen, ADisabledButtonShowsItsDisabledLookAndStaysSoWhenPressed)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    const LooksRender disabled(kDisabledStar.name, FTemp);
+    EXPECT_TRUE(ShowsLook(kDisabledStar, disabled, Disabled))
+        << Mismatches(kDisabledStar, disabled, Disabled) << " pixels differ";
+    ASSERT_EQ(Xdotool("mousemove " + Point(kDisabledStar.left + 32, kDisabledStar.top + 31) + " mousedown 1"), 0);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Mismatches(kDisabledStar, disabled, Disabled), 0);
+    ASSERT_EQ(Xdotool("mouseup 1"), 0);
+}
+
+TEST_F(GalleryOnScreen, TheDiamondReshapesTheSmallWindowFromOneFrameToTheOther)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    ASSERT_NE(FrameWindow, 0u) << "the small window did not appear";
+    const PixelSet round = BlockPixels(std::string(ZELVANO_GALLERY_DIR) + "/art/FrameRound.rgn");
+    const PixelSet heart = BlockPixels(std::string(ZELVANO_GALLERY_DIR) + "/art/FrameHeart.rgn");
+    EXPECT_TRUE(WaitFor([&] { return ShapePixels(Session, FrameWindow) == round; }, 3s));
+
+    const std::string diamond = Point(kDiamond.left + 36, kDiamond.top + 24);
+    ASSERT_EQ(Xdotool("mousemove " + diamond + " click 1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return ShapePixels(Session, FrameWindow) == heart; }, 3s));
+    ASSERT_EQ(Xdotool("click 1"), 0);
+    EXPECT_TRUE(WaitFor([&] { return ShapePixels(Session, FrameWindow) == round; }, 3s));
+}
+
+TEST_F(GalleryOnScreen, ClosingTheGalleryEndsTheProgramAndItsSmallWindow)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    RequestClose(Session, Form);
+    EXPECT_EQ(Gallery->WaitForExit(5s), std::optional<int>(0));
+    EXPECT_TRUE(Session.MappedWindows(kFrameWindowTitle).empty());
+}
+
+} // namespace
