@@ -7,6 +7,8 @@
 #include "tools/design/StoredForm.h"
 
 #include "character/Zelvanowindow1.h"
+#include "gallery/TGalleryForm.h"
+#include "gallery/TGalleryLabel.h"
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/TClassInfo.h"
 #include "platform/base/TReader.h"
@@ -118,6 +120,9 @@ int RunShow(const Arguments& args)
         if (form == nullptr)
             throw Exception(args[0] + " はフォームの説明ではありません");
         printEvents(*root);
+        // The gallery tells its events in a status line; here the printed lines do.
+        if (auto* gallery = dynamic_cast<TGalleryForm*>(form); gallery != nullptr && gallery->StatusLine != nullptr)
+            gallery->StatusLine->SetVisible(false);
         const TNotifyEvent closing = form->OnClose;
         form->OnClose = [closing, &application](TObject* Sender) {
             closing(Sender);
