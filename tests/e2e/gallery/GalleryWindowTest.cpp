@@ -350,4 +350,18 @@ TEST_F(GalleryOnScreen, ADisabledShineButtonShowsItsDisabledLookAndStaysSoWhenPr
     EXPECT_EQ(Mismatches(kDisabledDefault, disabled, ShineDisabled), 0);
 }
 
+TEST_F(GalleryOnScreen, AnAcceleratorKeyClicksItsButtonAndADisabledButtonIgnoresItsOwn)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    ASSERT_EQ(Xdotool("mousemove " + Point(kNowhere.left, kNowhere.top)), 0);
+    std::this_thread::sleep_for(150ms);
+    ASSERT_EQ(Xdotool("key s"), 0);
+    EXPECT_TRUE(Tells("OnClick: AccelEnBtn sbsUp"));
+    ASSERT_EQ(Xdotool("key n"), 0);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(StatusPixels(), StatusRender("OnClick: AccelEnBtn sbsUp", FTemp)) << "the disabled button took its key";
+    ASSERT_EQ(Xdotool("key k"), 0);
+    EXPECT_TRUE(Tells("OnClick: AccelJaBtn sbsUp"));
+}
+
 } // namespace
