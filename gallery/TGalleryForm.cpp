@@ -9,6 +9,7 @@
 #include "region/Region.h"
 #include "region/TRgn.h"
 #include "region/TRgnList.h"
+#include "shinebutton/ShineSpdBtn.h"
 
 TGalleryForm* GalleryForm = nullptr;
 
@@ -44,6 +45,7 @@ void RegisterGalleryClasses()
 {
     RegisterRegionClasses();
     RegisterPlatformClasses();
+    RegisterShineButtonClasses();
     RegisterClass<TForm>();
     RegisterClass<TGalleryLabel>();
 }
@@ -110,7 +112,11 @@ void TGalleryForm::FormShow(TObject*)
 
 void TGalleryForm::ControlClick(TObject* Sender)
 {
-    Tell("OnClick", Sender);
+    // A shine button's face while its handler runs: with ClickDownHook it stays pressed.
+    if (const auto* shine = dynamic_cast<const TShineSpeedButton*>(Sender))
+        Tell("OnClick", Sender, *ShineButtonStateIdents().IdentOf(shine->State()));
+    else
+        Tell("OnClick", Sender);
 }
 
 void TGalleryForm::ControlMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y)
@@ -120,11 +126,18 @@ void TGalleryForm::ControlMouseDown(TObject* Sender, TMouseButton Button, TShift
 
 void TGalleryForm::ControlMouseEnter(TObject* Sender, TShiftState, int X, int Y)
 {
+    // A shine button announces the cursor again after every release; that is
+    // no news, and telling it would hide the click just told.
+    if (Sender == FHovered)
+        return;
+    FHovered = Sender;
     Tell("OnMouseEnter", Sender, at(X, Y));
 }
 
 void TGalleryForm::ControlMouseLeave(TObject* Sender, TShiftState, int X, int Y)
 {
+    if (Sender == FHovered)
+        FHovered = nullptr;
     Tell("OnMouseLeave", Sender, at(X, Y));
 }
 

@@ -27,7 +27,8 @@ public:
 
     TGalleryLabel* StatusLine = nullptr;
 
-    // Published handlers: each tells its event and the sender's name.
+    // Published handlers: each tells its event and the sender's name; a click
+    // on a shine button also its state, an enter only when it is news.
     void FormShow(TObject* Sender);
     void ControlClick(TObject* Sender);
     void ControlMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -49,6 +50,8 @@ private:
     TRgn* FFrameRound = nullptr;
     TRgn* FFrameHeart = nullptr;
     TRgn* FShownFrame = nullptr;
+    // The control whose enter was told last and that has not been left since.
+    TObject* FHovered = nullptr;
 };
 
 extern TGalleryForm* GalleryForm;

@@ -11,3 +11,7 @@ if(IMAGEMAGICK_COMPARE)
             -DOUTPUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/gallery-looks-check -DEXPECTED_DIR=${ZELVANO_ROOT}/docs/gallery
             -DCOMPARE=${IMAGEMAGICK_COMPARE} -P ${CMAKE_CURRENT_LIST_DIR}/gallery/compare_looks.cmake)
 endif()
+
+add_test(NAME TheReadmeShowsEveryGalleryControlInItsLooks
+  COMMAND ${CMAKE_COMMAND} -DREADME=${ZELVANO_ROOT}/README.md -DLOOKS_DIR=${ZELVANO_ROOT}/docs/gallery
+          -P ${CMAKE_CURRENT_LIST_DIR}/gallery/readme_shows_looks.cmake)

@@ -10,6 +10,9 @@ namespace {
 
 enum class Look { Normal, Pressed, Disabled };
 
+// The shine buttons' glyphs are toolbar-sized.
+constexpr int kGlyphSize = 16;
+
 // Cel shading of one flat shape: the outline in the ramp's line tone, light
 // towards the upper left, shadow towards the lower right. Pressed turns the
 // light round and darkens by a tone, so the button looks pushed in; disabled
@@ -73,6 +76,12 @@ void addButton(std::vector<Picture>& out, const std::string& name, int width, in
     out.push_back(shade(name + "Disabled", width, height, shape, ramp, Look::Disabled));
 }
 
+// A shine button's glyph: one small shape, shaded as a normal picture; the
+// button derives its hover and disabled pictures from it.
+void addGlyph(std::vector<Picture>& out, const std::string& name, const Mask& shape, uint8_t ramp) {
+    out.push_back(shade("Glyph" + name, kGlyphSize, kGlyphSize, shape, ramp, Look::Normal));
+}
+
 }  // namespace
 
 std::vector<Picture> drawGalleryPictures() {
@@ -83,6 +92,11 @@ std::vector<Picture> drawGalleryPictures() {
     // The small window's two frames share one size, so switching only reshapes it.
     out.push_back(shade("FrameRound", 120, 96, ellipse(Xf{}, {59.5, 47.5}, 58, 45), pal::Belly, Look::Normal));
     out.push_back(shade("FrameHeart", 120, 96, heartShape(59.5, 2, 26), pal::Shoe, Look::Normal));
+    // Each glyph keeps its bottom-left pixel clear: it is the key colour.
+    addGlyph(out, "Star", starShape(7.5, 8.2, 7.6, 3.2), pal::Shoe);
+    addGlyph(out, "Heart", heartShape(7.5, 1.5, 3.6), pal::Shoe);
+    addGlyph(out, "Ball", circle(Xf{}, {7.5, 7.5}, 6.8), pal::Skin);
+    addGlyph(out, "Diamond", diamondShape(7.5, 7.5, 5.8, 7.2), pal::Scarf);
     return out;
 }
 

@@ -1,5 +1,6 @@
 // The gallery's pictures: three per region button (normal, pressed,
-// disabled, one outline) and the two frames of its small shaped window.
+// disabled, one outline), the two frames of its small shaped window and
+// the shine buttons' glyphs.
 #pragma once
 
 #include <cstdint>

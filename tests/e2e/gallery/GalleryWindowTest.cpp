@@ -1,7 +1,8 @@
 // The gallery started as a user starts it, on a private X server: each
-// region button on screen shows exactly what `zelvano-design looks` paints
-// for it in the state the real mouse put it in, and the diamond reshapes
-// the small window in the X server.
+// region and shine button on screen shows exactly what `zelvano-design looks`
+// paints for it in the state the real mouse put it in, the status line shows
+// what `zelvano-design render` paints for the text it should tell, and the
+// diamond reshapes the small window in the X server.
 // Qt's and gtest's headers come before Xlib's, whose macros (Status, None) they clash with.
 #include <QImage>
 #include <gtest/gtest.h>
@@ -32,14 +33,28 @@ struct ButtonPlace {
 constexpr ButtonPlace kStar {"StarBtn", 104, 68};
 constexpr ButtonPlace kDiamond {"DiamondBtn", 200, 76};
 constexpr ButtonPlace kDisabledStar {"DisabledStarBtn", 304, 68};
+constexpr ButtonPlace kActiveFrame {"ActiveFrameBtn", 466, 280};
+constexpr ButtonPlace kDisabledDefault {"DisabledDefaultBtn", 16, 336};
+constexpr ButtonPlace kOneDownA {"OneDownABtn", 16, 460};
+constexpr ButtonPlace kOneDownB {"OneDownBBtn", 84, 460};
+constexpr ButtonPlace kOneDownSpeed {"OneDownSpeedBtn", 152, 460};
+constexpr ButtonPlace kClickDownHook {"ClickDownHookBtn", 464, 460};
+// A point of the form that no control covers.
+constexpr ButtonPlace kNowhere {"", 735, 256};
+// The status line's rectangle.
+constexpr int kStatusLeft = 12, kStatusTop = 504, kStatusWidth = 716, kStatusHeight = 16;
 
+// The looks of a region button, and of a shine button in the designer's order.
 enum Look { Normal = 0, Pressed = 1, Disabled = 2 };
+enum ShineLook { ActiveDown = 0, Down = 1, Active = 2, Up = 3, ShineDisabled = 4 };
+constexpr int kRegionLooks = 3, kShineLooks = 5;
 
 // The designer's render of one button: its looks side by side, transparent
 // where the button draws nothing.
 class LooksRender {
 public:
-    LooksRender(const std::string& button, const std::filesystem::path& folder)
+    LooksRender(const std::string& button, const std::filesystem::path& folder, int looks = kRegionLooks)
+        : FLooks(looks)
     {
         const std::filesystem::path out = folder / (button + ".png");
         const std::string command = std::string("QT_QPA_PLATFORM=offscreen ") + ZELVANO_DESIGN_PATH + " looks "
@@ -48,10 +63,10 @@ public:
             throw std::runtime_error("zelvano-design looks did not render " + button);
         FImage = FImage.convertToFormat(QImage::Format_ARGB32);
     }
-    int Width() const { return FImage.width() / 3; }
+    int Width() const { return FImage.width() / FLooks; }
     int Height() const { return FImage.height(); }
     // 0xRRGGBB of the look at (x, y), or nothing where the button draws nothing.
-    std::optional<std::uint32_t> At(Look look, int x, int y) const
+    std::optional<std::uint32_t> At(int look, int x, int y) const
     {
         const QRgb px = FImage.pixel(int(look) * Width() + x, y);
         if (qAlpha(px) == 0)
@@ -60,8 +75,41 @@ public:
     }
 
 private:
+    int FLooks;
     QImage FImage;
 };
+
+// The designer's render of the gallery's status line telling Text: the
+// description with that caption, beside links to its pictures and small window.
+std::vector<std::uint32_t> StatusRender(const std::string& text, const std::filesystem::path& folder)
+{
+    const std::filesystem::path gallery = ZELVANO_GALLERY_DIR;
+    const std::filesystem::path here = folder / "status";
+    std::filesystem::create_directories(here);
+    for (const char* name : {"art", "FrameWindow.dfm"})
+        if (!std::filesystem::exists(here / name))
+            std::filesystem::create_symlink(gallery / name, here / name);
+    std::ifstream in(gallery / "Gallery.dfm");
+    std::string description((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t status = description.find("object StatusLine:");
+    const std::size_t caption = description.find("Caption = ", status);
+    const std::size_t end = description.find('\n', caption);
+    if (status == std::string::npos || caption == std::string::npos || end == std::string::npos)
+        throw std::runtime_error("Gallery.dfm has no status line caption");
+    description.replace(caption, end - caption, "Caption = '" + text + "'");
+    std::ofstream(here / "Gallery.dfm") << description;
+    const std::filesystem::path out = here / "status.png";
+    const std::string command = std::string("QT_QPA_PLATFORM=offscreen ") + ZELVANO_DESIGN_PATH + " render "
+        + (here / "Gallery.dfm").string() + " " + out.string() + " >/dev/null 2>&1";
+    QImage image;
+    if (std::system(command.c_str()) != 0 || !image.load(QString::fromStdString(out.string())))
+        throw std::runtime_error("zelvano-design render did not paint the status line " + text);
+    std::vector<std::uint32_t> pixels;
+    for (int y = kStatusTop; y < kStatusTop + kStatusHeight; ++y)
+        for (int x = kStatusLeft; x < kStatusLeft + kStatusWidth; ++x)
+            pixels.push_back(image.pixel(x, y) & 0xffffff);
+    return pixels;
+}
 
 class GalleryOnScreen : public testing::Test {
 protected:
@@ -88,7 +136,7 @@ protected:
     }
 
     // Pixels of the button's place on screen that differ from the look; 0 when it shows exactly that look.
-    int Mismatches(const ButtonPlace& place, const LooksRender& render, Look look)
+    int Mismatches(const ButtonPlace& place, const LooksRender& render, int look)
     {
         const auto [x, y] = Session.Position(Form);
         const ScreenArea area = GrabScreen(Session, x + place.left, y + place.top, render.Width(), render.Height());
@@ -102,7 +150,7 @@ protected:
                 }
         return compared > 0 ? mismatches : -1;
     }
-    bool ShowsLook(const ButtonPlace& place, const LooksRender& render, Look look)
+    bool ShowsLook(const ButtonPlace& place, const LooksRender& render, int look)
     {
         return WaitFor([&] { return Mismatches(place, render, look) == 0; }, 3s, 20ms);
     }
@@ -113,13 +161,23 @@ protected:
         const auto [x, y] = Session.Position(Form);
         return std::to_string(x + left) + " " + std::to_string(y + top);
     }
+    std::string Middle(const ButtonPlace& place, const LooksRender& render)
+    {
+        return Point(place.left + render.Width() / 2, place.top + render.Height() / 2);
+    }
     int Xdotool(const std::string& arguments) { return RunWithDisplay(Session, "xdotool " + arguments); }
 
     // The status line's pixels, to see that it changed.
     std::vector<std::uint32_t> StatusPixels()
     {
         const auto [x, y] = Session.Position(Form);
-        return GrabScreen(Session, x + 12, y + 252, 416, 16).pixels;
+        return GrabScreen(Session, x + kStatusLeft, y + kStatusTop, kStatusWidth, kStatusHeight).pixels;
+    }
+    // Whether the status line comes to show Text as the designer paints it.
+    bool Tells(const std::string& text)
+    {
+        const std::vector<std::uint32_t> expected = StatusRender(text, FTemp);
+        return WaitFor([&] { return StatusPixels() == expected; }, 3s, 20ms);
     }
 
     std::filesystem::path FTemp;
@@ -219,6 +277,91 @@ TEST_F(GalleryOnScreen, ClosingTheGalleryEndsTheProgramAndItsSmallWindow)
     RequestClose(Session, Form);
     EXPECT_EQ(Gallery->WaitForExit(5s), std::optional<int>(0));
     EXPECT_TRUE(Session.MappedWindows(kFrameWindowTitle).empty());
+}
+
+TEST_F(GalleryOnScreen, AShineButtonShowsTheDesignersLooksAsItIsHoveredPressedAndReleased)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    const LooksRender button(kActiveFrame.name, FTemp, kShineLooks);
+    ASSERT_EQ(Xdotool("mousemove " + Point(kNowhere.left, kNowhere.top)), 0);
+    EXPECT_TRUE(ShowsLook(kActiveFrame, button, Up)) << Mismatches(kActiveFrame, button, Up) << " pixels differ";
+
+    ASSERT_EQ(Xdotool("mousemove " + Middle(kActiveFrame, button)), 0);
+    EXPECT_TRUE(ShowsLook(kActiveFrame, button, Active)) << Mismatches(kActiveFrame, button, Active) << " pixels differ";
+    EXPECT_TRUE(Tells("OnMouseEnter: ActiveFrameBtn (42, 14)"));
+
+    ASSERT_EQ(Xdotool("mousedown 1"), 0);
+    EXPECT_TRUE(ShowsLook(kActiveFrame, button, ActiveDown))
+        << Mismatches(kActiveFrame, button, ActiveDown) << " pixels differ";
+
+    ASSERT_EQ(Xdotool("mouseup 1"), 0);
+    EXPECT_TRUE(ShowsLook(kActiveFrame, button, Active)) << Mismatches(kActiveFrame, button, Active) << " pixels differ";
+    EXPECT_TRUE(Tells("OnClick: ActiveFrameBtn sbsUp")) << "the click was not told, or an enter hid it";
+
+    ASSERT_EQ(Xdotool("mousemove " + Point(kNowhere.left, kNowhere.top)), 0);
+    EXPECT_TRUE(ShowsLook(kActiveFrame, button, Up)) << Mismatches(kActiveFrame, button, Up) << " pixels differ";
+    EXPECT_TRUE(Tells("OnMouseLeave: ActiveFrameBtn (269, -24)"));
+}
+
+TEST_F(GalleryOnScreen, TheLatchedGroupShowsItsDownButtonPressedAndItsSpeedButtonRaisesIt)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    const LooksRender a(kOneDownA.name, FTemp, kShineLooks);
+    const LooksRender b(kOneDownB.name, FTemp, kShineLooks);
+    ASSERT_EQ(Xdotool("mousemove " + Point(kNowhere.left, kNowhere.top)), 0);
+    EXPECT_TRUE(ShowsLook(kOneDownB, b, Down)) << Mismatches(kOneDownB, b, Down) << " pixels differ";
+    EXPECT_TRUE(ShowsLook(kOneDownA, a, Up)) << Mismatches(kOneDownA, a, Up) << " pixels differ";
+
+    ASSERT_EQ(Xdotool("mousemove " + Middle(kOneDownA, a) + " click 1"), 0);
+    EXPECT_TRUE(ShowsLook(kOneDownA, a, ActiveDown)) << Mismatches(kOneDownA, a, ActiveDown) << " pixels differ";
+    EXPECT_TRUE(ShowsLook(kOneDownB, b, Up)) << Mismatches(kOneDownB, b, Up) << " pixels differ";
+    EXPECT_TRUE(Tells("OnClick: OneDownABtn sbsDown"));
+
+    ASSERT_EQ(Xdotool("mousemove " + Point(kNowhere.left, kNowhere.top)), 0);
+    EXPECT_TRUE(ShowsLook(kOneDownA, a, Down)) << Mismatches(kOneDownA, a, Down) << " pixels differ";
+    EXPECT_TRUE(Tells("OnMouseLeave: OneDownABtn (719, -204)"));
+
+    ASSERT_EQ(Xdotool("mousemove " + Point(kOneDownSpeed.left + 32, kOneDownSpeed.top + 14) + " click 1"), 0);
+    EXPECT_TRUE(ShowsLook(kOneDownA, a, Up)) << Mismatches(kOneDownA, a, Up) << " pixels differ";
+    EXPECT_TRUE(Tells("OnClick: OneDownSpeedBtn"));
+}
+
+TEST_F(GalleryOnScreen, AClickDownHookButtonIsToldPressedWhileItsHandlerRuns)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    const LooksRender hook(kClickDownHook.name, FTemp, kShineLooks);
+    ASSERT_EQ(Xdotool("mousemove " + Middle(kClickDownHook, hook) + " click 1"), 0);
+    EXPECT_TRUE(Tells("OnClick: ClickDownHookBtn sbsActiveDown"));
+    EXPECT_TRUE(ShowsLook(kClickDownHook, hook, Active)) << Mismatches(kClickDownHook, hook, Active) << " pixels differ";
+}
+
+TEST_F(GalleryOnScreen, ADisabledShineButtonShowsItsDisabledLookAndStaysSoWhenPressed)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    const LooksRender disabled(kDisabledDefault.name, FTemp, kShineLooks);
+    ASSERT_EQ(Xdotool("mousemove " + Point(kNowhere.left, kNowhere.top)), 0);
+    EXPECT_TRUE(ShowsLook(kDisabledDefault, disabled, ShineDisabled))
+        << Mismatches(kDisabledDefault, disabled, ShineDisabled) << " pixels differ";
+    ASSERT_EQ(Xdotool("mousemove " + Middle(kDisabledDefault, disabled) + " mousedown 1"), 0);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(Mismatches(kDisabledDefault, disabled, ShineDisabled), 0);
+    ASSERT_EQ(Xdotool("mouseup 1"), 0);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(Mismatches(kDisabledDefault, disabled, ShineDisabled), 0);
+}
+
+TEST_F(GalleryOnScreen, AnAcceleratorKeyClicksItsButtonAndADisabledButtonIgnoresItsOwn)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    ASSERT_EQ(Xdotool("mousemove " + Point(kNowhere.left, kNowhere.top)), 0);
+    std::this_thread::sleep_for(150ms);
+    ASSERT_EQ(Xdotool("key s"), 0);
+    EXPECT_TRUE(Tells("OnClick: AccelEnBtn sbsUp"));
+    ASSERT_EQ(Xdotool("key n"), 0);
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(StatusPixels(), StatusRender("OnClick: AccelEnBtn sbsUp", FTemp)) << "the disabled button took its key";
+    ASSERT_EQ(Xdotool("key k"), 0);
+    EXPECT_TRUE(Tells("OnClick: AccelJaBtn sbsUp"));
 }
 
 } // namespace
