@@ -210,9 +210,9 @@ void TForm::EndBatch()
 {
     if (--FBatchDepth > 0)
         return;
-    // The new picture becomes the background first, so whatever the new
-    // shape and place uncover is the new frame's; the rest of the window is
-    // repainted from it right after, in the same write: no mixed frame.
+    // The new picture is in the server before the shape changes and is
+    // copied onto the window right after the shape and the move, in the same
+    // write: the screen is never left with a mixed frame.
     const bool picture = FPicturePending && PaintPictureIntoServer();
     if (FPicturePending && !picture)
         FWindow->update();
@@ -231,7 +231,7 @@ void TForm::EndBatch()
 }
 
 // A shaped window Qt has shown once keeps its pictures in the X server: a
-// new frame is then a background switch, not a repaint and a whole-window
+// new frame is then a copy inside the server, not a repaint and a whole-window
 // upload through Qt's back buffer.
 bool TForm::PaintedByServer() const
 {

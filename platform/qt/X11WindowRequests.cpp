@@ -20,13 +20,20 @@
 
 namespace {
 
-// Windows whose background the server paints from their picture. An exposure
-// of such a window, while Qt counts it as shown, only asks for pixels the
-// server has already painted; passing it on would make Qt send its whole
+// Windows that show a picture kept in the server. An exposure of such a
+// window, while Qt counts it as shown, is answered here by a copy of the
+// exposed part from the picture: passing it on would make Qt send its whole
 // back buffer again. An exposure after the window was unmapped still reaches
-// Qt, which needs it to count the window as shown again.
+// Qt too, which needs it to count the window as shown again.
 class PaintedByServer : public QAbstractNativeEventFilter {
 public:
+    struct Shown {
+        QPointer<QWindow> Handle;
+        xcb_connection_t* Server = nullptr;
+        xcb_pixmap_t Picture = XCB_NONE;
+        xcb_gcontext_t Context = XCB_NONE;
+    };
+
     static PaintedByServer& Instance()
     {
         static PaintedByServer* filter = [] {
@@ -37,7 +44,7 @@ public:
         return *filter;
     }
 
-    void Add(xcb_window_t window, QWindow* handle) { FWindows[window] = handle; }
+    void Set(xcb_window_t window, const Shown& shown) { FWindows[window] = shown; }
     void Remove(xcb_window_t window) { FWindows.erase(window); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -47,12 +54,21 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_EXPOSE)
             return false;
-        const auto found = FWindows.find(reinterpret_cast<const xcb_expose_event_t*>(event)->window);
-        return found != FWindows.end() && found->second && found->second->isExposed();
+        const auto* expose = reinterpret_cast<const xcb_expose_event_t*>(event);
+        const auto found = FWindows.find(expose->window);
+        if (found == FWindows.end() || !found->second.Handle || found->second.Picture == XCB_NONE)
+            return false;
+        const Shown& shown = found->second;
+        xcb_copy_area(shown.Server, shown.Picture, expose->window, shown.Context, std::int16_t(expose->x),
+                      std::int16_t(expose->y), std::int16_t(expose->x), std::int16_t(expose->y), expose->width,
+                      expose->height);
+        if (expose->count == 0)
+            xcb_flush(shown.Server);
+        return shown.Handle->isExposed();
     }
 
 private:
-    std::unordered_map<xcb_window_t, QPointer<QWindow>> FWindows;
+    std::unordered_map<xcb_window_t, Shown> FWindows;
 };
 
 struct PictureKey {
@@ -156,9 +172,14 @@ bool X11WindowRequests::TakesPictures(std::uint32_t Window)
     if (!fourBytes)
         return false;
     c.Context = xcb_generate_id(c.Server);
-    xcb_create_gc(c.Server, c.Context, Window, 0, nullptr);
+    // No exposure events for copies: the picture covers the whole window.
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(c.Server, c.Context, Window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    // Whatever a reshape or a move uncovers is copied from the picture at
+    // once; a background of its own would only be painted over.
+    const std::uint32_t noBackground = XCB_NONE;
+    xcb_change_window_attributes(c.Server, Window, XCB_CW_BACK_PIXMAP, &noBackground);
     c.WindowTakesPictures = true;
-    PaintedByServer::Instance().Add(Window, FWindow.windowHandle());
     return true;
 }
 
@@ -202,20 +223,19 @@ bool X11WindowRequests::SetPicture(const TBitmap& Picture)
     }
     if (found->second != c.Shown) {
         c.Shown = found->second;
-        xcb_change_window_attributes(c.Server, window, XCB_CW_BACK_PIXMAP, &c.Shown);
+        PaintedByServer::Instance().Set(window, {FWindow.windowHandle(), c.Server, c.Shown, c.Context});
     }
     return true;
 }
 
-bool X11WindowRequests::HasPicture() const
-{
-    return FConnection->Shown != XCB_NONE && FConnection->PictureWindow == NativeWindow();
-}
-
 void X11WindowRequests::ShowPicture()
 {
-    if (HasPicture())
-        xcb_clear_area(FConnection->Server, 0, NativeWindow(), 0, 0, 0, 0);
+    const Connection& c = *FConnection;
+    if (c.Shown == XCB_NONE || c.PictureWindow != NativeWindow())
+        return;
+    const QSize size = FWindow.size();
+    xcb_copy_area(c.Server, c.Shown, c.PictureWindow, c.Context, 0, 0, 0, 0, std::uint16_t(size.width()),
+                  std::uint16_t(size.height()));
 }
 
 // Asked each time: Qt replaces the native window when the window's flags change.

@@ -27,15 +27,16 @@ public:
     // Sends what is queued now, without waiting for anything back.
     void Flush();
 
-    // Makes the 32-bit picture the window's background, kept in the server:
-    // each different picture goes there once, and from then on the server
-    // paints what a reshape or a move uncovers by itself, with no exposure
-    // sent back. False when the window's depth or byte order does not take
-    // the picture as it is (Qt paints it then).
+    // Makes the 32-bit picture the one the window shows, kept in the server:
+    // each different picture goes there once, and from then on showing it is
+    // a copy inside the server. The server does not paint the window's
+    // background (it has none), and a part of the window uncovered later is
+    // copied from the picture by this class itself, without Qt; so nothing
+    // paints over the picture. False when the window's depth or byte order
+    // does not take the picture as it is (Qt paints it then).
     bool SetPicture(const TBitmap& Picture);
-    // Paints the whole window from its background now.
+    // Copies the whole picture onto the window now.
     void ShowPicture();
-    bool HasPicture() const;
 
 private:
     struct Connection;
