@@ -216,14 +216,20 @@ void TForm::EndBatch()
     const bool picture = FPicturePending && PaintPictureIntoServer();
     if (FPicturePending && !picture)
         FWindow->update();
+    const bool changes = FShapePending || FGeometryPending || picture;
+    const bool copied = changes && PaintedByServer() && FX11->ShowsPicture();
+    if (copied)
+        FX11->BeginUnexposedChanges();
     // Shape, then place: the order in which a tick makes them.
     if (FShapePending)
         ApplyShape();
     if (FGeometryPending)
         ApplyGeometry();
-    if (picture)
+    if (copied) {
         FX11->ShowPicture();
-    if (FShapePending || FGeometryPending || picture)
+        FX11->EndUnexposedChanges();
+    }
+    if (changes)
         FlushWindowRequests();
     FShapePending = false;
     FGeometryPending = false;

@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/shape.h>
@@ -32,6 +33,7 @@ public:
         xcb_connection_t* Server = nullptr;
         xcb_pixmap_t Picture = XCB_NONE;
         xcb_gcontext_t Context = XCB_NONE;
+        QRect Exposed;
     };
 
     static PaintedByServer& Instance()
@@ -44,7 +46,12 @@ public:
         return *filter;
     }
 
-    void Set(xcb_window_t window, const Shown& shown) { FWindows[window] = shown; }
+    void Set(xcb_window_t window, const Shown& shown)
+    {
+        const QRect exposed = FWindows[window].Exposed;
+        FWindows[window] = shown;
+        FWindows[window].Exposed = exposed;
+    }
     void Remove(xcb_window_t window) { FWindows.erase(window); }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
@@ -58,12 +65,17 @@ public:
         const auto found = FWindows.find(expose->window);
         if (found == FWindows.end() || !found->second.Handle || found->second.Picture == XCB_NONE)
             return false;
-        const Shown& shown = found->second;
-        xcb_copy_area(shown.Server, shown.Picture, expose->window, shown.Context, std::int16_t(expose->x),
-                      std::int16_t(expose->y), std::int16_t(expose->x), std::int16_t(expose->y), expose->width,
-                      expose->height);
-        if (expose->count == 0)
+        // One copy for each series of exposures: their bounding box.
+        Shown& shown = found->second;
+        shown.Exposed = shown.Exposed.united(QRect(expose->x, expose->y, expose->width, expose->height));
+        if (expose->count == 0) {
+            const QRect r = shown.Exposed;
+            xcb_copy_area(shown.Server, shown.Picture, expose->window, shown.Context, std::int16_t(r.x()),
+                          std::int16_t(r.y()), std::int16_t(r.x()), std::int16_t(r.y()), std::uint16_t(r.width()),
+                          std::uint16_t(r.height()));
             xcb_flush(shown.Server);
+            shown.Exposed = QRect();
+        }
         return shown.Handle->isExposed();
     }
 
@@ -107,6 +119,8 @@ struct X11WindowRequests::Connection {
     std::unordered_map<PictureKey, xcb_pixmap_t, PictureKeyHash> Pictures;
     xcb_gcontext_t Context = XCB_NONE;
     xcb_pixmap_t Shown = XCB_NONE;
+    // The events Qt asked for on the window.
+    std::uint32_t EventMask = 0;
 };
 
 std::unique_ptr<X11WindowRequests> X11WindowRequests::ForWindow(QWidget& Window)
@@ -163,8 +177,11 @@ bool X11WindowRequests::TakesPictures(std::uint32_t Window)
     const xcb_setup_t* setup = xcb_get_setup(c.Server);
     std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
         xcb_get_geometry_reply(c.Server, xcb_get_geometry(c.Server, Window), nullptr), &std::free);
-    if (!geometry || geometry->depth != 24 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(c.Server, xcb_get_window_attributes(c.Server, Window), nullptr), &std::free);
+    if (!geometry || !attributes || geometry->depth != 24 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
         return false;
+    c.EventMask = attributes->your_event_mask;
     bool fourBytes = false;
     for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0; xcb_format_next(&format))
         if (format.data->depth == 24)
@@ -226,6 +243,22 @@ bool X11WindowRequests::SetPicture(const TBitmap& Picture)
         PaintedByServer::Instance().Set(window, {FWindow.windowHandle(), c.Server, c.Shown, c.Context});
     }
     return true;
+}
+
+bool X11WindowRequests::ShowsPicture() const
+{
+    return FConnection->Shown != XCB_NONE && FConnection->PictureWindow == NativeWindow();
+}
+
+void X11WindowRequests::BeginUnexposedChanges()
+{
+    const std::uint32_t quiet = FConnection->EventMask & ~std::uint32_t(XCB_EVENT_MASK_EXPOSURE);
+    xcb_change_window_attributes(FConnection->Server, NativeWindow(), XCB_CW_EVENT_MASK, &quiet);
+}
+
+void X11WindowRequests::EndUnexposedChanges()
+{
+    xcb_change_window_attributes(FConnection->Server, NativeWindow(), XCB_CW_EVENT_MASK, &FConnection->EventMask);
 }
 
 void X11WindowRequests::ShowPicture()

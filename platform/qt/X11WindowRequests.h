@@ -37,6 +37,13 @@ public:
     bool SetPicture(const TBitmap& Picture);
     // Copies the whole picture onto the window now.
     void ShowPicture();
+    // True when the window shows a picture kept in the server.
+    bool ShowsPicture() const;
+    // Between these, the server sends no exposures of the window: changes
+    // that end with ShowPicture need none, and a reshape or a move would
+    // otherwise send one event per uncovered rectangle, hundreds a step.
+    void BeginUnexposedChanges();
+    void EndUnexposedChanges();
 
 private:
     struct Connection;
