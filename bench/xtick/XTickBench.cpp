@@ -46,7 +46,16 @@ struct ServerCost {
     double msPerTick = 0;
 };
 
-enum Step { Reshape = 1, ReshapeUnsorted = 2, Move = 4, PutImage = 8, TwoShapes = 16, ClippedImage = 32 };
+enum Step {
+    Reshape = 1, ReshapeUnsorted = 2, Move = 4, PutImage = 8, TwoShapes = 16, ClippedImage = 32,
+    // The frame's picture kept in a server pixmap as the window's background,
+    // switched before the reshape; the server paints what is uncovered.
+    BackgroundPicture = 64,
+    // Then the whole window repainted from that background.
+    ClearFromBackground = 128,
+    // The frame's picture copied from its server pixmap, no background.
+    CopyFromPicture = 256,
+};
 
 ServerCost serverCost(const std::string& what, int steps, int ticks)
 {
@@ -70,11 +79,18 @@ ServerCost serverCost(const std::string& what, int steps, int ticks)
     XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0,
                                  pixels.data(), 189, 271, 32, 0);
     const GC gc = XCreateGC(display, window, 0, nullptr);
+    std::vector<Pixmap> pictures;
+    for (int frame = 0; frame < 4; ++frame) {
+        pictures.push_back(XCreatePixmap(display, window, 189, 271, 24));
+        XPutImage(display, pictures.back(), gc, image, 0, 0, 0, 0, 189, 271);
+    }
     XSync(display, False);
 
     const double server0 = preciseCpuSeconds(session.ServerPid());
     int x = 300;
     for (int i = 0; i < ticks; ++i) {
+        if (steps & BackgroundPicture)
+            XSetWindowBackgroundPixmap(display, window, pictures[std::size_t(i % 4)]);
         // A diagonal step while following the mouse shows two frames.
         for (int shape = 0; shape < ((steps & TwoShapes) ? 2 : 1); ++shape)
             if (steps & (Reshape | ReshapeUnsorted)) {
@@ -93,9 +109,15 @@ ServerCost serverCost(const std::string& what, int steps, int ticks)
         }
         if (steps & (PutImage | ClippedImage))
             XPutImage(display, window, gc, image, 0, 0, 0, 0, 189, 271);
+        if (steps & CopyFromPicture)
+            XCopyArea(display, pictures[std::size_t(i % 4)], window, gc, 0, 0, 189, 271, 0, 0);
+        if (steps & ClearFromBackground)
+            XClearArea(display, window, 0, 0, 0, 0, False);
         XSync(display, False);
     }
     const double spent = preciseCpuSeconds(session.ServerPid()) - server0;
+    for (const Pixmap picture : pictures)
+        XFreePixmap(display, picture);
     image->data = nullptr;   // the vector owns the pixels
     XDestroyImage(image);
     XFreeGC(display, gc);
@@ -111,13 +133,20 @@ void serverShare(int ticks)
         serverCost("reshape + move", ReshapeUnsorted | Move, ticks),
         serverCost("reshape + move + 189 x 271 image", ReshapeUnsorted | Move | PutImage, ticks),
         serverCost("two reshapes + move + image (diagonal)", ReshapeUnsorted | TwoShapes | Move | PutImage, ticks),
+        serverCost("reshape + move, banded", Reshape | Move, ticks),
+        serverCost("background + reshape + move, banded", BackgroundPicture | Reshape | Move, ticks),
+        serverCost("background + reshape + move + clear", BackgroundPicture | Reshape | Move | ClearFromBackground,
+                   ticks),
+        serverCost("reshape + move + copy from a pixmap, banded", Reshape | Move | CopyFromPicture, ticks),
         serverCost("189 x 271 image alone", PutImage, ticks),
+        serverCost("189 x 271 copy from a pixmap alone", CopyFromPicture, ticks),
+        serverCost("189 x 271 clear from background alone", BackgroundPicture | ClearFromBackground, ticks),
         serverCost("the image through the frame as a clip", ClippedImage, ticks),
     };
     std::printf("\nXvfb's own CPU per tick for a bare client's requests (%d ticks; x 10 = %% of a core at 10 Hz)\n",
                 ticks);
     for (const ServerCost& c : costs)
-        std::printf("  %-38s %6.2f ms\n", c.what.c_str(), c.msPerTick);
+        std::printf("  %-44s %6.2f ms\n", c.what.c_str(), c.msPerTick);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/graphics/TBitmap.h"
 
 #include <algorithm>
+#include <cstring>
 #include <bit>
 #include <cstdlib>
 #include <span>
@@ -224,6 +225,12 @@ void ReadRows(const TBytes& b, const THeader& h, TBitmap& bitmap)
     for (int y = 0; y < h.Height; ++y) {
         const std::size_t fileRow = h.TopDown ? std::size_t(y) : std::size_t(h.Height - 1 - y);
         const std::uint8_t* row = pixels.data() + fileRow * rowBytes;
+        // Whole-byte pixels kept as stored: the file's row is the bitmap's.
+        // (A picture's start-up cost was mostly this loop, pixel by pixel.)
+        if (raw && (h.BitCount == 8 || h.BitCount == 16 || h.BitCount == 24)) {
+            std::memcpy(bitmap.ScanLine(y), row, std::size_t(h.Width) * std::size_t(h.BitCount / 8));
+            continue;
+        }
         for (int x = 0; x < h.Width; ++x) {
             const std::uint32_t stored = PixelCodec::ReadValue(row, x, h.BitCount);
             if (h.BitCount <= 24 && raw) {

@@ -144,10 +144,9 @@ void SoundPlayer::BusWatch::Remove()
     FBus.reset();
 }
 
-SoundPlayer::SoundPlayer(SoundOutput output) : FOutput(std::move(output))
-{
-    EnsureGstInit();
-}
+// GStreamer is loaded by the first Open: its registry and plugins cost the
+// process about ten megabytes, which a player given no sound never needs.
+SoundPlayer::SoundPlayer(SoundOutput output) : FOutput(std::move(output)) {}
 
 SoundPlayer::~SoundPlayer()
 {
@@ -189,6 +188,7 @@ SoundPlayer::PipelinePtr SoundPlayer::MakePipeline(const std::string& uri)
 void SoundPlayer::Open(const std::string& path)
 {
     Close();
+    EnsureGstInit();
     FFileName = path;
     FFailedOpen = true; // until the pipeline is ready
     PipelinePtr pipeline = MakePipeline(SoundUri(path));

@@ -29,6 +29,8 @@ void FormWindow::paintEvent(QPaintEvent* event)
     FForm.WindowPaint(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
     QPainter painter(this);
     painter.drawImage(r.topLeft(), ToQImage(FForm.Surface()), r);
+    painter.end();
+    FForm.WindowPainted();
 }
 
 namespace {

@@ -9,8 +9,10 @@
 #include "platform/qt/StayAbove.h"
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TPopupMenu.h"
+#include "platform/qt/X11WindowRequests.h"
 
 #include <QCursor>
+#include <QSize>
 #include <QWindow>
 
 #include <algorithm>
@@ -54,6 +56,7 @@ TForm::TForm(TComponent* AOwner)
 {
     InstallQtInputSource();
     FWindow = std::make_unique<FormWindow>(*this);
+    FX11 = X11WindowRequests::ForWindow(*FWindow);
     SetParentFont(false);
     FBrush->SetColor(FColor);
     FWidth = 320;
@@ -145,6 +148,7 @@ void TForm::ApplyWindowFlags()
     ApplyShape();
     if (wasVisible) {
         FWindow->show();
+        ResendShape();
         if (FFormStyle == fsStayOnTop)
             KeepAboveWithoutWindowManager(*FWindow);
     }
@@ -157,8 +161,10 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (FBatchDepth > 0)
         FGeometryPending = true;
-    else
+    else {
         ApplyGeometry();
+        FlushWindowRequests();
+    }
 }
 
 // One call for place and size: a frameless window's outer corner is its
@@ -169,8 +175,31 @@ void TForm::ApplyGeometry()
     // no negative size: a stored description may say anything, so keep what
     // reaches the window inside both (X keeps positions in 16 bits anyway).
     constexpr int Reach = 1 << 20;
-    FWindow->setGeometry(std::clamp(FLeft, -Reach, Reach), std::clamp(FTop, -Reach, Reach), std::max(FWidth, 0),
-                         std::max(FHeight, 0));
+    const int left = std::clamp(FLeft, -Reach, Reach), top = std::clamp(FTop, -Reach, Reach);
+    // A step of a shown window moves it and changes nothing else: one
+    // request, without Qt's rewrite of the window manager's size hints.
+    if (FX11 && FWindow->isVisible() && FWindow->size() == QSize(FWidth, FHeight)) {
+        FX11->Move(left, top);
+        return;
+    }
+    FWindow->setGeometry(left, top, std::max(FWidth, 0), std::max(FHeight, 0));
+}
+
+// The shape Qt holds may be older than the window's own.
+void TForm::ResendShape()
+{
+    if (FX11 && FWindowRgn) {
+        ApplyShape();
+        FlushWindowRequests();
+    }
+}
+
+void TForm::FlushWindowRequests()
+{
+    // Qt sends its queue only when its event loop next waits; a tick's
+    // requests go now, as one write.
+    if (FX11)
+        FX11->Flush();
 }
 
 TForm::TWindowUpdateBatch::TWindowUpdateBatch(TForm& Form) : FForm(Form)
@@ -187,13 +216,72 @@ void TForm::EndBatch()
 {
     if (--FBatchDepth > 0)
         return;
+    // The new picture is in the server before the shape changes and is
+    // copied onto the window right after the shape and the move, in the same
+    // write: the screen is never left with a mixed frame.
+    const bool picture = FPicturePending && PaintPictureIntoServer();
+    if (FPicturePending && !picture)
+        FWindow->update();
+    const bool changes = FShapePending || FGeometryPending || picture;
+    const bool copied = changes && PaintedByServer() && FX11->ShowsPicture();
+    if (copied)
+        FX11->BeginUnexposedChanges();
     // Shape, then place: the order in which a tick makes them.
     if (FShapePending)
         ApplyShape();
     if (FGeometryPending)
         ApplyGeometry();
+    if (copied) {
+        FX11->ShowPicture();
+        FX11->EndUnexposedChanges();
+    }
+    if (changes)
+        FlushWindowRequests();
     FShapePending = false;
     FGeometryPending = false;
+    FPicturePending = false;
+}
+
+// A shaped window Qt has shown once keeps its pictures in the X server: a
+// new frame is then a copy inside the server, not a repaint and a whole-window
+// upload through Qt's back buffer.
+bool TForm::PaintedByServer() const
+{
+    const QWindow* handle = FWindow->windowHandle();
+    return FX11 && FBorderStyle == bsNone && FBrush->Style() == bsClear && FWindowRgn && FWindow->isVisible()
+           && handle != nullptr && handle->isExposed();
+}
+
+bool TForm::PaintPictureIntoServer()
+{
+    if (!PaintedByServer())
+        return false;
+    PaintSurface();
+    return FX11->SetPicture(FSurface);
+}
+
+void TForm::PresentSoon()
+{
+    FPicturePending = true;
+    if (FBatchDepth > 0 || FPresentPosted)
+        return;
+    // Like an update: what changes together until the event loop comes
+    // round is shown at once.
+    FPresentPosted = true;
+    QMetaObject::invokeMethod(
+        FWindow.get(),
+        [this] {
+            FPresentPosted = false;
+            const TWindowUpdateBatch present(*this);
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm::WindowPainted()
+{
+    // What the server paints from by itself must be what Qt just showed.
+    if (PaintedByServer() && FX11->SetPicture(FSurface))
+        FlushWindowRequests();
 }
 
 void TForm::Show()
@@ -206,6 +294,7 @@ void TForm::Show()
         failure = std::current_exception();
     }
     FWindow->show();
+    ResendShape();
     FWindow->raise();
     FWindow->activateWindow();
     FWindow->setFocus();
@@ -253,11 +342,13 @@ void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)
     if (!sameShape) {
         if (FBatchDepth > 0)
             FShapePending = true;
-        else
+        else {
             ApplyShape();
+            FlushWindowRequests();
+        }
     }
     if (Redraw)
-        FWindow->update();
+        InvalidateArea(ClientRect());
 }
 
 void TForm::ApplyShape()
@@ -265,6 +356,12 @@ void TForm::ApplyShape()
     // The shape goes to the native window only: the window system clips what
     // is shown and where clicks land, and Qt need not clip every repaint to
     // hundreds of rectangles itself, as it would for a widget's mask.
+    // Qt gives a window it maps the shape it was last told: until then Qt
+    // keeps it, and the shapes of a shown window go straight to the server.
+    if (FX11 && FWindow->isVisible()) {
+        FX11->SetShape(FWindowRgn.get());
+        return;
+    }
     FWindow->createWinId();
     FWindow->windowHandle()->setMask(WindowMask());
 }
@@ -302,6 +399,10 @@ void TForm::WindowPaint(const TRect& Dirty)
 
 void TForm::InvalidateArea(const TRect& Area)
 {
+    if (PaintedByServer()) {
+        PresentSoon();
+        return;
+    }
     // Only the part inside the window needs painting; clipping first also
     // keeps a control placed far outside from overflowing Qt's arithmetic.
     const int left = std::max(Area.Left, 0), top = std::max(Area.Top, 0);
@@ -312,6 +413,11 @@ void TForm::InvalidateArea(const TRect& Area)
 
 void TForm::UpdateNow()
 {
+    if (PaintedByServer()) {
+        FPicturePending = true;
+        const TWindowUpdateBatch present(*this);
+        return;
+    }
     FWindow->repaint();
 }
 

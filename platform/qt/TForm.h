@@ -15,6 +15,7 @@
 class QRegion;
 class QWidget;
 class FormWindow;
+class X11WindowRequests;
 class TPopupMenu;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -117,6 +118,8 @@ public:
     void WindowClosed();
     // The window is at this place now, whoever moved it (a window manager too).
     void WindowMoved(int ALeft, int ATop);
+    // Qt painted the back buffer onto the window.
+    void WindowPainted();
 
 protected:
     void Dispatch(TMessage& Message) override;
@@ -126,8 +129,15 @@ private:
     void ApplyShape();
     void ApplyGeometry();
     void EndBatch();
+    void FlushWindowRequests();
+    void ResendShape();
+    bool PaintedByServer() const;
+    bool PaintPictureIntoServer();
+    void PresentSoon();
 
     std::unique_ptr<FormWindow> FWindow;
+    // Null off X11, where Qt's own calls shape and place the window.
+    std::unique_ptr<X11WindowRequests> FX11;
     TColor FColor = clBtnFace;
     std::unique_ptr<TBrush> FBrush;
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -143,4 +153,6 @@ private:
     int FBatchDepth = 0;
     bool FShapePending = false;
     bool FGeometryPending = false;
+    bool FPicturePending = false;
+    bool FPresentPosted = false;
 };
