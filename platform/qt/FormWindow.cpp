@@ -1,6 +1,5 @@
 #include "platform/qt/FormWindow.h"
 
-#include "platform/graphics/PixelScale.h"
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/TForm.h"
 #include "platform/qt/VirtualKeys.h"
@@ -29,17 +28,7 @@ void FormWindow::paintEvent(QPaintEvent* event)
     const QRect r = event->rect();
     FForm.WindowPaint(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
     QPainter painter(this);
-    const int scale = IntegerPixelRatio(devicePixelRatio());
-    if (scale > 1) {
-        // Each pixel a square of device pixels, exactly as the server is
-        // given the pictures; Qt's own scaling might blend the edges.
-        ScaleNearest(FForm.Surface(), scale, FScaledSurface);
-        QImage device = ToQImage(FScaledSurface);
-        device.setDevicePixelRatio(scale);
-        painter.drawImage(r.topLeft(), device, QRect(r.topLeft() * scale, r.size() * scale));
-    } else {
-        painter.drawImage(r.topLeft(), ToQImage(FForm.Surface()), r);
-    }
+    painter.drawImage(r.topLeft(), ToQImage(FForm.Surface()), r);
     painter.end();
     FForm.WindowPainted();
 }

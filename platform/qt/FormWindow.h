@@ -2,8 +2,6 @@
 // The Qt widget behind a form: it translates paint, input, palette and
 // close events for the form and shows the form's back buffer. It decides
 // nothing: the form's mouse router applies the input rules.
-#include "platform/graphics/TBitmap.h"
-
 #include <QWidget>
 
 class TForm;
@@ -33,6 +31,4 @@ private:
     void UpdateCursor(const QPoint& position);
 
     TForm& FForm;
-    // The back buffer at the device pixel ratio, where that is above 1.
-    TBitmap FScaledSurface;
 };
