@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <charconv>
 #include <cstring>
 #include <stdexcept>
 
@@ -14,6 +15,36 @@ int IntegerPixelRatio(double Ratio)
     // Far beyond any screen; keeps the sizes it multiplies in range.
     constexpr double Most = 16;
     return int(std::floor(std::min(Ratio, Most)));
+}
+
+namespace {
+
+std::string WholeFactor(std::string_view Entry)
+{
+    const std::size_t equals = Entry.find('=');
+    const std::string_view name = equals == std::string_view::npos ? std::string_view() : Entry.substr(0, equals + 1);
+    const std::string_view number = equals == std::string_view::npos ? Entry : Entry.substr(equals + 1);
+    // Read as Qt reads it, whatever the locale's decimal point.
+    double factor = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), factor);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size())
+        return std::string(Entry);
+    return std::string(name) + std::to_string(IntegerPixelRatio(factor));
+}
+
+} // namespace
+
+std::string WholeScaleFactors(std::string_view Factors)
+{
+    std::string result;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = Factors.find(';', start);
+        result += WholeFactor(Factors.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return result;
+        result += ';';
+        start = end + 1;
+    }
 }
 
 void ScaleNearest(const TBitmap& Picture, int Factor, TBitmap& Scaled)

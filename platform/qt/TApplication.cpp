@@ -51,12 +51,10 @@ private:
 std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
-        bool number = false;
-        const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
-        if (number)
-            qputenv("QT_SCALE_FACTOR", QByteArray::number(IntegerPixelRatio(asked)));
-    }
+    // Qt rounds only the ratio it finds itself, not the ones it is given.
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        if (qEnvironmentVariableIsSet(variable))
+            qputenv(variable, QByteArray::fromStdString(WholeScaleFactors(qgetenv(variable).toStdString())));
     return std::make_unique<GuardedApplication>(argc, argv);
 }
 

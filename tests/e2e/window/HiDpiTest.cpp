@@ -77,18 +77,19 @@ PictureCheck waitForScaledFrame(XSession& session, int windowX, int windowY, int
     return check;
 }
 
-// The program started past its dialog with a scale factor asked of Qt.
+// The program started past its dialog with a scale asked of Qt, for the
+// whole program or for the screen.
 class ScaledPlayer : public ::testing::Test {
 protected:
-    ScaledPlayer(const char* scaleFactor, int expectedRatio)
-        : FX(XSession::WindowManager::Absent, 1280, 1024), FScaleFactor(scaleFactor), FRatio(expectedRatio)
+    ScaledPlayer(const char* variable, const char* scale, int expectedRatio)
+        : FX(XSession::WindowManager::Absent, 1280, 1024), FVariable(variable), FScale(scale), FRatio(expectedRatio)
     {
     }
 
     void SetUp() override
     {
         SetRootColour(FX, kDesktop);
-        FPlayer = std::make_unique<PlayerSession>(FX, std::map<std::string, std::string> {{"QT_SCALE_FACTOR", FScaleFactor}});
+        FPlayer = std::make_unique<PlayerSession>(FX, std::map<std::string, std::string> {{FVariable, FScale}});
         std::string failure;
         ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
         FWindow = FPlayer->CharacterWindow();
@@ -140,7 +141,7 @@ protected:
     int Device(int logical) const { return logical * FRatio; }
 
     XSession FX;
-    std::string FScaleFactor;
+    std::string FVariable, FScale;
     int FRatio;
     std::unique_ptr<PlayerSession> FPlayer;
     Window FWindow = 0;
@@ -148,12 +149,27 @@ protected:
 
 class TwiceScaledWindow : public ScaledPlayer {
 protected:
-    TwiceScaledWindow() : ScaledPlayer("2", 2) {}
+    TwiceScaledWindow() : ScaledPlayer("QT_SCALE_FACTOR", "2", 2) {}
 };
 
-class FractionallyScaledWindow : public ScaledPlayer {
+struct FractionCase {
+    const char* name;
+    const char* variable;
+};
+
+const FractionCase kFractionCases[] = {
+    {"ProgramScale", "QT_SCALE_FACTOR"},
+    {"ScreenScale", "QT_SCREEN_SCALE_FACTORS"},
+};
+
+void PrintTo(const FractionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FractionallyScaledWindow : public ScaledPlayer, public ::testing::WithParamInterface<FractionCase> {
 protected:
-    FractionallyScaledWindow() : ScaledPlayer("1.5", 1) {}
+    FractionallyScaledWindow() : ScaledPlayer(GetParam().variable, "1.5", 1) {}
 };
 
 } // namespace
@@ -200,7 +216,7 @@ TEST_F(TwiceScaledWindow, TheMousesDeadBoxKeepsItsLogicalEdges)
     EXPECT_EQ(untilResting(3s).first, std::pair(40 - 16, 40));
 }
 
-TEST_F(FractionallyScaledWindow, DrawsAsAtRatioOne)
+TEST_P(FractionallyScaledWindow, DrawsAsAtRatioOne)
 {
     EXPECT_EQ(FX.Position(FWindow), std::pair(kStartX, kStartY));
     EXPECT_EQ(PixelsOf(FX.BoundingShape(FWindow)), FrameArt::Get().Outline(1));
@@ -214,3 +230,6 @@ TEST_F(FractionallyScaledWindow, DrawsAsAtRatioOne)
     }
     EXPECT_GT(places.back().first, kStartX) << "no step taken";
 }
+
+INSTANTIATE_TEST_SUITE_P(OneAndAHalf, FractionallyScaledWindow, ::testing::ValuesIn(kFractionCases),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -34,6 +34,28 @@ INSTANTIATE_TEST_SUITE_P(Ratios, WholePixelRatio, ::testing::Values(
     RatioCase{"Huge", 1e9, 16}
 ), [](const auto& info) { return std::string(info.param.Name); });
 
+struct FactorListCase {
+    const char* Name;
+    const char* Given;
+    const char* Whole;
+};
+
+class WholeFactorList : public ::testing::TestWithParam<FactorListCase> {};
+
+TEST_P(WholeFactorList, RoundsEachFactorDownAndKeepsNamesAndTheRest)
+{
+    EXPECT_EQ(WholeScaleFactors(GetParam().Given), GetParam().Whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, WholeFactorList, ::testing::Values(
+    FactorListCase{"OneFactor", "1.5", "1"},
+    FactorListCase{"WholeFactor", "2", "2"},
+    FactorListCase{"SeveralScreens", "1.5;2.5;3", "1;2;3"},
+    FactorListCase{"NamedScreens", "DP-1=1.75;HDMI-1=2.25", "DP-1=1;HDMI-1=2"},
+    FactorListCase{"NotANumber", "big;2.5", "big;2"},
+    FactorListCase{"Empty", "", ""}
+), [](const auto& info) { return std::string(info.param.Name); });
+
 const TBitmap& ThreeByTwo()
 {
     static const TBitmap& picture = [] () -> const TBitmap& {
