@@ -1,11 +1,11 @@
 #include "platform/graphics/PixelScale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <charconv>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 
 int IntegerPixelRatio(double Ratio)
