@@ -1,6 +1,7 @@
 #include "platform/qt/TApplication.h"
 
 #include "platform/base/TClassInfo.h"
+#include "platform/graphics/PixelScale.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/QtInputSource.h"
 #include "platform/qt/QtTimerDriver.h"
@@ -44,10 +45,23 @@ private:
     }
 };
 
+// Windows draw at whole device pixels per logical one: a pixel of a picture
+// becomes a square, never a blur. A fractional ratio, the screen's own or a
+// scale asked for, rounds down; Qt must know before it starts.
+std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    // Qt rounds only the ratio it finds itself, not the ones it is given.
+    for (const char* variable : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+        if (qEnvironmentVariableIsSet(variable))
+            qputenv(variable, QByteArray::fromStdString(WholeScaleFactors(qgetenv(variable).toStdString())));
+    return std::make_unique<GuardedApplication>(argc, argv);
+}
+
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), FQtApplication(std::make_unique<GuardedApplication>(argc, argv))
+    : TComponent(nullptr), FQtApplication(StartQt(argc, argv))
 {
     Application = this;
     InstallQtInputSource();

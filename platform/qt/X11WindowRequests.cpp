@@ -1,5 +1,6 @@
 #include "platform/qt/X11WindowRequests.h"
 
+#include "platform/graphics/PixelScale.h"
 #include "platform/graphics/TBitmap.h"
 
 #include <QAbstractNativeEventFilter>
@@ -84,7 +85,7 @@ private:
 };
 
 struct PictureKey {
-    int Width, Height;
+    int Width, Height, Scale;
     std::size_t Hash;
     friend bool operator==(const PictureKey&, const PictureKey&) = default;
 };
@@ -93,7 +94,7 @@ struct PictureKeyHash {
     std::size_t operator()(const PictureKey& key) const { return key.Hash ^ std::size_t(key.Width * 31 + key.Height); }
 };
 
-PictureKey KeyOf(const TBitmap& picture)
+PictureKey KeyOf(const TBitmap& picture, int scale)
 {
     const auto rowBytes = std::size_t(picture.Width()) * 4;
     std::size_t hash = 0;
@@ -101,7 +102,7 @@ PictureKey KeyOf(const TBitmap& picture)
         const std::string_view row(reinterpret_cast<const char*>(picture.ScanLine(y)), rowBytes);
         hash = hash * 1000003u ^ std::hash<std::string_view>()(row);
     }
-    return {picture.Width(), picture.Height(), hash};
+    return {picture.Width(), picture.Height(), scale, hash};
 }
 
 // More different pictures than a character has frames: the oldest go.
@@ -119,6 +120,8 @@ struct X11WindowRequests::Connection {
     std::unordered_map<PictureKey, xcb_pixmap_t, PictureKeyHash> Pictures;
     xcb_gcontext_t Context = XCB_NONE;
     xcb_pixmap_t Shown = XCB_NONE;
+    // A picture at the device pixel ratio, on its way to the server.
+    TBitmap Scaled;
     // The events Qt asked for on the window.
     std::uint32_t EventMask = 0;
 };
@@ -208,7 +211,8 @@ bool X11WindowRequests::SetPicture(const TBitmap& Picture)
     if (!TakesPictures(window))
         return false;
     Connection& c = *FConnection;
-    const PictureKey key = KeyOf(Picture);
+    const int scale = DeviceScale();
+    const PictureKey key = KeyOf(Picture, scale);
     auto found = c.Pictures.find(key);
     if (found == c.Pictures.end()) {
         if (c.Pictures.size() >= kMostPictures) {
@@ -221,19 +225,23 @@ bool X11WindowRequests::SetPicture(const TBitmap& Picture)
                     ++it;
                 }
         }
+        // Scaled once, here: showing it later is still one copy.
+        if (scale > 1)
+            ScaleNearest(Picture, scale, c.Scaled);
+        const TBitmap& device = scale > 1 ? c.Scaled : Picture;
         const xcb_pixmap_t pixmap = xcb_generate_id(c.Server);
-        xcb_create_pixmap(c.Server, 24, pixmap, window, std::uint16_t(Picture.Width()), std::uint16_t(Picture.Height()));
+        xcb_create_pixmap(c.Server, 24, pixmap, window, std::uint16_t(device.Width()), std::uint16_t(device.Height()));
         // In bands of rows that fit one request.
-        const auto rowBytes = std::uint32_t(Picture.Width()) * 4;
+        const auto rowBytes = std::uint32_t(device.Width()) * 4;
         const std::uint32_t most = xcb_get_maximum_request_length(c.Server) * 4 - 64;
         const int rowsPerRequest = std::max(1, int(std::min<std::uint32_t>(most / rowBytes, 1024)));
         std::vector<std::uint8_t> band;
-        for (int top = 0; top < Picture.Height(); top += rowsPerRequest) {
-            const int rows = std::min(rowsPerRequest, Picture.Height() - top);
+        for (int top = 0; top < device.Height(); top += rowsPerRequest) {
+            const int rows = std::min(rowsPerRequest, device.Height() - top);
             band.resize(std::size_t(rows) * rowBytes);
             for (int y = 0; y < rows; ++y)
-                std::memcpy(band.data() + std::size_t(y) * rowBytes, Picture.ScanLine(top + y), rowBytes);
-            xcb_put_image(c.Server, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, c.Context, std::uint16_t(Picture.Width()),
+                std::memcpy(band.data() + std::size_t(y) * rowBytes, device.ScanLine(top + y), rowBytes);
+            xcb_put_image(c.Server, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, c.Context, std::uint16_t(device.Width()),
                           std::uint16_t(rows), 0, std::int16_t(top), 0, 24, std::uint32_t(band.size()), band.data());
         }
         found = c.Pictures.emplace(key, pixmap).first;
@@ -266,7 +274,7 @@ void X11WindowRequests::ShowPicture()
     const Connection& c = *FConnection;
     if (c.Shown == XCB_NONE || c.PictureWindow != NativeWindow())
         return;
-    const QSize size = FWindow.size();
+    const QSize size = FWindow.size() * DeviceScale();
     xcb_copy_area(c.Server, c.Shown, c.PictureWindow, c.Context, 0, 0, 0, 0, std::uint16_t(size.width()),
                   std::uint16_t(size.height()));
 }
@@ -276,6 +284,13 @@ std::uint32_t X11WindowRequests::NativeWindow() const
 {
     FWindow.createWinId();
     return std::uint32_t(FWindow.windowHandle()->winId());
+}
+
+// The server counts device pixels; the form counts logical ones.
+int X11WindowRequests::DeviceScale() const
+{
+    FWindow.createWinId();
+    return IntegerPixelRatio(FWindow.windowHandle()->devicePixelRatio());
 }
 
 void X11WindowRequests::SetShape(HRGN Region)
@@ -289,9 +304,10 @@ void X11WindowRequests::SetShape(HRGN Region)
     // takes them as they come; no rectangles at all is the empty shape.
     std::vector<xcb_rectangle_t>& rects = FConnection->Rectangles;
     const int count = RegionRectCount(Region);
+    const int scale = DeviceScale();
     rects.resize(std::size_t(count));
     for (int i = 0; i < count; ++i) {
-        const RgnRect r = RegionRect(Region, i);
+        const RgnRect r = scale > 1 ? ScaledRect(RegionRect(Region, i), scale) : RegionRect(Region, i);
         rects[std::size_t(i)] = {std::int16_t(r.left), std::int16_t(r.top), std::uint16_t(r.right - r.left),
                                  std::uint16_t(r.bottom - r.top)};
     }
@@ -301,7 +317,8 @@ void X11WindowRequests::SetShape(HRGN Region)
 
 void X11WindowRequests::Move(int Left, int Top)
 {
-    const std::uint32_t position[] = {std::uint32_t(Left), std::uint32_t(Top)};
+    const int scale = DeviceScale();
+    const std::uint32_t position[] = {std::uint32_t(Left * scale), std::uint32_t(Top * scale)};
     xcb_configure_window(FConnection->Server, NativeWindow(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
 }
 

@@ -22,7 +22,10 @@ public:
     // nothing of it visible or clickable, a null one takes the shape off.
     void SetShape(HRGN Region);
     // Where the window's top-left corner goes on the screen; a window
-    // manager gets the request and moves its frame.
+    // manager gets the request and moves its frame. Shapes, places and
+    // pictures are the form's logical pixels: on a screen of more device
+    // pixels than logical ones they go to the server at the window's whole
+    // device pixel ratio, a picture's pixels as squares.
     void Move(int Left, int Top);
     // Sends what is queued now, without waiting for anything back.
     void Flush();
@@ -49,6 +52,7 @@ private:
     struct Connection;
     X11WindowRequests(QWidget& Window, std::unique_ptr<Connection> Connection);
     std::uint32_t NativeWindow() const;
+    int DeviceScale() const;
     bool TakesPictures(std::uint32_t Window);
     void DropPictures();
 

@@ -258,3 +258,8 @@ bool RegionsEqual(HRGN a, HRGN b)
         return a == b;
     return pixman_region32_equal(&a->region, &b->region);
 }
+
+RgnRect ScaledRect(const RgnRect& rect, int factor)
+{
+    return {rect.left * factor, rect.top * factor, rect.right * factor, rect.bottom * factor};
+}

@@ -79,3 +79,8 @@ bool RegionsEqual(HRGN a, HRGN b);
 
 // True when the rectangles are in the banded normal form described above.
 bool RectsInBandedNormalForm(const RgnRect* rects, int count);
+
+// The rectangle with every coordinate multiplied by a whole factor: a region
+// drawn at that many device pixels per logical one. Scaling keeps the order
+// and the bands of a region's rectangles, so they stay in normal form.
+RgnRect ScaledRect(const RgnRect& rect, int factor);

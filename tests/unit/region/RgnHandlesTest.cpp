@@ -189,3 +189,25 @@ TEST(Regions, EveryRegionMadeIsInBandedNormalForm)
     EXPECT_TRUE(RectsInBandedNormalForm(rects.data(), int(rects.size())));
     EXPECT_EQ(rects.size(), 4u);
 }
+
+// A region drawn at a whole number of device pixels per logical one.
+TEST(Regions, ScaledRectanglesCoverEachLogicalPixelAsASquareAndStayBanded)
+{
+    UniqueRgn region = CreateRectRgn(0, 0, 10, 10);
+    const UniqueRgn hole = CreateRectRgn(3, 3, 6, 6);
+    CombineRgn(region.get(), region.get(), hole.get(), RGN_XOR);
+    std::vector<RgnRect> scaled;
+    for (const RgnRect& r : rectsOf(region.get()))
+        scaled.push_back(ScaledRect(r, 2));
+    EXPECT_TRUE(RectsInBandedNormalForm(scaled.data(), int(scaled.size())));
+    const UniqueRgn device = unionOf(scaled);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            EXPECT_EQ(PtInRegion(device.get(), x, y), PtInRegion(region.get(), x / 2, y / 2)) << x << ", " << y;
+}
+
+TEST(Regions, ScalingARectangleMultipliesEveryEdgeNegativeOnesToo)
+{
+    EXPECT_EQ(ScaledRect({-3, 2, 5, 7}, 3), (RgnRect{-9, 6, 15, 21}));
+    EXPECT_EQ(ScaledRect({-3, 2, 5, 7}, 1), (RgnRect{-3, 2, 5, 7}));
+}
