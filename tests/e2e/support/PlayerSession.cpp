@@ -393,3 +393,120 @@ Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
     XSync(display, False);
     return cover;
 }
+
+std::string ShellQuoted(const std::string& word)
+{
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+bool PlayerSession::WaitForDialogClosed(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (FSession.MappedWindows(DialogTitle).size() > 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+bool PlayerSession::ChooseSound(const std::string& path, std::string& failure)
+{
+    // The torso lies inside the dead box: a following character stands still there.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const auto [x, y] = FSession.Position(FWindow);
+        Xdotool("mousemove " + std::to_string(x + 82) + " " + std::to_string(y + 120));
+        std::this_thread::sleep_for(250ms);
+        if (FSession.Position(FWindow) == std::pair(x, y))
+            break;
+    }
+    Xdotool("click 1");
+    const Window dialog = FSession.WaitForWindow(DialogTitle, 5s);
+    if (dialog == 0) {
+        failure = "the sound dialog did not appear";
+        return false;
+    }
+    if (!WaitForFocus(FSession, dialog, 3s)) {
+        failure = "the sound dialog did not take the keyboard focus";
+        return false;
+    }
+    std::this_thread::sleep_for(300ms);   // the folder has loaded
+    Xdotool("type --delay 5 " + ShellQuoted(path));
+    // The name field's completion list may take the first Return.
+    for (int attempt = 0; attempt < 3 && IsMapped(FSession, dialog); ++attempt) {
+        Xdotool("key Return");
+        const auto deadline = std::chrono::steady_clock::now() + 1500ms;
+        while (IsMapped(FSession, dialog) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+    }
+    if (IsMapped(FSession, dialog)) {
+        failure = "the sound dialog did not accept " + path;
+        return false;
+    }
+    return true;
+}
+
+std::vector<Window> MessageBoxes(XSession& session, Window character)
+{
+    Display* display = session.Connection();
+    XSync(display, False);
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> boxes;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return boxes;
+    for (unsigned int i = 0; i < count; ++i) {
+        const Window w = children[i];
+        XWindowAttributes attributes;
+        if (w == character || !XGetWindowAttributes(display, w, &attributes) || attributes.map_state != IsViewable
+            || attributes.override_redirect || attributes.width <= 1)
+            continue;
+        char* name = nullptr;
+        const bool isDialog = XFetchName(display, w, &name) && name != nullptr
+                              && std::string(name) == PlayerSession::DialogTitle;
+        if (name != nullptr)
+            XFree(name);
+        if (!isDialog)
+            boxes.push_back(w);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return boxes;
+}
+
+std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std::size_t count,
+                                        std::chrono::milliseconds timeout)
+{
+    std::vector<Window> boxes;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        boxes = MessageBoxes(session, character);
+        if (boxes.size() == count)
+            return boxes;
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return boxes;
+}
+
+std::string MessageBoxText(XSession& session, Window box)
+{
+    const std::string w = std::to_string(box);
+    RunWithDisplay(session, "xdotool windowfocus --sync " + w + " 2>/dev/null; sleep 0.1; xdotool key ctrl+c");
+    std::this_thread::sleep_for(200ms);
+    const std::string file = ArtifactPath("clipboard-" + w + ".txt");
+    RunWithDisplay(session, "timeout 3 xclip -o -selection clipboard > " + ShellQuoted(file) + " 2>/dev/null");
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return text;
+}
+
+void DismissMessageBox(XSession& session, Window box)
+{
+    RunWithDisplay(session, "xdotool windowfocus --sync " + std::to_string(box) + " 2>/dev/null; sleep 0.1; xdotool key Return");
+}

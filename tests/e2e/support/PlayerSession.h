@@ -112,6 +112,12 @@ public:
 
     // xdotool with DISPLAY set; its exit status.
     int Xdotool(const std::string& arguments);
+    // Clicks the figure, waits for the sound dialog, types the path and
+    // accepts it; false when the dialog did not come or did not close. The
+    // program's answer (a box, or nothing) is left to the caller to see.
+    bool ChooseSound(const std::string& path, std::string& failure);
+    // Waits until the file dialog is gone; false if it stayed.
+    bool WaitForDialogClosed(std::chrono::milliseconds timeout);
     // Right-clicks this window-relative point and waits for the menu.
     bool OpenMenuAt(int windowX, int windowY);
     // Moves down the menu to the item at this position (separators do not
@@ -127,3 +133,23 @@ private:
 
 // A folder under the build tree for screenshots a person can look at.
 std::string ArtifactPath(const std::string& name);
+
+// Shell quoting for a word handed to RunWithDisplay or Xdotool.
+std::string ShellQuoted(const std::string& word);
+
+// The program's message boxes now on screen (no window manager): mapped
+// top-level windows that are neither the character, the file dialog, a popup
+// nor the invisible group leader.
+std::vector<Window> MessageBoxes(XSession& session, Window character);
+
+// Waits until exactly the given number of message boxes show; the boxes
+// then on screen (possibly more or fewer than asked when the time ran out).
+std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std::size_t count,
+                                        std::chrono::milliseconds timeout);
+
+// A box's title and text as the user reads them: Ctrl+C in a message box
+// copies both to the clipboard, read back through xclip.
+std::string MessageBoxText(XSession& session, Window box);
+
+// Gives the box the focus and presses its default button.
+void DismissMessageBox(XSession& session, Window box);
