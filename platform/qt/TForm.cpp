@@ -10,6 +10,8 @@
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TPopupMenu.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QWindow>
 
@@ -164,7 +166,13 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
 // client corner, which is what the program's windows are.
 void TForm::ApplyGeometry()
 {
-    FWindow->setGeometry(FLeft, FTop, FWidth, FHeight);
+    // The form keeps any int it is given, but Qt computes the far edges as
+    // left + width - 1, which overflows near the ends of int; X holds only
+    // 16-bit places anyway, so the window gets the values clamped.
+    static constexpr int farthest = 1 << 24;
+    const auto place = [](int v) { return std::clamp(v, -farthest, farthest); };
+    const auto extent = [](int v) { return std::clamp(v, 0, TBitmap::MaxSide); };
+    FWindow->setGeometry(place(FLeft), place(FTop), extent(FWidth), extent(FHeight));
 }
 
 TForm::TWindowUpdateBatch::TWindowUpdateBatch(TForm& Form) : FForm(Form)

@@ -241,7 +241,8 @@ WindowSample SampleWindow(XSession& session, Window window)
     return sample;
 }
 
-PlayerSession::PlayerSession(XSession& session, const std::map<std::string, std::string>& extraEnvironment)
+PlayerSession::PlayerSession(XSession& session, const std::map<std::string, std::string>& extraEnvironment,
+                             const std::vector<std::string>& launcher)
     : FSession(session)
 {
     char pattern[] = "/tmp/zelvano-e2e-XXXXXX";
@@ -254,9 +255,9 @@ PlayerSession::PlayerSession(XSession& session, const std::map<std::string, std:
     environment["DISPLAY"] = session.DisplayName();
     environment["XDG_RUNTIME_DIR"] = FRuntimeDir;
     environment["QT_QPA_PLATFORM"] = "xcb";
-    FProcess = std::make_unique<ChildProcess>(
-        std::vector<std::string> {program != nullptr && *program != '\0' ? program : ZELVANO_PLAYER_PATH},
-        environment);
+    std::vector<std::string> command = launcher;
+    command.push_back(program != nullptr && *program != '\0' ? program : ZELVANO_PLAYER_PATH);
+    FProcess = std::make_unique<ChildProcess>(command, environment);
 }
 
 PlayerSession::~PlayerSession()
@@ -425,6 +426,7 @@ bool PlayerSession::ChooseSound(const std::string& path, std::string& failure)
     }
     Xdotool("click 1");
     const Window dialog = FSession.WaitForWindow(DialogTitle, 5s);
+    FDialog = dialog;
     if (dialog == 0) {
         failure = "the sound dialog did not appear";
         return false;
@@ -434,7 +436,18 @@ bool PlayerSession::ChooseSound(const std::string& path, std::string& failure)
         return false;
     }
     std::this_thread::sleep_for(300ms);   // the folder has loaded
-    Xdotool("type --delay 5 " + ShellQuoted(path));
+    const bool ascii = std::all_of(path.begin(), path.end(), [](char c) { return (unsigned char)c < 0x80; });
+    if (ascii) {
+        Xdotool("type --delay 5 " + ShellQuoted(path));
+    } else {
+        // xdotool types characters outside the keyboard map by remapping a
+        // key for each, and drops some; pasting gives the name whole.
+        const std::string file = FRuntimeDir + "/typed-name.txt";
+        std::ofstream(file, std::ios::binary) << path;
+        RunWithDisplay(FSession, "xclip -selection clipboard -i " + ShellQuoted(file));
+        std::this_thread::sleep_for(100ms);
+        Xdotool("key ctrl+v");
+    }
     // The name field's completion list may take the first Return.
     for (int attempt = 0; attempt < 3 && IsMapped(FSession, dialog); ++attempt) {
         Xdotool("key Return");
@@ -449,7 +462,7 @@ bool PlayerSession::ChooseSound(const std::string& path, std::string& failure)
     return true;
 }
 
-std::vector<Window> MessageBoxes(XSession& session, Window character)
+std::vector<Window> MessageBoxes(XSession& session, Window character, Window dialog)
 {
     Display* display = session.Connection();
     XSync(display, False);
@@ -462,16 +475,10 @@ std::vector<Window> MessageBoxes(XSession& session, Window character)
     for (unsigned int i = 0; i < count; ++i) {
         const Window w = children[i];
         XWindowAttributes attributes;
-        if (w == character || !XGetWindowAttributes(display, w, &attributes) || attributes.map_state != IsViewable
-            || attributes.override_redirect || attributes.width <= 1)
+        if (w == character || w == dialog || !XGetWindowAttributes(display, w, &attributes)
+            || attributes.map_state != IsViewable || attributes.override_redirect || attributes.width <= 1)
             continue;
-        char* name = nullptr;
-        const bool isDialog = XFetchName(display, w, &name) && name != nullptr
-                              && std::string(name) == PlayerSession::DialogTitle;
-        if (name != nullptr)
-            XFree(name);
-        if (!isDialog)
-            boxes.push_back(w);
+        boxes.push_back(w);
     }
     if (children != nullptr)
         XFree(children);
@@ -479,12 +486,12 @@ std::vector<Window> MessageBoxes(XSession& session, Window character)
 }
 
 std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std::size_t count,
-                                        std::chrono::milliseconds timeout)
+                                        std::chrono::milliseconds timeout, Window dialog)
 {
     std::vector<Window> boxes;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     do {
-        boxes = MessageBoxes(session, character);
+        boxes = MessageBoxes(session, character, dialog);
         if (boxes.size() == count)
             return boxes;
         std::this_thread::sleep_for(50ms);
@@ -492,21 +499,8 @@ std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std
     return boxes;
 }
 
-std::string MessageBoxText(XSession& session, Window box)
-{
-    const std::string w = std::to_string(box);
-    RunWithDisplay(session, "xdotool windowfocus --sync " + w + " 2>/dev/null; sleep 0.1; xdotool key ctrl+c");
-    std::this_thread::sleep_for(200ms);
-    const std::string file = ArtifactPath("clipboard-" + w + ".txt");
-    RunWithDisplay(session, "timeout 3 xclip -o -selection clipboard > " + ShellQuoted(file) + " 2>/dev/null");
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    return text;
-}
-
 void DismissMessageBox(XSession& session, Window box)
 {
-    RunWithDisplay(session, "xdotool windowfocus --sync " + std::to_string(box) + " 2>/dev/null; sleep 0.1; xdotool key Return");
+    const std::string w = std::to_string(box);
+    RunWithDisplay(session, "timeout 3 xdotool windowfocus --sync " + w + " key Return");
 }
