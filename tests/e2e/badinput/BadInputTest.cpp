@@ -208,8 +208,8 @@ protected:
         FLog = FFolder / "stderr.txt";
         FPlayer = std::make_unique<PlayerSession>(
             FX, FServer->ClientEnvironment(),
-            std::vector<std::string> {"sh", "-c", "exec \"$@\" 2>>" + ShellQuoted(FLog.string()), "sh", "setpriv",
-                                      "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search"});
+            StandardErrorTo(FLog.string(),
+                            {"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search"}));
         std::string failure;
         ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
         FWindow = FPlayer->CharacterWindow();
@@ -254,17 +254,7 @@ protected:
 
     std::vector<Window> boxes() { return MessageBoxes(FX, FWindow, FPlayer->LastDialog()); }
 
-    // The messages of the boxes the program has shown so far.
-    std::vector<std::string> shownErrors()
-    {
-        std::ifstream in(FLog);
-        std::vector<std::string> errors;
-        const std::string mark = "zelvano-player: error: ";
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind(mark, 0) == 0)
-                errors.push_back(line.substr(mark.size()));
-        return errors;
-    }
+    std::vector<std::string> shownErrors() { return ShownErrors(FLog.string()); }
 
     fs::path FFolder, FGood, FBad, FLog;
     std::unique_ptr<SoundServer> FServer;

@@ -395,6 +395,24 @@ Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
     return cover;
 }
 
+std::vector<std::string> StandardErrorTo(const std::string& path, const std::vector<std::string>& then)
+{
+    std::vector<std::string> launcher {"sh", "-c", "exec \"$@\" 2>>" + ShellQuoted(path), "sh"};
+    launcher.insert(launcher.end(), then.begin(), then.end());
+    return launcher;
+}
+
+std::vector<std::string> ShownErrors(const std::string& standardErrorPath)
+{
+    std::ifstream in(standardErrorPath);
+    std::vector<std::string> errors;
+    const std::string mark = "zelvano-player: error: ";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(mark, 0) == 0)
+            errors.push_back(line.substr(mark.size()));
+    return errors;
+}
+
 std::string ShellQuoted(const std::string& word)
 {
     std::string quoted = "'";

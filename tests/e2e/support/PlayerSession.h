@@ -140,6 +140,13 @@ private:
 // A folder under the build tree for screenshots a person can look at.
 std::string ArtifactPath(const std::string& name);
 
+// A launcher for PlayerSession that appends the program's standard error to
+// this file; followed by more launcher words when given.
+std::vector<std::string> StandardErrorTo(const std::string& path, const std::vector<std::string>& then = {});
+// The messages of the error boxes the program has shown, from its standard
+// error (a box's text cannot be read back from the X server).
+std::vector<std::string> ShownErrors(const std::string& standardErrorPath);
+
 // Shell quoting for a word handed to RunWithDisplay or Xdotool.
 std::string ShellQuoted(const std::string& word);
 
