@@ -304,7 +304,14 @@ void TForm::WindowPaint(const TRect& Dirty)
 
 void TForm::InvalidateArea(const TRect& Area)
 {
-    FWindow->update(Area.Left, Area.Top, Area.Width(), Area.Height());
+    // Only what lies on the window can be repainted. Clipping first also keeps
+    // Qt's edge arithmetic (left + width - 1) inside int for a child placed
+    // near the ends of int.
+    const int left = std::max(Area.Left, 0), top = std::max(Area.Top, 0);
+    const int right = std::min(Area.Right, std::clamp(FWidth, 0, TBitmap::MaxSide));
+    const int bottom = std::min(Area.Bottom, std::clamp(FHeight, 0, TBitmap::MaxSide));
+    if (right > left && bottom > top)
+        FWindow->update(left, top, right - left, bottom - top);
 }
 
 void TForm::UpdateNow()

@@ -51,6 +51,14 @@ TEST(TFormWindow, BoundsAtTheEndsOfIntReachTheWindowClamped)
     form.SetBounds(INT_MAX, INT_MAX, 2, 3);
     EXPECT_EQ(form.Widget()->geometry().size(), QSize(2, 3));
     EXPECT_GT(form.Widget()->geometry().left(), 1000);
+
+    // A child so placed asks its parent to repaint where it was and is.
+    TForm parent(nullptr);
+    parent.SetBounds(0, 0, 50, 40);
+    form.SetParent(&parent);
+    form.SetBounds(0, 0, 2, INT_MIN);
+    form.SetBounds(3, 5, 2, 6);
+    EXPECT_EQ(form.Top(), 5);
 }
 
 TEST(TFormWindow, WithoutABatchEveryShapeAndMoveIsAppliedAtOnce)
