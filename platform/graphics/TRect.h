@@ -3,6 +3,7 @@
 #include "platform/graphics/TPoint.h"
 
 #include <algorithm>
+#include <climits>
 
 struct TRect {
     int Left = 0;
@@ -42,4 +43,13 @@ inline bool OffsetRect(TRect* R, int dx, int dy)
     *R = R->Offset(dx, dy);
     return true;
 }
-inline TRect Bounds(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
+// A far edge beyond int stops at its end: stored sizes may hold any int.
+inline int SaturatedSum(int a, int b)
+{
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+inline TRect Bounds(int left, int top, int width, int height)
+{
+    return {left, top, SaturatedSum(left, width), SaturatedSum(top, height)};
+}

@@ -4,9 +4,9 @@ target_link_libraries(bmpio_tests PRIVATE zelvano_graphics GTest::gtest_main)
 gtest_discover_tests(bmpio_tests DISCOVERY_MODE PRE_TEST)
 
 # The refused files once more under valgrind: nothing is read that the file
-# did not give.
+# did not give. Valgrind cannot run a program built with the sanitizers.
 find_program(VALGRIND valgrind)
-if(VALGRIND)
+if(VALGRIND AND NOT ZELVANO_SANITIZE)
   add_test(NAME BmpReaderRefusesBadFilesWithoutUninitialisedReads
            COMMAND ${VALGRIND} --error-exitcode=1 --quiet $<TARGET_FILE:bmpio_tests>
                    --gtest_filter=BmpReader/BadData.*:BmpReader.Rle*)
