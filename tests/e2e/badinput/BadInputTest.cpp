@@ -4,7 +4,7 @@
 // walking while the box is up, later start attempts add no boxes, and a
 // good file chosen afterwards plays.
 //
-// The program runs without the permission-override capabilities root has,
+// Under root the program runs without the permission-override capabilities,
 // as a user's program would, so an unreadable file is unreadable to it. Each
 // box it shows is also a line on its standard error, which tells the box's
 // text (a message box's text cannot be read back from the X server).
@@ -204,12 +204,14 @@ protected:
         FBad = GetParam().make(FFolder);
 
         SetRootColour(FX, kStartedDesktop);
-        // Standard error to a file; without the capabilities that let root read any file.
+        // Standard error to a file; for root, without the capabilities that
+        // let it read any file (a user has none to drop).
         FLog = FFolder / "stderr.txt";
-        FPlayer = std::make_unique<PlayerSession>(
-            FX, FServer->ClientEnvironment(),
-            StandardErrorTo(FLog.string(),
-                            {"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search"}));
+        std::vector<std::string> withoutOverride;
+        if (geteuid() == 0)
+            withoutOverride = {"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search"};
+        FPlayer = std::make_unique<PlayerSession>(FX, FServer->ClientEnvironment(),
+                                                  StandardErrorTo(FLog.string(), withoutOverride));
         std::string failure;
         ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
         FWindow = FPlayer->CharacterWindow();

@@ -8,6 +8,7 @@
 #include "tests/e2e/support/PlayerSession.h"
 #include "tests/support/WavFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
