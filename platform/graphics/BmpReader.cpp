@@ -222,7 +222,8 @@ void ReadRows(const TBytes& b, const THeader& h, TBitmap& bitmap)
     const auto rowBytes = static_cast<std::size_t>(PixelCodec::BytesPerRow(h.Format, h.Width));
     const auto pixels = b.Range(h.PixelsAt, rowBytes * static_cast<std::size_t>(h.Height));
     const bool raw = StandardMasks(h);
-    for (int y = 0; y < h.Height; ++y) {
+    // A zero-wide picture has rows without bytes: nothing to read.
+    for (int y = 0; y < h.Height && h.Width > 0; ++y) {
         const std::size_t fileRow = h.TopDown ? std::size_t(y) : std::size_t(h.Height - 1 - y);
         const std::uint8_t* row = pixels.data() + fileRow * rowBytes;
         // Whole-byte pixels kept as stored: the file's row is the bitmap's.

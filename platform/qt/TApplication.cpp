@@ -15,6 +15,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <iostream>
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -163,6 +165,8 @@ void TApplication::showPendingErrors()
 
 void TApplication::ShowException(const std::exception& E)
 {
+    // Also on standard error, where a session's log keeps it after the box is gone.
+    std::cerr << "zelvano-player: error: " << E.what() << std::endl;
     if (FPresenter) {
         FPresenter(FTitle, E.what());
         return;

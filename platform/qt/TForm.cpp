@@ -11,6 +11,8 @@
 #include "platform/qt/TPopupMenu.h"
 #include "platform/qt/X11WindowRequests.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QSize>
 #include <QWindow>

@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
+namespace {
+constexpr std::int64_t kMaxFuzzedPixels = 2048 * 2048;
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     TMemoryStream stream(std::vector<std::uint8_t>(data, data + size));
@@ -18,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Exception&) {
         return 0;
     }
+    // A few hundred bytes of RLE may unpack to the reader's limit of pixels;
+    // converting such a picture is linear and sound, only too slow for a
+    // fuzzing run, so large pictures end here.
+    if (std::int64_t(bitmap.Width()) * bitmap.Height() > kMaxFuzzedPixels)
+        return 0;
     RgnDataPtr block;
     std::int32_t length = 0;
     try {

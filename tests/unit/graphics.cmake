@@ -5,6 +5,7 @@ add_executable(graphics_tests
   ${CMAKE_CURRENT_LIST_DIR}/graphics/PictureText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/PixelScaleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/RasterOpsTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/graphics/TRectTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/TBitmapChangeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/TBitmapTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/TCanvasLinesTest.cpp

@@ -5,6 +5,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 QRegion nativeShape(const TForm& form)
@@ -35,6 +37,28 @@ TEST(TFormWindow, ShapesAndMovesInABatchReachTheWindowOnceWithTheLastValues)
     }
     EXPECT_EQ(nativeShape(form), QRegion(2, 2, 7, 4));
     EXPECT_EQ(form.Widget()->geometry().topLeft() - before, QPoint(8, 16));
+}
+
+// A stored form may hold any int; the window must not overflow Qt's edges.
+TEST(TFormWindow, BoundsAtTheEndsOfIntReachTheWindowClamped)
+{
+    TForm form(nullptr);
+    form.SetBorderStyle(bsNone);
+    form.SetBounds(INT_MIN, INT_MIN, 2, INT_MIN);
+    EXPECT_EQ(form.Left(), INT_MIN) << "the form keeps the value it was given";
+    EXPECT_EQ(form.Widget()->geometry().height(), 0);
+    EXPECT_LT(form.Widget()->geometry().top(), -1000);
+    form.SetBounds(INT_MAX, INT_MAX, 2, 3);
+    EXPECT_EQ(form.Widget()->geometry().size(), QSize(2, 3));
+    EXPECT_GT(form.Widget()->geometry().left(), 1000);
+
+    // A child so placed asks its parent to repaint where it was and is.
+    TForm parent(nullptr);
+    parent.SetBounds(0, 0, 50, 40);
+    form.SetParent(&parent);
+    form.SetBounds(0, 0, 2, INT_MIN);
+    form.SetBounds(3, 5, 2, 6);
+    EXPECT_EQ(form.Top(), 5);
 }
 
 TEST(TFormWindow, WithoutABatchEveryShapeAndMoveIsAppliedAtOnce)

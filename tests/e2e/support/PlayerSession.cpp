@@ -241,7 +241,8 @@ WindowSample SampleWindow(XSession& session, Window window)
     return sample;
 }
 
-PlayerSession::PlayerSession(XSession& session, const std::map<std::string, std::string>& extraEnvironment)
+PlayerSession::PlayerSession(XSession& session, const std::map<std::string, std::string>& extraEnvironment,
+                             const std::vector<std::string>& launcher)
     : FSession(session)
 {
     char pattern[] = "/tmp/zelvano-e2e-XXXXXX";
@@ -254,9 +255,9 @@ PlayerSession::PlayerSession(XSession& session, const std::map<std::string, std:
     environment["DISPLAY"] = session.DisplayName();
     environment["XDG_RUNTIME_DIR"] = FRuntimeDir;
     environment["QT_QPA_PLATFORM"] = "xcb";
-    FProcess = std::make_unique<ChildProcess>(
-        std::vector<std::string> {program != nullptr && *program != '\0' ? program : ZELVANO_PLAYER_PATH},
-        environment);
+    std::vector<std::string> command = launcher;
+    command.push_back(program != nullptr && *program != '\0' ? program : ZELVANO_PLAYER_PATH);
+    FProcess = std::make_unique<ChildProcess>(command, environment);
 }
 
 PlayerSession::~PlayerSession()
@@ -392,4 +393,132 @@ Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
     XRaiseWindow(display, cover);
     XSync(display, False);
     return cover;
+}
+
+std::vector<std::string> StandardErrorTo(const std::string& path, const std::vector<std::string>& then)
+{
+    std::vector<std::string> launcher {"sh", "-c", "exec \"$@\" 2>>" + ShellQuoted(path), "sh"};
+    launcher.insert(launcher.end(), then.begin(), then.end());
+    return launcher;
+}
+
+std::vector<std::string> ShownErrors(const std::string& standardErrorPath)
+{
+    std::ifstream in(standardErrorPath);
+    std::vector<std::string> errors;
+    const std::string mark = "zelvano-player: error: ";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(mark, 0) == 0)
+            errors.push_back(line.substr(mark.size()));
+    return errors;
+}
+
+std::string ShellQuoted(const std::string& word)
+{
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+bool PlayerSession::WaitForDialogClosed(std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (FSession.MappedWindows(DialogTitle).size() > 0) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+bool PlayerSession::ChooseSound(const std::string& path, std::string& failure)
+{
+    // The torso lies inside the dead box: a following character stands still there.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const auto [x, y] = FSession.Position(FWindow);
+        Xdotool("mousemove " + std::to_string(x + 82) + " " + std::to_string(y + 120));
+        std::this_thread::sleep_for(250ms);
+        if (FSession.Position(FWindow) == std::pair(x, y))
+            break;
+    }
+    Xdotool("click 1");
+    const Window dialog = FSession.WaitForWindow(DialogTitle, 5s);
+    FDialog = dialog;
+    if (dialog == 0) {
+        failure = "the sound dialog did not appear";
+        return false;
+    }
+    if (!WaitForFocus(FSession, dialog, 3s)) {
+        failure = "the sound dialog did not take the keyboard focus";
+        return false;
+    }
+    std::this_thread::sleep_for(300ms);   // the folder has loaded
+    const bool ascii = std::all_of(path.begin(), path.end(), [](char c) { return (unsigned char)c < 0x80; });
+    if (ascii) {
+        Xdotool("type --delay 5 " + ShellQuoted(path));
+    } else {
+        // xdotool types characters outside the keyboard map by remapping a
+        // key for each, and drops some; pasting gives the name whole.
+        const std::string file = FRuntimeDir + "/typed-name.txt";
+        std::ofstream(file, std::ios::binary) << path;
+        RunWithDisplay(FSession, "xclip -selection clipboard -i " + ShellQuoted(file));
+        std::this_thread::sleep_for(100ms);
+        Xdotool("key ctrl+v");
+    }
+    // The name field's completion list may take the first Return.
+    for (int attempt = 0; attempt < 3 && IsMapped(FSession, dialog); ++attempt) {
+        Xdotool("key Return");
+        const auto deadline = std::chrono::steady_clock::now() + 1500ms;
+        while (IsMapped(FSession, dialog) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+    }
+    if (IsMapped(FSession, dialog)) {
+        failure = "the sound dialog did not accept " + path;
+        return false;
+    }
+    return true;
+}
+
+std::vector<Window> MessageBoxes(XSession& session, Window character, Window dialog)
+{
+    Display* display = session.Connection();
+    XSync(display, False);
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> boxes;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return boxes;
+    for (unsigned int i = 0; i < count; ++i) {
+        const Window w = children[i];
+        XWindowAttributes attributes;
+        if (w == character || w == dialog || !XGetWindowAttributes(display, w, &attributes)
+            || attributes.map_state != IsViewable || attributes.override_redirect || attributes.width <= 1)
+            continue;
+        boxes.push_back(w);
+    }
+    if (children != nullptr)
+        XFree(children);
+    return boxes;
+}
+
+std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std::size_t count,
+                                        std::chrono::milliseconds timeout, Window dialog)
+{
+    std::vector<Window> boxes;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+        boxes = MessageBoxes(session, character, dialog);
+        if (boxes.size() == count)
+            return boxes;
+        std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    return boxes;
+}
+
+void DismissMessageBox(XSession& session, Window box)
+{
+    const std::string w = std::to_string(box);
+    RunWithDisplay(session, "timeout 3 xdotool windowfocus --sync " + w + " key Return");
 }

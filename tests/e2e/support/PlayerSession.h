@@ -99,7 +99,10 @@ public:
     static constexpr const char* DialogTitle = "ＹＥＡＨ！ホットなサウンド聴かせてくれヨっ！";
 
     // Extra environment reaches the program too (a sound server's address).
-    explicit PlayerSession(XSession& session, const std::map<std::string, std::string>& extraEnvironment = {});
+    // A launcher, when given, runs the program (for example setpriv, to start
+    // it without the privileges the tests run with).
+    explicit PlayerSession(XSession& session, const std::map<std::string, std::string>& extraEnvironment = {},
+                           const std::vector<std::string>& launcher = {});
     ~PlayerSession();
 
     // Waits for the start dialog and cancels it with Escape, then waits for
@@ -112,6 +115,14 @@ public:
 
     // xdotool with DISPLAY set; its exit status.
     int Xdotool(const std::string& arguments);
+    // Clicks the figure, waits for the sound dialog, types the path and
+    // accepts it; false when the dialog did not come or did not close. The
+    // program's answer (a box, or nothing) is left to the caller to see.
+    bool ChooseSound(const std::string& path, std::string& failure);
+    // Waits until the file dialog is gone; false if it stayed.
+    bool WaitForDialogClosed(std::chrono::milliseconds timeout);
+    // The sound dialog ChooseSound last opened (0 before).
+    Window LastDialog() const { return FDialog; }
     // Right-clicks this window-relative point and waits for the menu.
     bool OpenMenuAt(int windowX, int windowY);
     // Moves down the menu to the item at this position (separators do not
@@ -123,7 +134,32 @@ private:
     std::string FRuntimeDir;
     std::unique_ptr<ChildProcess> FProcess;
     Window FWindow = 0;
+    Window FDialog = 0;
 };
 
 // A folder under the build tree for screenshots a person can look at.
 std::string ArtifactPath(const std::string& name);
+
+// A launcher for PlayerSession that appends the program's standard error to
+// this file; followed by more launcher words when given.
+std::vector<std::string> StandardErrorTo(const std::string& path, const std::vector<std::string>& then = {});
+// The messages of the error boxes the program has shown, from its standard
+// error (a box's text cannot be read back from the X server).
+std::vector<std::string> ShownErrors(const std::string& standardErrorPath);
+
+// Shell quoting for a word handed to RunWithDisplay or Xdotool.
+std::string ShellQuoted(const std::string& word);
+
+// The program's message boxes now on screen (no window manager): mapped
+// top-level windows that are neither the character, the given file dialog, a
+// popup nor the invisible group leader. The file dialog's own warnings carry
+// its title, so the dialog is told by its window, not by its title.
+std::vector<Window> MessageBoxes(XSession& session, Window character, Window dialog = 0);
+
+// Waits until exactly the given number of message boxes show; the boxes
+// then on screen (possibly more or fewer than asked when the time ran out).
+std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std::size_t count,
+                                        std::chrono::milliseconds timeout, Window dialog = 0);
+
+// Gives the box the focus and presses its default button.
+void DismissMessageBox(XSession& session, Window box);

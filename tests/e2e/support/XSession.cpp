@@ -133,6 +133,15 @@ void XSession::StopWindowManager()
     FWindowManager = -1;
 }
 
+void XSession::KillServer()
+{
+    if (FDisplay != nullptr)
+        XCloseDisplay(FDisplay);
+    FDisplay = nullptr;
+    if (FServer > 0)
+        kill(FServer, SIGKILL);
+}
+
 XSession::~XSession()
 {
     if (FDisplay != nullptr)

@@ -37,6 +37,9 @@ public:
     // stops it again, so one server can be measured with and without it.
     void StartWindowManager();
     void StopWindowManager();
+    // Kills the X server outright, as a crash would; the test's own
+    // connection is closed first, so only the program sees it break.
+    void KillServer();
     // The window manager's process, -1 when none runs.
     pid_t WindowManagerPid() const { return FWindowManager; }
 
