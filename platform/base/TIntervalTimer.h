@@ -1,7 +1,7 @@
 #pragma once
-// The class library's timer for components that link no window system: the
-// same Enabled, Interval and OnTimer as the window layer's TTimer, ticking
-// through the installed TimerDriver. It ticks while it is enabled, has a
+// The class library's periodic timer for components that link no window
+// system, ticking through the installed TimerDriver (the window layer's
+// TTimer is this timer on Qt's driver). It ticks while it is enabled, has a
 // positive interval and a handler, and is neither being loaded nor designed.
 #include "platform/base/TComponent.h"
 #include "platform/base/TEvent.h"

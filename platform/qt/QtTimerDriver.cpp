@@ -13,6 +13,8 @@ class QtTickSource : public TickSource {
 public:
     explicit QtTickSource(std::function<void()> OnTick)
     {
+        // The walk is stepped by such a timer; a coarse one would let steps drift by 5 %.
+        FTimer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&FTimer, &QTimer::timeout, std::move(OnTick));
     }
     void Start(std::uint32_t Interval) override

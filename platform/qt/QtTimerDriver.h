@@ -1,6 +1,5 @@
 #pragma once
-// Ticks of the pure components' timers on QTimer, so they keep coming inside
-// modal loops as the window layer's TTimer does.
+// Ticks of the timers on QTimer, so they keep coming inside modal loops.
 
 // Installs the driver; safe to call again.
 void InstallQtTimerDriver();
