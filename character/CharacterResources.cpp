@@ -1,25 +1,11 @@
 #include "character/CharacterResources.h"
 
 #include "platform/base/Exception.h"
-
-#include <QFile>
-
-namespace {
-
-std::vector<std::uint8_t> resource(const QString& path, const std::string& name)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception("資源 " + name + " がありません");
-    const QByteArray bytes = file.readAll();
-    return {bytes.begin(), bytes.end()};
-}
-
-} // namespace
+#include "platform/qt/Desktop.h"
 
 std::string CharacterDescription()
 {
-    const std::vector<std::uint8_t> bytes = resource(":/character/Zelvanowindow1.dfm", "Zelvanowindow1.dfm");
+    const std::vector<std::uint8_t> bytes = ReadBuiltInResource(":/character/Zelvanowindow1.dfm", "Zelvanowindow1.dfm");
     return {bytes.begin(), bytes.end()};
 }
 
@@ -28,5 +14,5 @@ std::vector<std::uint8_t> CharacterAsset(const std::string& Name)
     // Asset names are plain file names; anything else cannot name a resource of ours.
     if (Name.empty() || Name.find('/') != std::string::npos)
         throw Exception("資源 " + Name + " がありません");
-    return resource(":/assets/" + QString::fromStdString(Name), Name);
+    return ReadBuiltInResource(":/assets/" + Name, Name);
 }

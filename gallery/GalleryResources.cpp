@@ -1,25 +1,11 @@
 #include "gallery/GalleryResources.h"
 
 #include "platform/base/Exception.h"
-
-#include <QFile>
-
-namespace {
-
-std::vector<std::uint8_t> resource(const QString& path, const std::string& name)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Exception("資源 " + name + " がありません");
-    const QByteArray bytes = file.readAll();
-    return {bytes.begin(), bytes.end()};
-}
-
-} // namespace
+#include "platform/qt/Desktop.h"
 
 std::string GalleryDescription()
 {
-    const std::vector<std::uint8_t> bytes = resource(":/gallery/Gallery.dfm", "Gallery.dfm");
+    const std::vector<std::uint8_t> bytes = ReadBuiltInResource(":/gallery/Gallery.dfm", "Gallery.dfm");
     return {bytes.begin(), bytes.end()};
 }
 
@@ -29,6 +15,6 @@ std::vector<std::uint8_t> GalleryAsset(const std::string& Name)
     if (Name.empty() || Name.find('/') != std::string::npos)
         throw Exception("資源 " + Name + " がありません");
     if (Name == FrameWindowFile)
-        return resource(":/gallery/" + QString::fromStdString(Name), Name);
-    return resource(":/gallery/art/" + QString::fromStdString(Name), Name);
+        return ReadBuiltInResource(":/gallery/" + Name, Name);
+    return ReadBuiltInResource(":/gallery/art/" + Name, Name);
 }

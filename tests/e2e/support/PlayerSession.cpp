@@ -267,23 +267,22 @@ PlayerSession::~PlayerSession()
     std::filesystem::remove_all(FRuntimeDir, ignored);
 }
 
-bool PlayerSession::StartPastDialog(std::string& failure)
+Window PlayerSession::FocusedStartDialog(std::string& failure)
 {
     const Window dialog = FSession.WaitForWindow(DialogTitle, 10s);
     if (dialog == 0) {
         failure = "the start dialog did not appear";
-        return false;
+        return 0;
     }
     if (!WaitForFocus(FSession, dialog, 3s)) {
         failure = "the start dialog did not take the keyboard focus";
-        return false;
+        return 0;
     }
-    Xdotool("key Escape");
-    FWindow = FSession.WaitForWindow(WindowTitle, 5s);
-    if (FWindow == 0) {
-        failure = "the character window did not appear after Escape";
-        return false;
-    }
+    return dialog;
+}
+
+bool PlayerSession::CharacterWindowFocused(std::string& failure)
+{
     if (!WaitForFocus(FSession, FWindow, 3s)) {
         failure = "the character window did not take the keyboard focus";
         return false;
@@ -291,17 +290,24 @@ bool PlayerSession::StartPastDialog(std::string& failure)
     return true;
 }
 
+bool PlayerSession::StartPastDialog(std::string& failure)
+{
+    if (FocusedStartDialog(failure) == 0)
+        return false;
+    Xdotool("key Escape");
+    FWindow = FSession.WaitForWindow(WindowTitle, 5s);
+    if (FWindow == 0) {
+        failure = "the character window did not appear after Escape";
+        return false;
+    }
+    return CharacterWindowFocused(failure);
+}
+
 bool PlayerSession::StartWithSound(const std::string& path, std::string& failure)
 {
-    const Window dialog = FSession.WaitForWindow(DialogTitle, 10s);
-    if (dialog == 0) {
-        failure = "the start dialog did not appear";
+    const Window dialog = FocusedStartDialog(failure);
+    if (dialog == 0)
         return false;
-    }
-    if (!WaitForFocus(FSession, dialog, 3s)) {
-        failure = "the start dialog did not take the keyboard focus";
-        return false;
-    }
     Xdotool("type --delay 2 '" + path + "'");
     // The name field's completion list may take the first Return.
     for (int attempt = 0; attempt < 3 && IsMapped(FSession, dialog); ++attempt) {
@@ -326,11 +332,7 @@ bool PlayerSession::StartWithSound(const std::string& path, std::string& failure
         failure = "the character window did not appear after the sound was chosen";
         return false;
     }
-    if (!WaitForFocus(FSession, FWindow, 3s)) {
-        failure = "the character window did not take the keyboard focus";
-        return false;
-    }
-    return true;
+    return CharacterWindowFocused(failure);
 }
 
 int PlayerSession::Xdotool(const std::string& arguments)

@@ -130,6 +130,10 @@ public:
     void ChooseMenuItem(int index);
 
 private:
+    // The start dialog once it has the keyboard focus, or 0 with failure set.
+    Window FocusedStartDialog(std::string& failure);
+    // Waits for the character window, found already, to take the focus.
+    bool CharacterWindowFocused(std::string& failure);
     XSession& FSession;
     std::string FRuntimeDir;
     std::unique_ptr<ChildProcess> FProcess;
