@@ -57,13 +57,17 @@ enum Step {
     CopyFromPicture = 256,
 };
 
-ServerCost serverCost(const std::string& what, int steps, int ticks)
+// Margin > 0: the window is that much larger on every side than the frame,
+// and a step moves the frame's shape and picture inside it; the window
+// itself moves only when the frame would leave it, recentring the frame.
+ServerCost serverCost(const std::string& what, int steps, int ticks, int margin = 0)
 {
     XSession session;
     Display* display = session.Connection();
     XSetWindowAttributes attributes {};
     attributes.background_pixmap = None;
-    const Window window = XCreateWindow(display, DefaultRootWindow(display), 300, 200, 189, 271, 0, CopyFromParent,
+    const Window window = XCreateWindow(display, DefaultRootWindow(display), 300 - margin, 200 - margin,
+                                        unsigned(189 + 2 * margin), unsigned(271 + 2 * margin), 0, CopyFromParent,
                                         InputOutput, CopyFromParent, CWBackPixmap, &attributes);
     std::vector<std::vector<XRectangle>> frames;
     for (int frame = 5; frame <= 8; ++frame) {
@@ -72,8 +76,8 @@ ServerCost serverCost(const std::string& what, int steps, int ticks)
             rects.push_back({short(r.x), short(r.y), (unsigned short)r.width, (unsigned short)r.height});
         frames.push_back(std::move(rects));
     }
-    XShapeCombineRectangles(display, window, ShapeBounding, 0, 0, frames[0].data(), int(frames[0].size()), ShapeSet,
-                            YXBanded);
+    XShapeCombineRectangles(display, window, ShapeBounding, margin, margin, frames[0].data(), int(frames[0].size()),
+                            ShapeSet, YXBanded);
     XMapWindow(display, window);
     std::vector<char> pixels(189 * 271 * 4, '\x40');
     XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0,
@@ -88,7 +92,23 @@ ServerCost serverCost(const std::string& what, int steps, int ticks)
 
     const double server0 = preciseCpuSeconds(session.ServerPid());
     int x = 300;
+    int inside = margin;   // the frame's left edge inside the window
     for (int i = 0; i < ticks; ++i) {
+        if (margin > 0) {
+            const int step = (i / 40) % 2 == 0 ? -8 : 8;
+            x += step;
+            inside += step;
+            if (inside < 0 || inside > 2 * margin) {
+                inside = margin;
+                XMoveWindow(display, window, x - margin, 200 - margin);
+            }
+            const std::vector<XRectangle>& rects = frames[std::size_t(i % 4)];
+            XShapeCombineRectangles(display, window, ShapeBounding, inside, margin,
+                                    const_cast<XRectangle*>(rects.data()), int(rects.size()), ShapeSet, YXBanded);
+            XCopyArea(display, pictures[std::size_t(i % 4)], window, gc, 0, 0, 189, 271, inside, margin);
+            XSync(display, False);
+            continue;
+        }
         if (steps & BackgroundPicture)
             XSetWindowBackgroundPixmap(display, window, pictures[std::size_t(i % 4)]);
         // A diagonal step while following the mouse shows two frames.
@@ -142,6 +162,11 @@ void serverShare(int ticks)
         serverCost("189 x 271 copy from a pixmap alone", CopyFromPicture, ticks),
         serverCost("189 x 271 clear from background alone", BackgroundPicture | ClearFromBackground, ticks),
         serverCost("the image through the frame as a clip", ClippedImage, ticks),
+        serverCost("shape at an offset, 16 px margin, copy", 0, ticks, 16),
+        serverCost("shape at an offset, 32 px margin, copy", 0, ticks, 32),
+        serverCost("shape at an offset, 64 px margin, copy", 0, ticks, 64),
+        serverCost("shape at an offset, 128 px margin, copy", 0, ticks, 128),
+        serverCost("nothing but a round trip", 0, ticks),
     };
     std::printf("\nXvfb's own CPU per tick for a bare client's requests (%d ticks; x 10 = %% of a core at 10 Hz)\n",
                 ticks);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/TForm.h"
+#include "platform/qt/HeldKeyRepeats.h"
 #include "platform/qt/VirtualKeys.h"
 
 #include <QCloseEvent>
@@ -99,6 +100,8 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event)
 
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (!event->isAutoRepeat())
+        HeldKeyRepeats::Pressed(*this, *event);
     // Held keys repeat as fresh presses, as the handlers expect.
     const std::uint16_t key = VirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
     if (key != 0)
@@ -113,9 +116,17 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event)
     // X sends a release before each repeated press; only the last release is real.
     if (event->isAutoRepeat())
         return;
+    HeldKeyRepeats::Released(*event);
     const std::uint16_t key = VirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
     if (key != 0)
         FForm.WindowKeyUp(key, ToShiftState(event->modifiers(), Qt::NoButton));
+}
+
+void FormWindow::focusOutEvent(QFocusEvent* event)
+{
+    // Whatever the key does now, it does to another window.
+    HeldKeyRepeats::Forget(*this);
+    QWidget::focusOutEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)

@@ -9,12 +9,15 @@
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -84,6 +87,73 @@ private:
     std::unordered_map<xcb_window_t, Shown> FWindows;
 };
 
+// The server tells of each move of ours with a ConfigureNotify. Qt, taking
+// it, asks the server four times where the window and its frame are, a
+// round trip each: forty waits a second for news we sent ourselves. A
+// notification of a place we moved the window to, at its known size, is
+// told to Qt here as it is; any other (a window manager's move, a resize)
+// goes to Qt as before.
+class OwnMoves : public QAbstractNativeEventFilter {
+public:
+    static OwnMoves& Instance()
+    {
+        static OwnMoves* filter = [] {
+            auto* made = new OwnMoves;   // lives as long as the process
+            qApp->installNativeEventFilter(made);
+            return made;
+        }();
+        return *filter;
+    }
+
+    void Sent(xcb_window_t window, QWindow* handle, QPoint place)
+    {
+        Moves& moves = FWindows[window];
+        moves.Handle = handle;
+        // Notifications come in the order of the requests; one that never
+        // comes (a window manager that placed it elsewhere) must not pile up.
+        if (moves.Places.size() >= kMostPending)
+            moves.Places.pop_front();
+        moves.Places.push_back(place);
+    }
+    void Remove(xcb_window_t window) { FWindows.erase(window); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
+            return false;
+        const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        if (configure->event != configure->window)
+            return false;
+        const auto found = FWindows.find(configure->window);
+        if (found == FWindows.end() || !found->second.Handle || found->second.Handle->handle() == nullptr)
+            return false;
+        Moves& moves = found->second;
+        const QPoint place(configure->x, configure->y);
+        const auto sent = std::find(moves.Places.begin(), moves.Places.end(), place);
+        QPlatformWindow& platform = *moves.Handle->handle();
+        const QRect before = platform.geometry();
+        if (sent == moves.Places.end() || before.size() != QSize(configure->width, configure->height))
+            return false;
+        moves.Places.erase(moves.Places.begin(), sent + 1);
+        const QRect moved(place, before.size());
+        // What Qt's own handling would record, without its questions.
+        platform.QPlatformWindow::setGeometry(moved);
+        QWindowSystemInterface::handleGeometryChange(moves.Handle, moved);
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kMostPending = 16;
+    struct Moves {
+        QPointer<QWindow> Handle;
+        std::deque<QPoint> Places;
+    };
+    std::unordered_map<xcb_window_t, Moves> FWindows;
+};
+
 struct PictureKey {
     int Width, Height, Scale;
     std::size_t Hash;
@@ -124,6 +194,8 @@ struct X11WindowRequests::Connection {
     TBitmap Scaled;
     // The events Qt asked for on the window.
     std::uint32_t EventMask = 0;
+    // The native window whose moves of ours are told to Qt without a question.
+    xcb_window_t MovedWindow = XCB_NONE;
 };
 
 std::unique_ptr<X11WindowRequests> X11WindowRequests::ForWindow(QWidget& Window)
@@ -147,8 +219,11 @@ X11WindowRequests::X11WindowRequests(QWidget& Window, std::unique_ptr<Connection
 
 X11WindowRequests::~X11WindowRequests()
 {
-    if (qApp != nullptr)
+    if (qApp != nullptr) {
         DropPictures();
+        if (FConnection->MovedWindow != XCB_NONE)
+            OwnMoves::Instance().Remove(FConnection->MovedWindow);
+    }
 }
 
 void X11WindowRequests::DropPictures()
@@ -319,7 +394,16 @@ void X11WindowRequests::Move(int Left, int Top)
 {
     const int scale = DeviceScale();
     const std::uint32_t position[] = {std::uint32_t(Left * scale), std::uint32_t(Top * scale)};
-    xcb_configure_window(FConnection->Server, NativeWindow(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
+    const xcb_window_t window = NativeWindow();
+    xcb_configure_window(FConnection->Server, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
+    if (FConnection->MovedWindow != window) {
+        if (FConnection->MovedWindow != XCB_NONE)
+            OwnMoves::Instance().Remove(FConnection->MovedWindow);
+        FConnection->MovedWindow = window;
+    }
+    // X keeps positions in 16 bits, and so does the notification.
+    OwnMoves::Instance().Sent(window, FWindow.windowHandle(),
+                              QPoint(std::int16_t(position[0]), std::int16_t(position[1])));
 }
 
 void X11WindowRequests::Flush()
