@@ -172,6 +172,26 @@ bool RopUsesDest(std::uint8_t Index)
     return (((Index >> 1) ^ Index) & 0x55) != 0;
 }
 
+// One row of a plain copy onto 32 bits: palette indices through the
+// table, 32-bit colours without their fourth byte.
+void CopyRun(const std::uint8_t* In, std::uint8_t* Out, std::size_t Count, int SourceBits,
+             const std::uint32_t (&Table)[256])
+{
+    if (SourceBits == 8) {
+        for (std::size_t i = 0; i < Count; ++i) {
+            const std::uint32_t value = Table[In[i]];
+            std::memcpy(Out + i * 4, &value, 4);
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < Count; ++i) {
+        std::uint32_t value;
+        std::memcpy(&value, In + i * 4, 4);
+        value &= 0x00FFFFFFu;
+        std::memcpy(Out + i * 4, &value, 4);
+    }
+}
+
 // Painting a picture onto a 32-bit surface is a plain copy of colours, the
 // most frequent transfer by far: done with a palette table, without the
 // general decode, evaluate and encode per pixel. False when it does not apply.
@@ -190,6 +210,12 @@ bool CopyDirect(TBitmap& Target, const TBitmap& Pixels, const TDeviceContext& So
         }
     const TPoint origin = Dest.Origin();
     const TPoint sourceOrigin = Source.Origin();
+    // Unstretched and inside the source, the columns are one run: a frame
+    // shown each tick is copied row by row without the column table.
+    const bool oneRun = !Columns.empty() && Columns.front() >= 0
+                        && std::adjacent_find(Columns.begin(), Columns.end(),
+                                              [](int a, int b) { return b != a + 1; })
+                               == Columns.end();
     for (int py = Area.Top; py < Area.Bottom; ++py) {
         const int sy =
             t.SourceY.Start + SampleOffset(py - origin.Y - t.DestY.Start, t.DestY, t.SourceY) + sourceOrigin.Y;
@@ -197,6 +223,11 @@ bool CopyDirect(TBitmap& Target, const TBitmap& Pixels, const TDeviceContext& So
             continue;
         const std::uint8_t* in = Pixels.ScanLine(sy);
         std::uint8_t* out = Target.ScanLine(py) + std::size_t(Area.Left) * 4;
+        if (oneRun) {
+            CopyRun(in + std::size_t(Columns.front()) * std::size_t(sourceBits / 8), out, Columns.size(), sourceBits,
+                    table);
+            continue;
+        }
         for (std::size_t i = 0; i < Columns.size(); ++i) {
             const int sx = Columns[i];
             if (sx < 0)
