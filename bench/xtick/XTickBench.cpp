@@ -3,7 +3,10 @@
 // trip each, on a private Xvfb. It gives the server's floor for those
 // requests, not what the program costs while walking (bench_walk measures
 // that).
-//   bench_micro_xtick [TICKS]
+//   bench_micro_xtick [TICKS] [--paced SECONDS]
+// --paced also runs the main rows at the walk's own pace, a tick every
+// 100 ms for SECONDS each, where the server sleeps between ticks as it does
+// in the walk (its caches go cold), instead of back to back.
 #include "tests/e2e/support/PlayerSession.h"
 
 #include <X11/Xutil.h>
@@ -55,12 +58,16 @@ enum Step {
     ClearFromBackground = 128,
     // The frame's picture copied from its server pixmap, no background.
     CopyFromPicture = 256,
+    // One window per frame, each shaped once: a step places the next one
+    // while it is unmapped, maps it, copies its picture and unmaps the last.
+    SwitchWindows = 512,
 };
 
 // Margin > 0: the window is that much larger on every side than the frame,
 // and a step moves the frame's shape and picture inside it; the window
 // itself moves only when the frame would leave it, recentring the frame.
-ServerCost serverCost(const std::string& what, int steps, int ticks, int margin = 0)
+ServerCost serverCost(const std::string& what, int steps, int ticks, int margin = 0,
+                      std::chrono::milliseconds pace = {})
 {
     XSession session;
     Display* display = session.Connection();
@@ -88,12 +95,40 @@ ServerCost serverCost(const std::string& what, int steps, int ticks, int margin 
         pictures.push_back(XCreatePixmap(display, window, 189, 271, 24));
         XPutImage(display, pictures.back(), gc, image, 0, 0, 0, 0, 189, 271);
     }
+    std::vector<Window> frameWindows;
+    if (steps & SwitchWindows)
+        for (const std::vector<XRectangle>& rects : frames) {
+            frameWindows.push_back(XCreateWindow(display, DefaultRootWindow(display), 300, 200, 189, 271, 0,
+                                                 CopyFromParent, InputOutput, CopyFromParent, CWBackPixmap,
+                                                 &attributes));
+            XShapeCombineRectangles(display, frameWindows.back(), ShapeBounding, 0, 0,
+                                    const_cast<XRectangle*>(rects.data()), int(rects.size()), ShapeSet, YXBanded);
+        }
+    if (!frameWindows.empty()) {
+        XUnmapWindow(display, window);
+        XMapWindow(display, frameWindows[0]);
+    }
     XSync(display, False);
 
     const double server0 = preciseCpuSeconds(session.ServerPid());
     int x = 300;
     int inside = margin;   // the frame's left edge inside the window
+    auto next = Clock::now();
     for (int i = 0; i < ticks; ++i) {
+        if (pace.count() > 0) {
+            next += pace;
+            std::this_thread::sleep_until(next);
+        }
+        if (!frameWindows.empty()) {
+            x += (i / 40) % 2 == 0 ? -8 : 8;
+            const Window shown = frameWindows[std::size_t(i % 4)], next = frameWindows[std::size_t((i + 1) % 4)];
+            XMoveWindow(display, next, x, 200);
+            XMapWindow(display, next);
+            XCopyArea(display, pictures[std::size_t((i + 1) % 4)], next, gc, 0, 0, 189, 271, 0, 0);
+            XUnmapWindow(display, shown);
+            XSync(display, False);
+            continue;
+        }
         if (margin > 0) {
             const int step = (i / 40) % 2 == 0 ? -8 : 8;
             x += step;
@@ -144,6 +179,23 @@ ServerCost serverCost(const std::string& what, int steps, int ticks, int margin 
     return {what, 1000 * spent / ticks};
 }
 
+void pacedServerShare(int seconds)
+{
+    using namespace std::chrono_literals;
+    const int ticks = seconds * 10;
+    const ServerCost costs[] = {
+        serverCost("reshape + move + copy from a pixmap, banded", Reshape | Move | CopyFromPicture, ticks, 0, 100ms),
+        serverCost("reshape + copy, banded (no move)", Reshape | CopyFromPicture, ticks, 0, 100ms),
+        serverCost("move + copy (no reshape)", Move | CopyFromPicture, ticks, 0, 100ms),
+        serverCost("shape at an offset, 64 px margin, copy", 0, ticks, 64, 100ms),
+        serverCost("one window per frame: place, map, copy, unmap", SwitchWindows, ticks, 0, 100ms),
+        serverCost("nothing but a round trip", 0, ticks, 0, 100ms),
+    };
+    std::printf("\nThe same at the walk's pace, a tick every 100 ms (%d ticks; x 10 = %% of a core)\n", ticks);
+    for (const ServerCost& c : costs)
+        std::printf("  %-44s %6.2f ms\n", c.what.c_str(), c.msPerTick);
+}
+
 void serverShare(int ticks)
 {
     const ServerCost costs[] = {
@@ -166,6 +218,7 @@ void serverShare(int ticks)
         serverCost("shape at an offset, 32 px margin, copy", 0, ticks, 32),
         serverCost("shape at an offset, 64 px margin, copy", 0, ticks, 64),
         serverCost("shape at an offset, 128 px margin, copy", 0, ticks, 128),
+        serverCost("one window per frame: place, map, copy, unmap", SwitchWindows, ticks),
         serverCost("nothing but a round trip", 0, ticks),
     };
     std::printf("\nXvfb's own CPU per tick for a bare client's requests (%d ticks; x 10 = %% of a core at 10 Hz)\n",
@@ -178,6 +231,16 @@ void serverShare(int ticks)
 
 int main(int argc, char** argv)
 {
-    serverShare(argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000);
+    int ticks = 1000, pacedSeconds = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--paced" && i + 1 < argc)
+            pacedSeconds = std::max(1, std::atoi(argv[++i]));
+        else
+            ticks = std::max(1, std::atoi(argv[i]));
+    }
+    serverShare(ticks);
+    if (pacedSeconds > 0)
+        pacedServerShare(pacedSeconds);
     return 0;
 }

@@ -89,10 +89,10 @@ private:
 
 // The server tells of each move of ours with a ConfigureNotify. Qt, taking
 // it, asks the server four times where the window and its frame are, a
-// round trip each: forty waits a second for news we sent ourselves. A
-// notification of a place we moved the window to, at its known size, is
-// told to Qt here as it is; any other (a window manager's move, a resize)
-// goes to Qt as before.
+// round trip each: forty waits a second for news we sent ourselves. So Qt
+// is told of our moves when they are sent, and a notification of a place we
+// moved the window to, at its known size, goes no further; any other (a
+// window manager's move, a resize) goes to Qt as before.
 class OwnMoves : public QAbstractNativeEventFilter {
 public:
     static OwnMoves& Instance()
@@ -117,6 +117,17 @@ public:
     }
     void Remove(xcb_window_t window) { FWindows.erase(window); }
 
+    // What Qt's own handling of the notification would record.
+    static void Tell(QWindow& handle, QPoint place)
+    {
+        QPlatformWindow* platform = handle.handle();
+        if (platform == nullptr)
+            return;
+        const QRect moved(place, platform->geometry().size());
+        platform->QPlatformWindow::setGeometry(moved);
+        QWindowSystemInterface::handleGeometryChange(&handle, moved);
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t")
@@ -133,15 +144,15 @@ public:
         Moves& moves = found->second;
         const QPoint place(configure->x, configure->y);
         const auto sent = std::find(moves.Places.begin(), moves.Places.end(), place);
-        QPlatformWindow& platform = *moves.Handle->handle();
-        const QRect before = platform.geometry();
-        if (sent == moves.Places.end() || before.size() != QSize(configure->width, configure->height))
+        const QRect before = moves.Handle->handle()->geometry();
+        if (sent == moves.Places.end() || before.size() != QSize(configure->width, configure->height)) {
+            // Someone else's change, or one Qt asked for: what Qt hears from
+            // now on is newer than any place of ours still waiting.
+            moves.Places.clear();
             return false;
+        }
+        // Qt was told when the move was sent.
         moves.Places.erase(moves.Places.begin(), sent + 1);
-        const QRect moved(place, before.size());
-        // What Qt's own handling would record, without its questions.
-        platform.QPlatformWindow::setGeometry(moved);
-        QWindowSystemInterface::handleGeometryChange(moves.Handle, moved);
         return true;
     }
 
@@ -323,7 +334,7 @@ bool X11WindowRequests::SetPicture(const TBitmap& Picture)
     }
     if (found->second != c.Shown) {
         c.Shown = found->second;
-        PaintedByServer::Instance().Set(window, {FWindow.windowHandle(), c.Server, c.Shown, c.Context});
+        PaintedByServer::Instance().Set(window, {FWindow.windowHandle(), c.Server, c.Shown, c.Context, QRect()});
     }
     return true;
 }
@@ -335,7 +346,10 @@ bool X11WindowRequests::ShowsPicture() const
 
 void X11WindowRequests::BeginUnexposedChanges()
 {
-    const std::uint32_t quiet = FConnection->EventMask & ~std::uint32_t(XCB_EVENT_MASK_EXPOSURE);
+    // Nor the notification of our own move: Qt has heard of it already.
+    // (A window manager's notification comes later, and is still dropped.)
+    const std::uint32_t quiet =
+        FConnection->EventMask & ~std::uint32_t(XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
     xcb_change_window_attributes(FConnection->Server, NativeWindow(), XCB_CW_EVENT_MASK, &quiet);
 }
 
@@ -401,9 +415,11 @@ void X11WindowRequests::Move(int Left, int Top)
             OwnMoves::Instance().Remove(FConnection->MovedWindow);
         FConnection->MovedWindow = window;
     }
-    // X keeps positions in 16 bits, and so does the notification.
-    OwnMoves::Instance().Sent(window, FWindow.windowHandle(),
-                              QPoint(std::int16_t(position[0]), std::int16_t(position[1])));
+    // X keeps positions in 16 bits, and so does the notification. Qt hears
+    // of the move at once; the notification, if one comes, is then dropped.
+    const QPoint place {std::int16_t(position[0]), std::int16_t(position[1])};
+    OwnMoves::Instance().Sent(window, FWindow.windowHandle(), place);
+    OwnMoves::Tell(*FWindow.windowHandle(), place);
 }
 
 void X11WindowRequests::Flush()

@@ -22,7 +22,8 @@ public:
     // nothing of it visible or clickable, a null one takes the shape off.
     void SetShape(HRGN Region);
     // Where the window's top-left corner goes on the screen; a window
-    // manager gets the request and moves its frame. Shapes, places and
+    // manager gets the request and moves its frame. Qt takes the new place
+    // at once, not from the server's notification. Shapes, places and
     // pictures are the form's logical pixels: on a screen of more device
     // pixels than logical ones they go to the server at the window's whole
     // device pixel ratio, a picture's pixels as squares.
@@ -45,6 +46,7 @@ public:
     // Between these, the server sends no exposures of the window: changes
     // that end with ShowPicture need none, and a reshape or a move would
     // otherwise send one event per uncovered rectangle, hundreds a step.
+    // Nor does it tell of a move made between them: Move has told Qt.
     void BeginUnexposedChanges();
     void EndUnexposedChanges();
 
