@@ -15,6 +15,13 @@ target_link_libraries(bench_memory PRIVATE zelvano_e2e_player zelvano_media zelv
 add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/startup/StartupBench.cpp)
 target_link_libraries(bench_startup PRIVATE zelvano_e2e_player)
 
+add_executable(bench_soundstart
+  ${CMAKE_CURRENT_LIST_DIR}/soundstart/SoundStartBench.cpp
+  ${ZELVANO_ROOT}/tests/component/media/SoundFiles.cpp)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
+target_link_libraries(bench_soundstart PRIVATE zelvano_e2e_player zelvano_media zelvano_test_support PkgConfig::XTST)
+
 # Micro-benchmark: the X server's floor for one tick's requests from a bare client.
 add_executable(bench_micro_xtick ${CMAKE_CURRENT_LIST_DIR}/xtick/XTickBench.cpp)
 target_link_libraries(bench_micro_xtick PRIVATE zelvano_e2e_player)
@@ -24,9 +31,10 @@ if(ZELVANO_BUILD_TESTS)
   add_test(NAME BenchMemoryRunsInQuickMode COMMAND bench_memory --quick)
   add_test(NAME BenchStartupRunsInQuickMode COMMAND bench_startup --quick)
   add_test(NAME BenchMicroXTickRuns COMMAND bench_micro_xtick 20)
+  add_test(NAME BenchSoundStartRunsInQuickMode COMMAND bench_soundstart --quick)
   set_tests_properties(BenchWalkRunsInQuickMode BenchMemoryRunsInQuickMode BenchStartupRunsInQuickMode
-                       BenchMicroXTickRuns PROPERTIES LABELS "e2e;bench" TIMEOUT 120)
+                       BenchMicroXTickRuns BenchSoundStartRunsInQuickMode PROPERTIES LABELS "e2e;bench" TIMEOUT 120)
   # A sound server of its own, like the sound tests: alone, so that it does
   # not starve theirs.
-  set_tests_properties(BenchMemoryRunsInQuickMode PROPERTIES RUN_SERIAL TRUE)
+  set_tests_properties(BenchMemoryRunsInQuickMode BenchSoundStartRunsInQuickMode PROPERTIES RUN_SERIAL TRUE)
 endif()

@@ -32,17 +32,29 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 }
 
 // A window manager that follows the desktop conventions announces itself on
-// the root window; it is asked each time, as one may start or stop meanwhile.
+// the root window. One may start or stop meanwhile, so the answer is kept a
+// second, no longer; asked for each visibility change it would cost two
+// round trips a step, as a window manager that shapes its frame after ours
+// leaves the walking window partly covered for a moment at every step.
 bool WindowManagerRuns(xcb_connection_t* connection)
 {
-    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    static xcb_atom_t check = XCB_ATOM_NONE;   // an atom, once it exists, never changes
+    static QElapsedTimer asked;
+    static bool runs = false;
+    if (asked.isValid() && asked.elapsed() < 1000)
+        return runs;
+    asked.start();
     if (check == XCB_ATOM_NONE)
-        return false;
+        check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    runs = false;
+    if (check == XCB_ATOM_NONE)
+        return runs;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const auto cookie = xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection, cookie, nullptr), &std::free);
-    return reply && xcb_get_property_value_length(reply.get()) >= 4;
+    runs = reply && xcb_get_property_value_length(reply.get()) >= 4;
+    return runs;
 }
 
 QWidget* StayOnTopWindow(xcb_window_t id)
