@@ -41,8 +41,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// The test tones are at half of full scale; silence on the sink is zero.
-constexpr int kLoud = 2000;
+// Silence on the sink is exactly zero; the tones are far above this, the
+// MIDI one (a synthesised note) included.
+constexpr int kLoud = 200;
 
 // parec on the sink's monitor, read in a thread of this process.
 class LowLatencyRecorder {

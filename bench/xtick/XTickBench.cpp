@@ -188,7 +188,7 @@ void pacedServerShare(int seconds)
         serverCost("reshape + copy, banded (no move)", Reshape | CopyFromPicture, ticks, 0, 100ms),
         serverCost("move + copy (no reshape)", Move | CopyFromPicture, ticks, 0, 100ms),
         serverCost("shape at an offset, 64 px margin, copy", 0, ticks, 64, 100ms),
-        serverCost("one window per frame: place, map, copy, unmap", SwitchWindows, ticks, 0, 100ms),
+        serverCost("one window per frame: place, map, unmap", SwitchWindows, ticks, 0, 100ms),
         serverCost("nothing but a round trip", 0, ticks, 0, 100ms),
     };
     std::printf("\nThe same at the walk's pace, a tick every 100 ms (%d ticks; x 10 = %% of a core)\n", ticks);
@@ -218,7 +218,7 @@ void serverShare(int ticks)
         serverCost("shape at an offset, 32 px margin, copy", 0, ticks, 32),
         serverCost("shape at an offset, 64 px margin, copy", 0, ticks, 64),
         serverCost("shape at an offset, 128 px margin, copy", 0, ticks, 128),
-        serverCost("one window per frame: place, map, copy, unmap", SwitchWindows, ticks),
+        serverCost("one window per frame: place, map, unmap", SwitchWindows, ticks),
         serverCost("nothing but a round trip", 0, ticks),
     };
     std::printf("\nXvfb's own CPU per tick for a bare client's requests (%d ticks; x 10 = %% of a core at 10 Hz)\n",
