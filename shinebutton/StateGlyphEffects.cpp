@@ -9,41 +9,38 @@ namespace {
 
 constexpr std::uint32_t White = 0x00FFFFFFu;
 
-// Applies Channel(old, other) to red, green and blue of every opaque pixel.
-template <class Channel>
-TPixelBuffer mixOpaquePixels(const TPixelBuffer& glyph, std::uint32_t other, Channel channel)
+// Replaces every opaque pixel p by Recolour(p); the key colour stays.
+template <class Recolour>
+TPixelBuffer recolourOpaquePixels(const TPixelBuffer& glyph, Recolour recolour)
 {
     TPixelBuffer result = glyph;
     const std::uint32_t key = GlyphKeyColor(glyph);
     for (int y = 0; y < glyph.Height(); ++y) {
         std::uint32_t* row = result.Row(y);
-        for (int x = 0; x < glyph.Width(); ++x) {
-            const std::uint32_t p = row[x];
-            if (Rgb24(p) == key)
-                continue;
-            row[x] = DibPixel(static_cast<std::uint8_t>(channel(DibRed(p), DibRed(other))),
-                              static_cast<std::uint8_t>(channel(DibGreen(p), DibGreen(other))),
-                              static_cast<std::uint8_t>(channel(DibBlue(p), DibBlue(other))));
-        }
+        for (int x = 0; x < glyph.Width(); ++x)
+            if (Rgb24(row[x]) != key)
+                row[x] = recolour(row[x]);
     }
     return result;
 }
 
+// Applies Channel(old, other) to red, green and blue of every opaque pixel.
+template <class Channel>
+TPixelBuffer mixOpaquePixels(const TPixelBuffer& glyph, std::uint32_t other, Channel channel)
+{
+    return recolourOpaquePixels(glyph, [other, channel](std::uint32_t p) {
+        return DibPixel(static_cast<std::uint8_t>(channel(DibRed(p), DibRed(other))),
+                        static_cast<std::uint8_t>(channel(DibGreen(p), DibGreen(other))),
+                        static_cast<std::uint8_t>(channel(DibBlue(p), DibBlue(other))));
+    });
+}
+
 TPixelBuffer grayscale(const TPixelBuffer& glyph)
 {
-    TPixelBuffer result = glyph;
-    const std::uint32_t key = GlyphKeyColor(glyph);
-    for (int y = 0; y < glyph.Height(); ++y) {
-        std::uint32_t* row = result.Row(y);
-        for (int x = 0; x < glyph.Width(); ++x) {
-            const std::uint32_t p = row[x];
-            if (Rgb24(p) == key)
-                continue;
-            const auto g = static_cast<std::uint8_t>((DibRed(p) + DibGreen(p) + DibBlue(p)) / 3);
-            row[x] = DibPixel(g, g, g);
-        }
-    }
-    return result;
+    return recolourOpaquePixels(glyph, [](std::uint32_t p) {
+        const auto g = static_cast<std::uint8_t>((DibRed(p) + DibGreen(p) + DibBlue(p)) / 3);
+        return DibPixel(g, g, g);
+    });
 }
 
 // One byte per pixel, row by row, with a border of zeros one pixel wide all

@@ -4,6 +4,7 @@
 // start dialog, played by walking with a held key); oneko beside it.
 //   bench_memory [--repeat N] [--play SECONDS] [--quick]
 // Defaults: 3 runs of each, 4 s of playing; --quick is idle and WAV, once, 1 s.
+#include "bench/support/BenchSounds.h"
 #include "bench/support/ProcessFigures.h"
 #include "tests/component/media/SoundFiles.h"
 #include "tests/support/SoundServer.h"
@@ -120,16 +121,9 @@ std::vector<Case> MakeCases(const TempFolder& folder, bool quick)
     cases.push_back({"playing WAV", wav, false});
     if (quick)
         return cases;
-    const std::pair<const char*, SoundFormat> encoded[] = {
-        {"MP3", SoundFormat::Mp3}, {"MIDI", SoundFormat::Midi}, {"WMA", SoundFormat::Wma}};
-    const char* const extension[] = {"mp3", "mid", "wma"};
-    for (std::size_t i = 0; i < std::size(encoded); ++i) {
-        const std::filesystem::path path = folder / (std::string("tone.") + extension[i]);
-        if (WriteSound(path, encoded[i].second, kSoundSeconds))
-            cases.push_back({std::string("playing ") + encoded[i].first, path, false});
-        else
-            std::fprintf(stderr, "no encoder for %s here: left out\n", encoded[i].first);
-    }
+    const auto encoded = WriteTones(folder, {SoundFormat::Mp3, SoundFormat::Midi, SoundFormat::Wma}, kSoundSeconds);
+    for (const BenchTone& tone : encoded)
+        cases.push_back({"playing " + tone.Format, tone.Path, false});
     for (const auto& [name, ext] : {std::pair {"AIFF", "aiff"}, std::pair {"AU", "au"}}) {
         const std::filesystem::path path = folder / (std::string("tone.") + ext);
         const std::string convert = "sox '" + wav.string() + "' '" + path.string() + "' 2>/dev/null";
@@ -148,16 +142,9 @@ int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
     try {
-        if (const std::string missing = MissingSoundPrograms(); !missing.empty())
-            throw std::runtime_error("needs " + missing);
         TempFolder folder;
-        const std::filesystem::path pulseDir = folder / "pulse";
-        std::filesystem::create_directories(pulseDir);
-        std::filesystem::permissions(pulseDir, std::filesystem::perms::owner_all);
-        SoundServer server(pulseDir);
-        if (!server.Ready())
-            throw std::runtime_error("the PulseAudio server did not start");
-        server.KeepSinkAwake();
+        const std::unique_ptr<SoundServer> started = StartBenchSoundServer(folder);
+        const SoundServer& server = *started;
         const std::vector<Case> cases = MakeCases(folder, options.quick);
 
         std::vector<std::vector<Figures>> runs(cases.size());

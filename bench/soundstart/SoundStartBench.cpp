@@ -11,6 +11,7 @@
 // (parec) into this process; each chunk is stamped as it arrives, and the
 // figure is the time to the first loud one: an upper bound, the
 // recorder's own delay included.
+#include "bench/support/BenchSounds.h"
 #include "bench/support/ProcessFigures.h"
 #include "tests/component/media/SoundFiles.h"
 #include "tests/support/SoundServer.h"
@@ -230,35 +231,21 @@ int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
     try {
-        if (const std::string missing = MissingSoundPrograms(); !missing.empty())
-            throw std::runtime_error("needs " + missing);
         TempFolder folder;
-        const std::filesystem::path pulseDir = folder / "pulse";
-        std::filesystem::create_directories(pulseDir);
-        std::filesystem::permissions(pulseDir, std::filesystem::perms::owner_all);
-        SoundServer server(pulseDir);
-        if (!server.Ready())
-            throw std::runtime_error("the PulseAudio server did not start");
-        server.KeepSinkAwake();
+        const std::unique_ptr<SoundServer> started = StartBenchSoundServer(folder);
+        const SoundServer& server = *started;
         LowLatencyRecorder recorder(server);
 
-        std::vector<std::pair<std::string, std::filesystem::path>> sounds;
-        const std::pair<const char*, SoundFormat> formats[] = {
-            {"WAV", SoundFormat::Wav}, {"MP3", SoundFormat::Mp3}, {"MIDI", SoundFormat::Midi}, {"WMA", SoundFormat::Wma}};
-        const char* const extension[] = {"wav", "mp3", "mid", "wma"};
-        for (std::size_t i = 0; i < (options.quick ? 1 : std::size(formats)); ++i) {
-            const std::filesystem::path path = folder / (std::string("tone.") + extension[i]);
-            if (WriteSound(path, formats[i].second, 12))
-                sounds.emplace_back(formats[i].first, path);
-            else
-                std::fprintf(stderr, "no encoder for %s here: left out\n", formats[i].first);
-        }
+        const std::vector<BenchTone> sounds =
+            options.quick
+                ? WriteTones(folder, {SoundFormat::Wav}, 12)
+                : WriteTones(folder, {SoundFormat::Wav, SoundFormat::Mp3, SoundFormat::Midi, SoundFormat::Wma}, 12);
 
         std::vector<Figures> figures(sounds.size());
         for (int session = 1; session <= options.sessions; ++session)
             for (std::size_t i = 0; i < sounds.size(); ++i) {
-                MeasureSession(sounds[i].second, server, recorder, options, figures[i]);
-                std::printf("session %d  %-5s first %s ms\n", session, sounds[i].first.c_str(),
+                MeasureSession(sounds[i].Path, server, recorder, options, figures[i]);
+                std::printf("session %d  %-5s first %s ms\n", session, sounds[i].Format.c_str(),
                             figures[i].first.empty() ? "–" : std::to_string(figures[i].first.back()).c_str());
                 std::fflush(stdout);
             }
@@ -267,9 +254,9 @@ int main(int argc, char** argv)
                     options.sessions, options.laterPlays);
         std::printf("| sound | start rule | median | min | max | no sound in 1 s |\n|---|---|---|---|---|---|\n");
         for (std::size_t i = 0; i < sounds.size(); ++i) {
-            std::printf("| %s | first after choosing | %s | |\n", sounds[i].first.c_str(),
+            std::printf("| %s | first after choosing | %s | |\n", sounds[i].Format.c_str(),
                         Row(figures[i].first).c_str());
-            std::printf("| %s | later | %s | %d |\n", sounds[i].first.c_str(), Row(figures[i].later).c_str(),
+            std::printf("| %s | later | %s | %d |\n", sounds[i].Format.c_str(), Row(figures[i].later).c_str(),
                         figures[i].missed);
         }
     } catch (const std::exception& e) {

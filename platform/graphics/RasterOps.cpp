@@ -172,22 +172,41 @@ bool RopUsesDest(std::uint8_t Index)
     return (((Index >> 1) ^ Index) & 0x55) != 0;
 }
 
-// One row of a plain copy onto 32 bits: palette indices through the
-// table, 32-bit colours without their fourth byte.
-void CopyRun(const std::uint8_t* In, std::uint8_t* Out, std::size_t Count, int SourceBits,
+// A pixel of a plain copy onto 32 bits: a palette index through the table,
+// a 32-bit colour without its fourth byte.
+template <int SourceBits>
+std::uint32_t PlainColour(const std::uint8_t* Row, int X, const std::uint32_t (&Table)[256])
+{
+    if constexpr (SourceBits == 8) {
+        return Table[Row[X]];
+    } else {
+        std::uint32_t value;
+        std::memcpy(&value, Row + std::size_t(X) * 4, 4);
+        return value & 0x00FFFFFFu;
+    }
+}
+
+// One row of a plain copy. Unstretched and inside the source, the columns
+// are one run: a frame shown each tick is copied without the column table.
+template <int SourceBits>
+void CopyRow(const std::uint8_t* In, std::uint8_t* Out, const std::vector<int>& Columns, bool OneRun,
              const std::uint32_t (&Table)[256])
 {
-    if (SourceBits == 8) {
-        for (std::size_t i = 0; i < Count; ++i) {
-            const std::uint32_t value = Table[In[i]];
+    // Read once: the writes below could alias the vector as far as the
+    // compiler knows.
+    const std::size_t count = Columns.size();
+    if (OneRun) {
+        const std::uint8_t* run = In + std::size_t(Columns.front()) * std::size_t(SourceBits / 8);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::uint32_t value = PlainColour<SourceBits>(run, int(i), Table);
             std::memcpy(Out + i * 4, &value, 4);
         }
         return;
     }
-    for (std::size_t i = 0; i < Count; ++i) {
-        std::uint32_t value;
-        std::memcpy(&value, In + i * 4, 4);
-        value &= 0x00FFFFFFu;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Columns[i] < 0)
+            continue;
+        const std::uint32_t value = PlainColour<SourceBits>(In, Columns[i], Table);
         std::memcpy(Out + i * 4, &value, 4);
     }
 }
@@ -210,8 +229,6 @@ bool CopyDirect(TBitmap& Target, const TBitmap& Pixels, const TDeviceContext& So
         }
     const TPoint origin = Dest.Origin();
     const TPoint sourceOrigin = Source.Origin();
-    // Unstretched and inside the source, the columns are one run: a frame
-    // shown each tick is copied row by row without the column table.
     const bool oneRun = !Columns.empty() && Columns.front() >= 0
                         && std::adjacent_find(Columns.begin(), Columns.end(),
                                               [](int a, int b) { return b != a + 1; })
@@ -223,24 +240,10 @@ bool CopyDirect(TBitmap& Target, const TBitmap& Pixels, const TDeviceContext& So
             continue;
         const std::uint8_t* in = Pixels.ScanLine(sy);
         std::uint8_t* out = Target.ScanLine(py) + std::size_t(Area.Left) * 4;
-        if (oneRun) {
-            CopyRun(in + std::size_t(Columns.front()) * std::size_t(sourceBits / 8), out, Columns.size(), sourceBits,
-                    table);
-            continue;
-        }
-        for (std::size_t i = 0; i < Columns.size(); ++i) {
-            const int sx = Columns[i];
-            if (sx < 0)
-                continue;
-            std::uint32_t value;
-            if (sourceBits == 8) {
-                value = table[in[sx]];
-            } else {
-                std::memcpy(&value, in + std::size_t(sx) * 4, 4);
-                value &= 0x00FFFFFFu;
-            }
-            std::memcpy(out + i * 4, &value, 4);
-        }
+        if (sourceBits == 8)
+            CopyRow<8>(in, out, Columns, oneRun, table);
+        else
+            CopyRow<32>(in, out, Columns, oneRun, table);
     }
     return true;
 }

@@ -105,28 +105,24 @@ public:
         return *filter;
     }
 
-    void Sent(xcb_window_t window, QWindow* handle, QPoint place)
+    // A move of ours was sent: Qt records at once what its own handling of
+    // the notification would, and the notification, if one comes, is dropped.
+    void Sent(xcb_window_t window, QWindow& handle, QPoint place)
     {
         Moves& moves = FWindows[window];
-        moves.Handle = handle;
+        moves.Handle = &handle;
         // Notifications come in the order of the requests; one that never
         // comes (a window manager that placed it elsewhere) must not pile up.
         if (moves.Places.size() >= kMostPending)
             moves.Places.pop_front();
         moves.Places.push_back(place);
+        if (QPlatformWindow* platform = handle.handle()) {
+            const QRect moved(place, platform->geometry().size());
+            platform->QPlatformWindow::setGeometry(moved);
+            QWindowSystemInterface::handleGeometryChange(&handle, moved);
+        }
     }
     void Remove(xcb_window_t window) { FWindows.erase(window); }
-
-    // What Qt's own handling of the notification would record.
-    static void Tell(QWindow& handle, QPoint place)
-    {
-        QPlatformWindow* platform = handle.handle();
-        if (platform == nullptr)
-            return;
-        const QRect moved(place, platform->geometry().size());
-        platform->QPlatformWindow::setGeometry(moved);
-        QWindowSystemInterface::handleGeometryChange(&handle, moved);
-    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
@@ -415,11 +411,9 @@ void X11WindowRequests::Move(int Left, int Top)
             OwnMoves::Instance().Remove(FConnection->MovedWindow);
         FConnection->MovedWindow = window;
     }
-    // X keeps positions in 16 bits, and so does the notification. Qt hears
-    // of the move at once; the notification, if one comes, is then dropped.
-    const QPoint place {std::int16_t(position[0]), std::int16_t(position[1])};
-    OwnMoves::Instance().Sent(window, FWindow.windowHandle(), place);
-    OwnMoves::Tell(*FWindow.windowHandle(), place);
+    // X keeps positions in 16 bits, and so does the notification.
+    OwnMoves::Instance().Sent(window, *FWindow.windowHandle(),
+                              QPoint {std::int16_t(position[0]), std::int16_t(position[1])});
 }
 
 void X11WindowRequests::Flush()

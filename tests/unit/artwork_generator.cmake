@@ -3,10 +3,10 @@
 if(TARGET zelvano-artgen)
   add_test(NAME ArtworkGeneratorReproducesCommittedPictures
     COMMAND ${CMAKE_COMMAND}
-      -DGENERATOR=$<TARGET_FILE:zelvano-artgen>
+      -DGENERATOR=$<TARGET_FILE:zelvano-artgen> -DPATTERN=Rgn*.bmp
       -DOUTPUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/artwork-check
       -DEXPECTED_DIR=${ZELVANO_ROOT}/assets
-      -P ${CMAKE_CURRENT_LIST_DIR}/scripts/compare_artwork.cmake)
+      -P ${CMAKE_CURRENT_LIST_DIR}/scripts/compare_generated.cmake)
 endif()
 
 # The gallery's pictures and their outlines, and the programs' icon.

@@ -129,16 +129,18 @@ ScreenArea GrabScreen(XSession& session, int left, int top, int width, int heigh
     return area;
 }
 
-PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop)
+PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop,
+                              int scale)
 {
     constexpr int boxWidth = 189, boxHeight = 271;
     const FrameArt& art = FrameArt::Get();
-    const ScreenArea area = GrabScreen(session, windowX, windowY, boxWidth, boxHeight);
+    const ScreenArea area = GrabScreen(session, windowX, windowY, boxWidth * scale, boxHeight * scale);
     PictureCheck check;
     for (int y = area.top; y < area.top + area.height; ++y)
         for (int x = area.left; x < area.left + area.width; ++x) {
             const int wx = x - windowX, wy = y - windowY;
-            const std::uint32_t expected = art.InOutline(frame, wx, wy) ? art.Colour(frame, wx, wy) : desktop;
+            const int px = wx / scale, py = wy / scale;
+            const std::uint32_t expected = art.InOutline(frame, px, py) ? art.Colour(frame, px, py) : desktop;
             const std::uint32_t shown = area.At(x, y);
             ++check.compared;
             if (shown == expected)
@@ -153,13 +155,13 @@ PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int f
 }
 
 PictureCheck WaitForFrameOnScreen(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop,
-                                  std::chrono::milliseconds timeout)
+                                  std::chrono::milliseconds timeout, int scale)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    PictureCheck check = CompareWithFrame(session, windowX, windowY, frame, desktop);
+    PictureCheck check = CompareWithFrame(session, windowX, windowY, frame, desktop, scale);
     while (check.mismatches != 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(20ms);
-        check = CompareWithFrame(session, windowX, windowY, frame, desktop);
+        check = CompareWithFrame(session, windowX, windowY, frame, desktop, scale);
     }
     return check;
 }

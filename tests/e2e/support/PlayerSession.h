@@ -53,16 +53,18 @@ ScreenArea GrabScreen(XSession& session, int left, int top, int width, int heigh
 
 // The window's box on screen against a frame: the frame's picture inside its
 // outline and the desktop colour everywhere else in the box. Only the part
-// of the box that lies on the screen is compared.
+// of the box that lies on the screen is compared. At a scale of 2 or more
+// the box is that many times larger, each picture pixel a square.
 struct PictureCheck {
     int compared = 0;
     int mismatches = 0;
     std::string firstMismatches;   // "(x, y) shows 0x... not 0x..." for a few
 };
-PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop);
+PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop,
+                              int scale = 1);
 // Repeats the comparison until it matches (painting lags the shape a little).
 PictureCheck WaitForFrameOnScreen(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop,
-                                  std::chrono::milliseconds timeout);
+                                  std::chrono::milliseconds timeout, int scale = 1);
 
 // Paints the desktop in one colour, so that whatever the window leaves
 // uncovered is recognisable in a screenshot.

@@ -40,43 +40,6 @@ int frameWithScaledOutline(const PixelSet& shape, int factor)
     return 0;
 }
 
-// The window's box on screen against the frame's picture with each pixel a
-// factor-by-factor square, and the desktop around the outline.
-PictureCheck compareWithScaledFrame(XSession& session, int windowX, int windowY, int frame, int factor)
-{
-    constexpr int boxWidth = 189, boxHeight = 271;
-    const FrameArt& art = FrameArt::Get();
-    const ScreenArea area = GrabScreen(session, windowX, windowY, boxWidth * factor, boxHeight * factor);
-    PictureCheck check;
-    for (int y = area.top; y < area.top + area.height; ++y)
-        for (int x = area.left; x < area.left + area.width; ++x) {
-            const int lx = (x - windowX) / factor, ly = (y - windowY) / factor;
-            const std::uint32_t expected = art.InOutline(frame, lx, ly) ? art.Colour(frame, lx, ly) : kDesktop;
-            const std::uint32_t shown = area.At(x, y);
-            ++check.compared;
-            if (shown == expected)
-                continue;
-            if (++check.mismatches <= 5) {
-                char line[96];
-                std::snprintf(line, sizeof line, "(%d, %d) shows 0x%06X not 0x%06X; ", x - windowX, y - windowY, shown,
-                              expected);
-                check.firstMismatches += line;
-            }
-        }
-    return check;
-}
-
-PictureCheck waitForScaledFrame(XSession& session, int windowX, int windowY, int frame, int factor)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    PictureCheck check = compareWithScaledFrame(session, windowX, windowY, frame, factor);
-    while (check.mismatches != 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(20ms);
-        check = compareWithScaledFrame(session, windowX, windowY, frame, factor);
-    }
-    return check;
-}
-
 // The program started past its dialog with a scale asked of Qt, for the
 // whole program or for the screen.
 class ScaledPlayer : public ::testing::Test {
@@ -182,7 +145,7 @@ TEST_F(TwiceScaledWindow, StandsAtTheStartPlaceInDevicePixelsWithTheFirstOutline
 
 TEST_F(TwiceScaledWindow, ShowsTheFirstPictureWithEachPixelATwoByTwoSquare)
 {
-    const PictureCheck check = waitForScaledFrame(FX, 40, 40, 1, 2);
+    const PictureCheck check = WaitForFrameOnScreen(FX, 40, 40, 1, kDesktop, 3s, 2);
     FX.SaveScreenshot(ArtifactPath("hidpi-first-frame.png"));
     EXPECT_EQ(check.compared, 378 * 542);
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
@@ -199,7 +162,7 @@ TEST_F(TwiceScaledWindow, AStepMovesSixteenDevicePixelsAndShapeAndPictureFollowT
     EXPECT_GT(rest.first, 40) << "no step taken";
     ASSERT_GE(frame, 1) << "the shape is no frame's outline scaled by two";
     EXPECT_LE(frame, 4) << "not a frame of the walk to the right";
-    const PictureCheck check = waitForScaledFrame(FX, rest.first, rest.second, frame, 2);
+    const PictureCheck check = WaitForFrameOnScreen(FX, rest.first, rest.second, frame, kDesktop, 3s, 2);
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
 }
 

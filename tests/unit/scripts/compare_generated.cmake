@@ -1,11 +1,11 @@
-# cmake -DGENERATOR=... -DMODE=... -DOUTPUT_DIR=... -DEXPECTED_DIR=... -DPATTERN=... [-DOUTLINER=...] -P compare_generated.cmake
-# Draws into a fresh OUTPUT_DIR with "GENERATOR MODE OUTPUT_DIR" and compares
+# cmake -DGENERATOR=... [-DMODE=...] -DOUTPUT_DIR=... -DEXPECTED_DIR=... -DPATTERN=... [-DOUTLINER=...] -P compare_generated.cmake
+# Draws into a fresh OUTPUT_DIR with "GENERATOR [MODE] OUTPUT_DIR" and compares
 # every file it drew byte for byte with the committed one in EXPECTED_DIR;
 # each committed file matching PATTERN must have been drawn. With OUTLINER
 # (zelvano-design) each committed .rgn must be the outline block of the drawn
 # BMP of its name.
 cmake_minimum_required(VERSION 3.25)
-foreach(var GENERATOR MODE OUTPUT_DIR EXPECTED_DIR PATTERN)
+foreach(var GENERATOR OUTPUT_DIR EXPECTED_DIR PATTERN)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -13,7 +13,8 @@ endforeach()
 
 file(REMOVE_RECURSE "${OUTPUT_DIR}")
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
-execute_process(COMMAND "${GENERATOR}" "${MODE}" "${OUTPUT_DIR}"
+# No MODE (unquoted, it then vanishes): the character's frames.
+execute_process(COMMAND "${GENERATOR}" ${MODE} "${OUTPUT_DIR}"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "generator failed (${status}):\n${output}${errors}")
@@ -54,6 +55,8 @@ foreach(name IN LISTS drawn)
 endforeach()
 if(differing)
   list(JOIN differing ", " differing)
+  set(redraw zelvano-artgen ${MODE} "${EXPECTED_DIR}")
+  list(JOIN redraw " " redraw)
   message(FATAL_ERROR "Files differ from the generator's output: ${differing}\n"
-    "Redraw them with: zelvano-artgen ${MODE} ${EXPECTED_DIR}")
+    "Redraw them with: ${redraw}")
 endif()
