@@ -54,7 +54,8 @@ private:
     TMediaPlayer& FPlayer;
 };
 
-TForm1::TForm1(TComponent* Owner) : TForm1(Owner, CharacterDescription(), CharacterAsset) {}
+TForm1::TForm1(TComponent* Owner) : TForm1(Owner, CharacterDescription(), CharacterAsset)
+{}
 
 TForm1::TForm1(TComponent* Owner, const std::string& Description, const TBinaryResolver& Resolver) : TForm(Owner)
 {
@@ -108,10 +109,16 @@ void TForm1::BindComponents()
     bindComponent(*this, MediaPlayer1, "MediaPlayer1");
     bindComponent(*this, OpenDialog1, "OpenDialog1");
     bindComponent(*this, PopupMenu1, "PopupMenu1");
-    for (auto [item, name] : {std::pair {&N1, "N1"}, {&N2, "N2"}, {&N3, "N3"}, {&N4, "N4"}, {&N5, "N5"},
-                              {&N6, "N6"}, {&N7, "N7"}, {&Exit1, "Exit1"}})
+    for (auto [item, name] : {std::pair {&N1, "N1"},
+                              {&N2, "N2"},
+                              {&N3, "N3"},
+                              {&N4, "N4"},
+                              {&N5, "N5"},
+                              {&N6, "N6"},
+                              {&N7, "N7"},
+                              {&Exit1, "Exit1"}})
         bindComponent(*this, *item, name);
-    TRgn** frames[] = {&Rgn1, &Rgn2, &Rgn3, &Rgn4, &Rgn5, &Rgn6, &Rgn7, &Rgn8,
+    TRgn** frames[] = {&Rgn1, &Rgn2,  &Rgn3,  &Rgn4,  &Rgn5,  &Rgn6,  &Rgn7,  &Rgn8,
                        &Rgn9, &Rgn10, &Rgn11, &Rgn12, &Rgn13, &Rgn14, &Rgn15, &Rgn16};
     for (int i = 0; i < 16; ++i) {
         bindComponent(*this, *frames[i], "Rgn" + std::to_string(i + 1));

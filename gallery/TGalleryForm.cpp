@@ -50,10 +50,8 @@ void RegisterGalleryClasses()
     RegisterClass<TGalleryLabel>();
 }
 
-TGalleryForm::TGalleryForm(TComponent* Owner)
-    : TGalleryForm(Owner, GalleryDescription(), GalleryAsset)
-{
-}
+TGalleryForm::TGalleryForm(TComponent* Owner) : TGalleryForm(Owner, GalleryDescription(), GalleryAsset)
+{}
 
 TGalleryForm::TGalleryForm(TComponent* Owner, const std::string& Description, const TBinaryResolver& Resolver)
     : TForm(Owner)
@@ -63,8 +61,8 @@ TGalleryForm::TGalleryForm(TComponent* Owner, const std::string& Description, co
     StatusLine = bound<TGalleryLabel>(*this, "StatusLine");
 
     const std::vector<std::uint8_t> frameDescription = Resolver(FrameWindowFile);
-    std::unique_ptr<TComponent> frameRoot
-        = ReadComponentTree(std::string(frameDescription.begin(), frameDescription.end()), Resolver);
+    std::unique_ptr<TComponent> frameRoot =
+        ReadComponentTree(std::string(frameDescription.begin(), frameDescription.end()), Resolver);
     FFrameWindow.reset(dynamic_cast<TForm*>(frameRoot.get()));
     if (!FFrameWindow)
         throw Exception(std::string(FrameWindowFile) + " のルートはフォームではありません");

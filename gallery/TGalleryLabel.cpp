@@ -13,11 +13,12 @@ TGalleryLabel::TGalleryLabel(TComponent* AOwner) : TGraphicControl(AOwner)
 
 const TClassInfo& TGalleryLabel::StaticClassInfo()
 {
-    static const TClassInfo info("TGalleryLabel", &TGraphicControl::StaticClassInfo(), {
-        TControl::CaptionProperty(),
-        TControl::FontProperty(),
-        TControl::ParentFontProperty(),
-    });
+    static const TClassInfo info("TGalleryLabel", &TGraphicControl::StaticClassInfo(),
+                                 {
+                                     TControl::CaptionProperty(),
+                                     TControl::FontProperty(),
+                                     TControl::ParentFontProperty(),
+                                 });
     return info;
 }
 

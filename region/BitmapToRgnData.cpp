@@ -18,15 +18,10 @@ void bringToScannableFormat(TBitmap& bitmap)
 {
     switch (bitmap.PixelFormat()) {
     case pf1bit:
-    case pf4bit:
-        bitmap.SetPixelFormat(pf8bit);
-        break;
+    case pf4bit: bitmap.SetPixelFormat(pf8bit); break;
     case pf8bit:
-    case pf24bit:
-        break;
-    default:
-        bitmap.SetPixelFormat(pf24bit);
-        break;
+    case pf24bit: break;
+    default: bitmap.SetPixelFormat(pf24bit); break;
     }
 }
 
@@ -61,16 +56,18 @@ void scanRows(TBitmap& bitmap, RgnDataBuilder& builder)
         const std::uint8_t key = bitmap.ScanLine(height - 1)[0];
         for (int y = 0; y < height; ++y) {
             const std::uint8_t* row = bitmap.ScanLine(y);
-            forEachRun(width, [&](int x) { return row[x] == key; },
-                       [&](int left, int right) { builder.AddRun(y, left, right); });
+            forEachRun(
+                width, [&](int x) { return row[x] == key; },
+                [&](int left, int right) { builder.AddRun(y, left, right); });
         }
     } else if (bitmap.PixelFormat() == pf24bit) {
         std::uint8_t key[3];
         std::memcpy(key, bitmap.ScanLine(height - 1), 3);
         for (int y = 0; y < height; ++y) {
             const std::uint8_t* row = bitmap.ScanLine(y);
-            forEachRun(width, [&](int x) { return SameRGBTriple(row + 3 * x, key); },
-                       [&](int left, int right) { builder.AddRun(y, left, right); });
+            forEachRun(
+                width, [&](int x) { return SameRGBTriple(row + 3 * x, key); },
+                [&](int left, int right) { builder.AddRun(y, left, right); });
         }
     }
 }
@@ -107,7 +104,8 @@ void RunsToBands::FinishRow()
     if (FHaveBand && FRects[FLastBandStart].bottom == y && FRects.size() - FLastBandStart == FRow.size()) {
         extends = true;
         for (std::size_t i = 0; i < FRow.size() && extends; ++i)
-            extends = FRects[FLastBandStart + i].left == FRow[i].left && FRects[FLastBandStart + i].right == FRow[i].right;
+            extends =
+                FRects[FLastBandStart + i].left == FRow[i].left && FRects[FLastBandStart + i].right == FRow[i].right;
     }
     if (extends) {
         for (std::size_t i = FLastBandStart; i < FRects.size(); ++i)
@@ -140,7 +138,8 @@ bool RunsToBands::Fill(std::uint8_t* block, std::int32_t length)
     return true;
 }
 
-RunsToRegion::RunsToRegion() : FRegion(CreateRectRgn(0, 0, 0, 0)) {}
+RunsToRegion::RunsToRegion() : FRegion(CreateRectRgn(0, 0, 0, 0))
+{}
 
 void RunsToRegion::AddRun(int y, int left, int right)
 {

@@ -34,9 +34,9 @@ public:
 private:
     void FinishRow();
 
-    std::vector<RgnRect> FRects;          // finished bands
-    std::vector<RgnRect> FRow;            // runs of the row being read
-    std::size_t FLastBandStart = 0;       // first rectangle of the last band in FRects
+    std::vector<RgnRect> FRects; // finished bands
+    std::vector<RgnRect> FRow; // runs of the row being read
+    std::size_t FLastBandStart = 0; // first rectangle of the last band in FRects
     bool FHaveBand = false;
 };
 

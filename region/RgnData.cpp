@@ -91,7 +91,7 @@ bool IsNormalForm(const std::vector<RgnRect>& rects)
             bool sameSpans = true;
             for (std::size_t k = 0; k < bandEnd - bandStart && sameSpans; ++k)
                 sameSpans = rects[previousStart + k].left == rects[bandStart + k].left
-                    && rects[previousStart + k].right == rects[bandStart + k].right;
+                            && rects[previousStart + k].right == rects[bandStart + k].right;
             if (sameSpans)
                 return false;
         }
@@ -107,8 +107,8 @@ std::string DescribeRgnData(const RgnDataContents& contents, std::size_t maxRect
 {
     std::ostringstream out;
     const RgnDataHeader& h = contents.header;
-    out << "nCount " << h.nCount << ", bounds (" << h.rcBound.left << ", " << h.rcBound.top << ", "
-        << h.rcBound.right << ", " << h.rcBound.bottom << "):";
+    out << "nCount " << h.nCount << ", bounds (" << h.rcBound.left << ", " << h.rcBound.top << ", " << h.rcBound.right
+        << ", " << h.rcBound.bottom << "):";
     for (std::size_t i = 0; i < contents.rects.size() && i < maxRects; ++i) {
         const RgnRect& r = contents.rects[i];
         out << " (" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";

@@ -42,11 +42,13 @@ TRgn::~TRgn()
 
 const TClassInfo& TRgn::StaticClassInfo()
 {
-    static const TClassInfo info("TRgn", &TGraphicControl::StaticClassInfo(), {
-        BooleanProperty<TRgn>("AutoSize", &TRgn::AutoSize, &TRgn::SetAutoSize, false),
-        ObjectProperty<TRgn>("RgnBitmap", &TRgn::RgnBitmap),
-        BooleanProperty<TRgn>("Transparent", &TRgn::Transparent, &TRgn::SetTransparent, false),
-    });
+    static const TClassInfo info(
+        "TRgn", &TGraphicControl::StaticClassInfo(),
+        {
+            BooleanProperty<TRgn>("AutoSize", &TRgn::AutoSize, &TRgn::SetAutoSize, false),
+            ObjectProperty<TRgn>("RgnBitmap", &TRgn::RgnBitmap),
+            BooleanProperty<TRgn>("Transparent", &TRgn::Transparent, &TRgn::SetTransparent, false),
+        });
     return info;
 }
 
@@ -213,8 +215,8 @@ void TRgn::PaintTransparent()
     BitBlt(work, 0, 0, width, height, Canvas()->Handle(), 0, 0, SRCCOPY);
     if (!FMaskBmp->Empty() && !FImageBmp->Empty()) {
         useBlackAndWhiteForMonochrome(work);
-        StretchBlt(work, 0, 0, width, height, FMaskBmp->Canvas().Handle(), 0, 0, FMaskBmp->Width(),
-                   FMaskBmp->Height(), SRCAND);
+        StretchBlt(work, 0, 0, width, height, FMaskBmp->Canvas().Handle(), 0, 0, FMaskBmp->Width(), FMaskBmp->Height(),
+                   SRCAND);
         StretchBlt(work, 0, 0, width, height, FImageBmp->Canvas().Handle(), 0, 0, FImageBmp->Width(),
                    FImageBmp->Height(), SRCINVERT);
     }

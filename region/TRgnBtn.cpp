@@ -45,12 +45,14 @@ TRgnBtn::~TRgnBtn()
 
 const TClassInfo& TRgnBtn::StaticClassInfo()
 {
-    static const TClassInfo info("TRgnBtn", &TGraphicControl::StaticClassInfo(), {
-        BooleanProperty<TRgnBtn>("AutoSize", &TRgnBtn::AutoSize, &TRgnBtn::SetAutoSize, false),
-        GlyphProperty<1>("Glyph1"),
-        GlyphProperty<2>("Glyph2"),
-        GlyphProperty<3>("Glyph3"),
-    });
+    static const TClassInfo info(
+        "TRgnBtn", &TGraphicControl::StaticClassInfo(),
+        {
+            BooleanProperty<TRgnBtn>("AutoSize", &TRgnBtn::AutoSize, &TRgnBtn::SetAutoSize, false),
+            GlyphProperty<1>("Glyph1"),
+            GlyphProperty<2>("Glyph2"),
+            GlyphProperty<3>("Glyph3"),
+        });
     return info;
 }
 
@@ -211,7 +213,8 @@ void TRgnBtn::Paint()
     // transparent draw leaves out, is the picture's own.
     FBuffer->SetSize(Width(), Height());
     FBuffer->Canvas().SetCopyMode(cmSrcCopy);
-    FBuffer->Canvas().CopyRect(Rect(0, 0, Width(), Height()), glyph.Canvas(), Rect(0, 0, glyph.Width(), glyph.Height()));
+    FBuffer->Canvas().CopyRect(Rect(0, 0, Width(), Height()), glyph.Canvas(),
+                               Rect(0, 0, glyph.Width(), glyph.Height()));
     Canvas()->Draw(0, 0, *FBuffer);
 }
 

@@ -8,16 +8,19 @@
 
 #include <new>
 
-TRgnList::TRgnList(TComponent* AOwner) : TComponent(AOwner) {}
+TRgnList::TRgnList(TComponent* AOwner) : TComponent(AOwner)
+{}
 
 TRgnList::~TRgnList() = default;
 
 const TClassInfo& TRgnList::StaticClassInfo()
 {
-    static const TClassInfo info("TRgnList", &TComponent::StaticClassInfo(), {
-        BooleanProperty<TRgnList>("AutoClear", &TRgnList::AutoClear, &TRgnList::SetAutoClear, true),
-        EventProperty<TRgnList>("OnShowWnd", &TRgnList::OnShowWnd),
-    });
+    static const TClassInfo info(
+        "TRgnList", &TComponent::StaticClassInfo(),
+        {
+            BooleanProperty<TRgnList>("AutoClear", &TRgnList::AutoClear, &TRgnList::SetAutoClear, true),
+            EventProperty<TRgnList>("OnShowWnd", &TRgnList::OnShowWnd),
+        });
     return info;
 }
 

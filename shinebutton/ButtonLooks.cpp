@@ -12,20 +12,17 @@ bool UsesActiveFont(TShineButtonState State)
 
 TPoint ContentOffset(TShineButtonState State)
 {
-    return FaceLookOf(State) == TFaceLook::Pressed ? TPoint{1, 1} : TPoint{0, 0};
+    return FaceLookOf(State) == TFaceLook::Pressed ? TPoint {1, 1} : TPoint {0, 0};
 }
 
 bool FrameShown(TShineButtonState State, const TFrameSwitches& Switches)
 {
     switch (State) {
     case sbsActiveDown:
-    case sbsActive:
-        return Switches.ActiveFrame;
-    case sbsDown:
-        return Switches.DownFrame;
+    case sbsActive: return Switches.ActiveFrame;
+    case sbsDown: return Switches.DownFrame;
     case sbsUp:
-    case sbsDisabled:
-        return Switches.UpFrame;
+    case sbsDisabled: return Switches.UpFrame;
     }
     return false;
 }

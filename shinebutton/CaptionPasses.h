@@ -16,9 +16,9 @@ struct TColorPass {
 };
 
 struct TCaptionColors {
-    TColor FontColor = clWindowText;        // the state's font colour
-    TColor FontShadow = clNone;             // clNone: no shadow copy
-    TColor FontHighlight = clNone;          // clNone: no highlight copy
+    TColor FontColor = clWindowText; // the state's font colour
+    TColor FontShadow = clNone; // clNone: no shadow copy
+    TColor FontHighlight = clNone; // clNone: no highlight copy
     TColor DisabledHighlight = clBtnHighlight;
     TColor DisabledShadow = clBtnShadow;
 };

@@ -9,7 +9,7 @@ std::vector<TFrameLine> TopLeftLines(TFramePen Pen, int I, int E, int Width, int
 
 std::vector<TFrameLine> BottomRightLines(TFramePen Pen, int I, int E, int Width, int Height)
 {
-    const TPoint corner{Width - I, Height - I};
+    const TPoint corner {Width - I, Height - I};
     return {{Pen, corner, {E, Height - I}}, {Pen, corner, {Width - I, E}}};
 }
 

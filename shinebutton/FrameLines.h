@@ -35,6 +35,5 @@ std::vector<TFrameLine> BottomRightLines(TFramePen Pen, int I, int E, int Width,
 
 TFrameDrawing FrameLines(TFrameType Type, TFaceLook Look, int Width, int Height);
 
-
 // The outermost pixels of (0, 0) - (Width, Height), as the enclosing rectangle's outline.
 std::vector<TPoint> RectangleOutlinePixels(int Width, int Height);

@@ -91,14 +91,10 @@ TPoint blockOrigin(const TGlyphCaptionLayoutInput& in, const TBlock& b)
     if (in.Margin < 0)
         return {centredX, centredY};
     switch (in.Layout) {
-    case blGlyphLeft:
-        return {in.Margin, centredY};
-    case blGlyphRight:
-        return {in.ClientWidth - b.Width - in.Margin, centredY};
-    case blGlyphTop:
-        return {centredX, in.Margin};
-    case blGlyphBottom:
-        return {centredX, in.ClientHeight - b.Height - in.Margin};
+    case blGlyphLeft: return {in.Margin, centredY};
+    case blGlyphRight: return {in.ClientWidth - b.Width - in.Margin, centredY};
+    case blGlyphTop: return {centredX, in.Margin};
+    case blGlyphBottom: return {centredX, in.ClientHeight - b.Height - in.Margin};
     }
     return {centredX, centredY};
 }

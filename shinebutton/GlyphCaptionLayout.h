@@ -26,7 +26,7 @@ struct TGlyphCaptionLayoutInput {
 
 struct TGlyphCaptionLayout {
     TPoint GlyphPos; // top-left corner of the glyph, client coordinates
-    TRect TextRect;  // the measured caption rectangle, moved into place
+    TRect TextRect; // the measured caption rectangle, moved into place
 };
 
 TGlyphCaptionLayout LayoutGlyphAndCaption(const TGlyphCaptionLayoutInput& Input);

@@ -12,11 +12,11 @@ std::uint8_t channelAt(int start, int end, int i)
 
 TGradientRamp MakeGradientRamp(std::uint32_t Start, std::uint32_t End)
 {
-    TGradientRamp ramp{};
+    TGradientRamp ramp {};
     for (int i = 0; i < 256; ++i)
-        ramp[static_cast<std::size_t>(i)] = DibPixel(channelAt(DibRed(Start), DibRed(End), i),
-                                                     channelAt(DibGreen(Start), DibGreen(End), i),
-                                                     channelAt(DibBlue(Start), DibBlue(End), i));
+        ramp[static_cast<std::size_t>(i)] =
+            DibPixel(channelAt(DibRed(Start), DibRed(End), i), channelAt(DibGreen(Start), DibGreen(End), i),
+                     channelAt(DibBlue(Start), DibBlue(End), i));
     return ramp;
 }
 

@@ -8,21 +8,34 @@
 #include <vector>
 
 constexpr std::uint32_t RgbMask = 0x00FFFFFFu;
-constexpr std::uint32_t Rgb24(std::uint32_t Pixel) { return Pixel & RgbMask; }
+constexpr std::uint32_t Rgb24(std::uint32_t Pixel)
+{
+    return Pixel & RgbMask;
+}
 
 constexpr std::uint32_t DibPixel(std::uint8_t R, std::uint8_t G, std::uint8_t B)
 {
     return (static_cast<std::uint32_t>(R) << 16) | (static_cast<std::uint32_t>(G) << 8) | B;
 }
-constexpr std::uint8_t DibRed(std::uint32_t Pixel) { return static_cast<std::uint8_t>(Pixel >> 16); }
-constexpr std::uint8_t DibGreen(std::uint32_t Pixel) { return static_cast<std::uint8_t>(Pixel >> 8); }
-constexpr std::uint8_t DibBlue(std::uint32_t Pixel) { return static_cast<std::uint8_t>(Pixel); }
+constexpr std::uint8_t DibRed(std::uint32_t Pixel)
+{
+    return static_cast<std::uint8_t>(Pixel >> 16);
+}
+constexpr std::uint8_t DibGreen(std::uint32_t Pixel)
+{
+    return static_cast<std::uint8_t>(Pixel >> 8);
+}
+constexpr std::uint8_t DibBlue(std::uint32_t Pixel)
+{
+    return static_cast<std::uint8_t>(Pixel);
+}
 
 class TPixelBuffer {
 public:
     TPixelBuffer() = default;
     TPixelBuffer(int Width, int Height, std::uint32_t Fill = 0)
-        : FWidth(Width), FHeight(Height), FPixels(static_cast<std::size_t>(Width) * Height, Fill) {}
+        : FWidth(Width), FHeight(Height), FPixels(static_cast<std::size_t>(Width) * Height, Fill)
+    {}
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }

@@ -11,8 +11,8 @@
 class TShineSpeedButton;
 
 // In the order of TShineButtonState.
-inline constexpr std::array<TShineButtonState, 5> ShineButtonLookOrder{sbsActiveDown, sbsDown, sbsActive, sbsUp,
-                                                                       sbsDisabled};
+inline constexpr std::array<TShineButtonState, 5> ShineButtonLookOrder {sbsActiveDown, sbsDown, sbsActive, sbsUp,
+                                                                        sbsDisabled};
 
 // A picture of the button's size with the button painted in Look. Backdrop
 // is what a Transparent button shows through; an opaque one covers it.

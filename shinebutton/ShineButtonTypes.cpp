@@ -2,16 +2,16 @@
 
 const TIdentMap& FrameTypeIdents()
 {
-    static const TIdentMap idents {{"ftFlatFrame", ftFlatFrame}, {"ftNormalFrame", ftNormalFrame},
-                                   {"ftEnclosedFrame", ftEnclosedFrame}};
+    static const TIdentMap idents {
+        {"ftFlatFrame", ftFlatFrame}, {"ftNormalFrame", ftNormalFrame}, {"ftEnclosedFrame", ftEnclosedFrame}};
     return idents;
 }
 
 const TIdentMap& ActiveImageTypeIdents()
 {
-    static const TIdentMap idents {{"aiNormal", aiNormal},         {"aiXorLight", aiXorLight},
-                                   {"aiHalfLight", aiHalfLight},   {"aiQuaterLight", aiQuaterLight},
-                                   {"aiAddLight", aiAddLight},     {"aiFrameLight", aiFrameLight},
+    static const TIdentMap idents {{"aiNormal", aiNormal},           {"aiXorLight", aiXorLight},
+                                   {"aiHalfLight", aiHalfLight},     {"aiQuaterLight", aiQuaterLight},
+                                   {"aiAddLight", aiAddLight},       {"aiFrameLight", aiFrameLight},
                                    {"aiFrameLight2", aiFrameLight2}, {"aiMaskLight", aiMaskLight}};
     return idents;
 }
@@ -28,14 +28,19 @@ const TIdentMap& DisabledImageTypeIdents()
 
 const TIdentMap& ButtonLayoutIdents()
 {
-    static const TIdentMap idents {{"blGlyphLeft", blGlyphLeft}, {"blGlyphRight", blGlyphRight},
-                                   {"blGlyphTop", blGlyphTop}, {"blGlyphBottom", blGlyphBottom}};
+    static const TIdentMap idents {{"blGlyphLeft", blGlyphLeft},
+                                   {"blGlyphRight", blGlyphRight},
+                                   {"blGlyphTop", blGlyphTop},
+                                   {"blGlyphBottom", blGlyphBottom}};
     return idents;
 }
 
 const TIdentMap& ShineButtonStateIdents()
 {
-    static const TIdentMap idents {{"sbsActiveDown", sbsActiveDown}, {"sbsDown", sbsDown}, {"sbsActive", sbsActive},
-                                   {"sbsUp", sbsUp}, {"sbsDisabled", sbsDisabled}};
+    static const TIdentMap idents {{"sbsActiveDown", sbsActiveDown},
+                                   {"sbsDown", sbsDown},
+                                   {"sbsActive", sbsActive},
+                                   {"sbsUp", sbsUp},
+                                   {"sbsDisabled", sbsDisabled}};
     return idents;
 }

@@ -6,7 +6,14 @@
 enum TFrameType : std::uint8_t { ftFlatFrame, ftNormalFrame, ftEnclosedFrame };
 
 enum TActiveImageType : std::uint8_t {
-    aiNormal, aiXorLight, aiHalfLight, aiQuaterLight, aiAddLight, aiFrameLight, aiFrameLight2, aiMaskLight
+    aiNormal,
+    aiXorLight,
+    aiHalfLight,
+    aiQuaterLight,
+    aiAddLight,
+    aiFrameLight,
+    aiFrameLight2,
+    aiMaskLight
 };
 
 enum TDisabledImageType : std::uint8_t { diDefault, diGrayscale, diAlphaHalfTrans, diAlphaQuaterTrans, diMaskTrans };

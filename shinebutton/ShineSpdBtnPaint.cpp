@@ -104,7 +104,7 @@ void TShineSpeedButton::CalcDrawPosition(TCanvas* Canvas, TPoint& GlyphPos, TRec
     const TRect client = ClientRect();
     // No DT_SINGLELINE, DT_WORDBREAK or DT_NOPREFIX: lines break at line
     // breaks only and "&" is a prefix, as the caption is drawn.
-    TRect measured{0, 0, client.Right - client.Left, 0};
+    TRect measured {0, 0, client.Right - client.Left, 0};
     const std::string& caption = Caption();
     DrawTextA(Canvas->Handle(), caption.data(), static_cast<int>(caption.size()), &measured, DT_CALCRECT);
 

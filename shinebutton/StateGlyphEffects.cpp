@@ -48,7 +48,8 @@ TPixelBuffer grayscale(const TPixelBuffer& glyph)
 class TBorderedMap {
 public:
     TBorderedMap(int Width, int Height)
-        : FStride(Width + 2), FCells(static_cast<std::size_t>(Width + 2) * (Height + 2), 0) {}
+        : FStride(Width + 2), FCells(static_cast<std::size_t>(Width + 2) * (Height + 2), 0)
+    {}
 
     std::uint8_t& At(int X, int Y) { return FCells[index(X, Y)]; }
     std::uint8_t At(int X, int Y) const { return FCells[index(X, Y)]; }
@@ -129,22 +130,14 @@ std::uint32_t GlyphKeyColor(const TPixelBuffer& Glyph)
 TPixelBuffer ApplyActiveImage(const TPixelBuffer& Glyph, TActiveImageType Mode, std::uint32_t ShinePixel)
 {
     switch (Mode) {
-    case aiNormal:
-        return Glyph;
-    case aiXorLight:
-        return mixOpaquePixels(Glyph, ShinePixel, [](int c, int s) { return c ^ s; });
-    case aiHalfLight:
-        return mixOpaquePixels(Glyph, ShinePixel, [](int c, int s) { return (s + c) / 2; });
-    case aiQuaterLight:
-        return mixOpaquePixels(Glyph, ShinePixel, [](int c, int s) { return (3 * s + c) / 4; });
-    case aiAddLight:
-        return mixOpaquePixels(Glyph, ShinePixel, [](int c, int s) { return std::min(c + s, 255); });
-    case aiFrameLight:
-        return outline(Glyph, ShinePixel, 1);
-    case aiFrameLight2:
-        return outline(Glyph, ShinePixel, 2);
-    case aiMaskLight:
-        return thinOut(Glyph, ShinePixel);
+    case aiNormal: return Glyph;
+    case aiXorLight: return mixOpaquePixels(Glyph, ShinePixel, [](int c, int s) { return c ^ s; });
+    case aiHalfLight: return mixOpaquePixels(Glyph, ShinePixel, [](int c, int s) { return (s + c) / 2; });
+    case aiQuaterLight: return mixOpaquePixels(Glyph, ShinePixel, [](int c, int s) { return (3 * s + c) / 4; });
+    case aiAddLight: return mixOpaquePixels(Glyph, ShinePixel, [](int c, int s) { return std::min(c + s, 255); });
+    case aiFrameLight: return outline(Glyph, ShinePixel, 1);
+    case aiFrameLight2: return outline(Glyph, ShinePixel, 2);
+    case aiMaskLight: return thinOut(Glyph, ShinePixel);
     }
     return Glyph;
 }
@@ -152,16 +145,11 @@ TPixelBuffer ApplyActiveImage(const TPixelBuffer& Glyph, TActiveImageType Mode, 
 TPixelBuffer ApplyDisabledImage(const TPixelBuffer& Glyph, TDisabledImageType Mode, std::uint32_t FacePixel)
 {
     switch (Mode) {
-    case diDefault:
-        return EmbossedEdgeMask(Glyph);
-    case diGrayscale:
-        return grayscale(Glyph);
-    case diAlphaHalfTrans:
-        return mixOpaquePixels(Glyph, FacePixel, [](int c, int f) { return (f + c) / 2; });
-    case diAlphaQuaterTrans:
-        return mixOpaquePixels(Glyph, FacePixel, [](int c, int f) { return (3 * f + c) / 4; });
-    case diMaskTrans:
-        return thinOut(Glyph, GlyphKeyColor(Glyph));
+    case diDefault: return EmbossedEdgeMask(Glyph);
+    case diGrayscale: return grayscale(Glyph);
+    case diAlphaHalfTrans: return mixOpaquePixels(Glyph, FacePixel, [](int c, int f) { return (f + c) / 2; });
+    case diAlphaQuaterTrans: return mixOpaquePixels(Glyph, FacePixel, [](int c, int f) { return (3 * f + c) / 4; });
+    case diMaskTrans: return thinOut(Glyph, GlyphKeyColor(Glyph));
     }
     return Glyph;
 }
@@ -198,8 +186,7 @@ TStateGlyph MakeStateGlyph(const TPixelBuffer& Glyph, const TStateGlyphSettings&
         return {ApplyDisabledImage(Glyph, Settings.DisabledImage, Settings.FacePixel), kind};
     }
     case sbsDown:
-    case sbsUp:
-        break;
+    case sbsUp: break;
     }
     return {Glyph, TStateGlyphKind::Picture};
 }

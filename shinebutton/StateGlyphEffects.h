@@ -29,7 +29,7 @@ TPixelBuffer ApplyDisabledImage(const TPixelBuffer& Glyph, TDisabledImageType Mo
 TPixelBuffer EmbossedEdgeMask(const TPixelBuffer& Glyph);
 
 enum class TStateGlyphKind {
-    Picture,  // drawn with its transparent colour left out
+    Picture, // drawn with its transparent colour left out
     EdgeMask, // to be made monochrome and stamped in the disabled colours
 };
 
@@ -49,7 +49,7 @@ struct TStateGlyphSettings {
     TActiveImageType ActiveImage = aiFrameLight;
     TDisabledImageType DisabledImage = diDefault;
     std::uint32_t ShinePixel = 0; // ColorToDibPixel(ShineColor)
-    std::uint32_t FacePixel = 0;  // ColorToDibPixel(Colors.Color)
+    std::uint32_t FacePixel = 0; // ColorToDibPixel(Colors.Color)
 };
 
 // The picture of the state: a plain copy up and down, the active effect in

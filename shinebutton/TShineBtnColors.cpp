@@ -11,22 +11,24 @@ TShineBtnColors::~TShineBtnColors()
 // Declared order is also the stored order; Color has no default, so it is always written.
 const TClassInfo& TShineBtnColors::StaticClassInfo()
 {
-    static const TClassInfo info("TShineBtnColors", &TPersistent::StaticClassInfo(), {
-        IdentIntegerProperty<TShineBtnColors>("Highlight", ColorIdents(), &TShineBtnColors::Highlight,
-                                              &TShineBtnColors::SetHighlight, clBtnHighlight),
-        IdentIntegerProperty<TShineBtnColors>("Shadow", ColorIdents(), &TShineBtnColors::Shadow,
-                                              &TShineBtnColors::SetShadow, clBtnShadow),
-        IdentIntegerProperty<TShineBtnColors>("DarkShadow", ColorIdents(), &TShineBtnColors::DarkShadow,
-                                              &TShineBtnColors::SetDarkShadow, clWindowFrame),
-        IdentIntegerProperty<TShineBtnColors>("GradColor", ColorIdents(), &TShineBtnColors::GradColor,
-                                              &TShineBtnColors::SetGradColor, clBlue),
-        BooleanProperty<TShineBtnColors>("GradVertical", &TShineBtnColors::GradVertical,
-                                         &TShineBtnColors::SetGradVertical, false),
-        BooleanProperty<TShineBtnColors>("Gradation", &TShineBtnColors::Gradation, &TShineBtnColors::SetGradation,
-                                         false),
-        IdentIntegerProperty<TShineBtnColors>("Color", ColorIdents(), &TShineBtnColors::Color,
-                                              &TShineBtnColors::SetColor),
-    });
+    static const TClassInfo info(
+        "TShineBtnColors", &TPersistent::StaticClassInfo(),
+        {
+            IdentIntegerProperty<TShineBtnColors>("Highlight", ColorIdents(), &TShineBtnColors::Highlight,
+                                                  &TShineBtnColors::SetHighlight, clBtnHighlight),
+            IdentIntegerProperty<TShineBtnColors>("Shadow", ColorIdents(), &TShineBtnColors::Shadow,
+                                                  &TShineBtnColors::SetShadow, clBtnShadow),
+            IdentIntegerProperty<TShineBtnColors>("DarkShadow", ColorIdents(), &TShineBtnColors::DarkShadow,
+                                                  &TShineBtnColors::SetDarkShadow, clWindowFrame),
+            IdentIntegerProperty<TShineBtnColors>("GradColor", ColorIdents(), &TShineBtnColors::GradColor,
+                                                  &TShineBtnColors::SetGradColor, clBlue),
+            BooleanProperty<TShineBtnColors>("GradVertical", &TShineBtnColors::GradVertical,
+                                             &TShineBtnColors::SetGradVertical, false),
+            BooleanProperty<TShineBtnColors>("Gradation", &TShineBtnColors::Gradation, &TShineBtnColors::SetGradation,
+                                             false),
+            IdentIntegerProperty<TShineBtnColors>("Color", ColorIdents(), &TShineBtnColors::Color,
+                                                  &TShineBtnColors::SetColor),
+        });
     return info;
 }
 
@@ -80,10 +82,31 @@ void TShineBtnColors::Store(V& Field, V Value)
     Changed();
 }
 
-void TShineBtnColors::SetColor(TColor Value) { Store(FColor, Value); }
-void TShineBtnColors::SetHighlight(TColor Value) { Store(FHighlight, Value); }
-void TShineBtnColors::SetShadow(TColor Value) { Store(FShadow, Value); }
-void TShineBtnColors::SetDarkShadow(TColor Value) { Store(FDarkShadow, Value); }
-void TShineBtnColors::SetGradColor(TColor Value) { Store(FGradColor, Value); }
-void TShineBtnColors::SetGradVertical(bool Value) { Store(FGradVertical, Value); }
-void TShineBtnColors::SetGradation(bool Value) { Store(FGradation, Value); }
+void TShineBtnColors::SetColor(TColor Value)
+{
+    Store(FColor, Value);
+}
+void TShineBtnColors::SetHighlight(TColor Value)
+{
+    Store(FHighlight, Value);
+}
+void TShineBtnColors::SetShadow(TColor Value)
+{
+    Store(FShadow, Value);
+}
+void TShineBtnColors::SetDarkShadow(TColor Value)
+{
+    Store(FDarkShadow, Value);
+}
+void TShineBtnColors::SetGradColor(TColor Value)
+{
+    Store(FGradColor, Value);
+}
+void TShineBtnColors::SetGradVertical(bool Value)
+{
+    Store(FGradVertical, Value);
+}
+void TShineBtnColors::SetGradation(bool Value)
+{
+    Store(FGradation, Value);
+}

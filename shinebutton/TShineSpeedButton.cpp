@@ -99,63 +99,65 @@ TPropertyInfo inheritedProperty(const char* Name)
 const TClassInfo& TShineSpeedButton::StaticClassInfo()
 {
     using B = TShineSpeedButton;
-    static const TClassInfo info("TShineSpeedButton", &TComponent::StaticClassInfo(), {
-        inheritedProperty("Left"),
-        inheritedProperty("Top"),
-        inheritedProperty("Width"),
-        inheritedProperty("Height"),
-        inheritedProperty("Cursor"),
-        inheritedProperty("Hint"),
-        inheritedProperty("HelpType"),
-        inheritedProperty("HelpKeyword"),
-        inheritedProperty("HelpContext"),
-        IntegerProperty<B>("GroupIndex", &B::GroupIndex, &B::SetGroupIndex, 0),
-        BooleanProperty<B>("Down", &B::Down, &B::SetDown, false),
-        BooleanProperty<B>("ClickDownHook", &B::ClickDownHook, &B::SetClickDownHook, false),
-        BooleanProperty<B>("AccelCharDown", &B::AccelCharDown, &B::SetAccelCharDown, false),
-        EnumProperty<B>("FrameType", FrameTypeIdents(), &B::FrameType, &B::SetFrameType, ftNormalFrame),
-        BooleanProperty<B>("Transparent", &B::Transparent, &B::SetTransparent, false),
-        BooleanProperty<B>("ActiveFrame", &B::ActiveFrame, &B::SetActiveFrame, true),
-        BooleanProperty<B>("UpFrame", &B::UpFrame, &B::SetUpFrame, true),
-        BooleanProperty<B>("DownFrame", &B::DownFrame, &B::SetDownFrame, true),
-        EnumProperty<B>("ActiveImage", ActiveImageTypeIdents(), &B::ActiveImage, &B::SetActiveImage, aiFrameLight),
-        EnumProperty<B>("DisabledImage", DisabledImageTypeIdents(), &B::DisabledImage, &B::SetDisabledImage,
-                        diDefault),
-        IdentIntegerProperty<B>("DisabledHighlight", ColorIdents(), &B::DisabledHighlight, &B::SetDisabledHighlight,
-                                clBtnHighlight),
-        IdentIntegerProperty<B>("DisabledShadow", ColorIdents(), &B::DisabledShadow, &B::SetDisabledShadow,
-                                clBtnShadow),
-        ObjectProperty<B>("Colors", &B::Colors),
-        ObjectProperty<B>("PressedColors", &B::PressedColors),
-        IdentIntegerProperty<B>("ShineColor", ColorIdents(), &B::ShineColor, &B::SetShineColor, clYellow),
-        ObjectProperty<B>("Font", &B::Font),
-        IdentIntegerProperty<B>("FontHighlight", ColorIdents(), &B::FontHighlight, &B::SetFontHighlight, clNone),
-        IdentIntegerProperty<B>("FontShadow", ColorIdents(), &B::FontShadow, &B::SetFontShadow, clNone),
-        ObjectProperty<B>("ActiveFont", &B::ActiveFont),
-        BooleanProperty<B>("AllowAllUp", &B::AllowAllUp, &B::SetAllowAllUp, false),
-        EnumProperty<B>("Layout", ButtonLayoutIdents(), &B::Layout, &B::SetLayout, blGlyphLeft),
-        IntegerProperty<B>("Margin", &B::Margin, &B::SetMargin, -1),
-        IntegerProperty<B>("Spacing", &B::Spacing, &B::SetSpacing, 4),
-        ObjectProperty<B>("Glyph", &B::Glyph),
-        EventProperty<B>("OnMouseEnter", &B::OnMouseEnter),
-        EventProperty<B>("OnMouseLeave", &B::OnMouseLeave),
-        TControl::ActionProperty(),
-        TControl::AlignProperty(),
-        TControl::AnchorsProperty(),
-        TControl::BiDiModeProperty(),
-        TControl::CaptionProperty(),
-        TControl::ConstraintsProperty(),
-        inheritedProperty("Enabled"),
-        TControl::ParentBiDiModeProperty(),
-        inheritedProperty("ParentShowHint"),
-        inheritedProperty("ShowHint"),
-        inheritedProperty("Visible"),
-        inheritedProperty("OnClick"),
-        inheritedProperty("OnDblClick"),
-        inheritedProperty("OnMouseDown"),
-        inheritedProperty("OnMouseMove"),
-        inheritedProperty("OnMouseUp"),
-    });
+    static const TClassInfo info(
+        "TShineSpeedButton", &TComponent::StaticClassInfo(),
+        {
+            inheritedProperty("Left"),
+            inheritedProperty("Top"),
+            inheritedProperty("Width"),
+            inheritedProperty("Height"),
+            inheritedProperty("Cursor"),
+            inheritedProperty("Hint"),
+            inheritedProperty("HelpType"),
+            inheritedProperty("HelpKeyword"),
+            inheritedProperty("HelpContext"),
+            IntegerProperty<B>("GroupIndex", &B::GroupIndex, &B::SetGroupIndex, 0),
+            BooleanProperty<B>("Down", &B::Down, &B::SetDown, false),
+            BooleanProperty<B>("ClickDownHook", &B::ClickDownHook, &B::SetClickDownHook, false),
+            BooleanProperty<B>("AccelCharDown", &B::AccelCharDown, &B::SetAccelCharDown, false),
+            EnumProperty<B>("FrameType", FrameTypeIdents(), &B::FrameType, &B::SetFrameType, ftNormalFrame),
+            BooleanProperty<B>("Transparent", &B::Transparent, &B::SetTransparent, false),
+            BooleanProperty<B>("ActiveFrame", &B::ActiveFrame, &B::SetActiveFrame, true),
+            BooleanProperty<B>("UpFrame", &B::UpFrame, &B::SetUpFrame, true),
+            BooleanProperty<B>("DownFrame", &B::DownFrame, &B::SetDownFrame, true),
+            EnumProperty<B>("ActiveImage", ActiveImageTypeIdents(), &B::ActiveImage, &B::SetActiveImage, aiFrameLight),
+            EnumProperty<B>("DisabledImage", DisabledImageTypeIdents(), &B::DisabledImage, &B::SetDisabledImage,
+                            diDefault),
+            IdentIntegerProperty<B>("DisabledHighlight", ColorIdents(), &B::DisabledHighlight, &B::SetDisabledHighlight,
+                                    clBtnHighlight),
+            IdentIntegerProperty<B>("DisabledShadow", ColorIdents(), &B::DisabledShadow, &B::SetDisabledShadow,
+                                    clBtnShadow),
+            ObjectProperty<B>("Colors", &B::Colors),
+            ObjectProperty<B>("PressedColors", &B::PressedColors),
+            IdentIntegerProperty<B>("ShineColor", ColorIdents(), &B::ShineColor, &B::SetShineColor, clYellow),
+            ObjectProperty<B>("Font", &B::Font),
+            IdentIntegerProperty<B>("FontHighlight", ColorIdents(), &B::FontHighlight, &B::SetFontHighlight, clNone),
+            IdentIntegerProperty<B>("FontShadow", ColorIdents(), &B::FontShadow, &B::SetFontShadow, clNone),
+            ObjectProperty<B>("ActiveFont", &B::ActiveFont),
+            BooleanProperty<B>("AllowAllUp", &B::AllowAllUp, &B::SetAllowAllUp, false),
+            EnumProperty<B>("Layout", ButtonLayoutIdents(), &B::Layout, &B::SetLayout, blGlyphLeft),
+            IntegerProperty<B>("Margin", &B::Margin, &B::SetMargin, -1),
+            IntegerProperty<B>("Spacing", &B::Spacing, &B::SetSpacing, 4),
+            ObjectProperty<B>("Glyph", &B::Glyph),
+            EventProperty<B>("OnMouseEnter", &B::OnMouseEnter),
+            EventProperty<B>("OnMouseLeave", &B::OnMouseLeave),
+            TControl::ActionProperty(),
+            TControl::AlignProperty(),
+            TControl::AnchorsProperty(),
+            TControl::BiDiModeProperty(),
+            TControl::CaptionProperty(),
+            TControl::ConstraintsProperty(),
+            inheritedProperty("Enabled"),
+            TControl::ParentBiDiModeProperty(),
+            inheritedProperty("ParentShowHint"),
+            inheritedProperty("ShowHint"),
+            inheritedProperty("Visible"),
+            inheritedProperty("OnClick"),
+            inheritedProperty("OnDblClick"),
+            inheritedProperty("OnMouseDown"),
+            inheritedProperty("OnMouseMove"),
+            inheritedProperty("OnMouseUp"),
+        });
     return info;
 }
 
@@ -185,20 +187,62 @@ void TShineSpeedButton::SetGroupIndex(std::int32_t Value)
     GroupUpdateStatus(Value);
 }
 
-void TShineSpeedButton::SetClickDownHook(bool Value) { StoreAndInvalidate(FClickDownHook, Value); }
-void TShineSpeedButton::SetAccelCharDown(bool Value) { StoreAndInvalidate(FAccelCharDown, Value); }
-void TShineSpeedButton::SetFrameType(TFrameType Value) { StoreAndInvalidate(FFrameType, Value); }
-void TShineSpeedButton::SetActiveFrame(bool Value) { StoreAndInvalidate(FActiveFrame, Value); }
-void TShineSpeedButton::SetUpFrame(bool Value) { StoreAndInvalidate(FUpFrame, Value); }
-void TShineSpeedButton::SetDownFrame(bool Value) { StoreAndInvalidate(FDownFrame, Value); }
-void TShineSpeedButton::SetActiveImage(TActiveImageType Value) { StoreAndInvalidate(FActiveImage, Value); }
-void TShineSpeedButton::SetDisabledImage(TDisabledImageType Value) { StoreAndInvalidate(FDisabledImage, Value); }
-void TShineSpeedButton::SetDisabledHighlight(TColor Value) { StoreAndInvalidate(FDisabledHighlight, Value); }
-void TShineSpeedButton::SetDisabledShadow(TColor Value) { StoreAndInvalidate(FDisabledShadow, Value); }
-void TShineSpeedButton::SetShineColor(TColor Value) { StoreAndInvalidate(FShineColor, Value); }
-void TShineSpeedButton::SetLayout(TButtonLayout Value) { StoreAndInvalidate(FLayout, Value); }
-void TShineSpeedButton::SetMargin(std::int32_t Value) { StoreAndInvalidate(FMargin, Value); }
-void TShineSpeedButton::SetSpacing(std::int32_t Value) { StoreAndInvalidate(FSpacing, Value); }
+void TShineSpeedButton::SetClickDownHook(bool Value)
+{
+    StoreAndInvalidate(FClickDownHook, Value);
+}
+void TShineSpeedButton::SetAccelCharDown(bool Value)
+{
+    StoreAndInvalidate(FAccelCharDown, Value);
+}
+void TShineSpeedButton::SetFrameType(TFrameType Value)
+{
+    StoreAndInvalidate(FFrameType, Value);
+}
+void TShineSpeedButton::SetActiveFrame(bool Value)
+{
+    StoreAndInvalidate(FActiveFrame, Value);
+}
+void TShineSpeedButton::SetUpFrame(bool Value)
+{
+    StoreAndInvalidate(FUpFrame, Value);
+}
+void TShineSpeedButton::SetDownFrame(bool Value)
+{
+    StoreAndInvalidate(FDownFrame, Value);
+}
+void TShineSpeedButton::SetActiveImage(TActiveImageType Value)
+{
+    StoreAndInvalidate(FActiveImage, Value);
+}
+void TShineSpeedButton::SetDisabledImage(TDisabledImageType Value)
+{
+    StoreAndInvalidate(FDisabledImage, Value);
+}
+void TShineSpeedButton::SetDisabledHighlight(TColor Value)
+{
+    StoreAndInvalidate(FDisabledHighlight, Value);
+}
+void TShineSpeedButton::SetDisabledShadow(TColor Value)
+{
+    StoreAndInvalidate(FDisabledShadow, Value);
+}
+void TShineSpeedButton::SetShineColor(TColor Value)
+{
+    StoreAndInvalidate(FShineColor, Value);
+}
+void TShineSpeedButton::SetLayout(TButtonLayout Value)
+{
+    StoreAndInvalidate(FLayout, Value);
+}
+void TShineSpeedButton::SetMargin(std::int32_t Value)
+{
+    StoreAndInvalidate(FMargin, Value);
+}
+void TShineSpeedButton::SetSpacing(std::int32_t Value)
+{
+    StoreAndInvalidate(FSpacing, Value);
+}
 
 void TShineSpeedButton::SetTransparent(bool Value)
 {
@@ -545,7 +589,7 @@ void TShineSpeedButton::WMLButtonDblClick(TMessage& Message)
 void TShineSpeedButton::CMDialogChar(TMessage& Message)
 {
     const bool accel = IsAccel(static_cast<std::uint32_t>(Message.WParam), Caption()) && Enabled() && Visible()
-        && Parent() != nullptr && Parent()->Showing();
+                       && Parent() != nullptr && Parent()->Showing();
     if (!accel) {
         TGraphicControl::Dispatch(Message);
         return;

@@ -189,7 +189,7 @@ private:
     // OnMouseEnter and OnMouseLeave stand above, with the public events.
 
     bool FMouseInControl = false; // the cursor is taken to be over the button
-    bool FDragging = false;       // from a left press on the enabled control until the next release
+    bool FDragging = false; // from a left press on the enabled control until the next release
     TShineButtonState FState = sbsUp;
     TSpeedButton* FGroupProxy = nullptr; // only while GroupUpdateStatus runs
     TIntervalTimer* FActiveButtonTimer = nullptr; // owned as a component of this button

@@ -55,7 +55,7 @@ int RunChild(const std::string& self, const std::vector<std::string>& args)
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid == 0) {
-        std::vector<char*> argv{const_cast<char*>(self.c_str())};
+        std::vector<char*> argv {const_cast<char*>(self.c_str())};
         for (const auto& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);

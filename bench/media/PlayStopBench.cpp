@@ -52,10 +52,10 @@ void ApplyStopRule(SoundPlayer& player)
 
 // Times the buffers reaching the sink, on the streaming thread.
 struct SinkClock {
-    std::atomic<int> count{0};
-    std::atomic<std::int64_t> lastNs{0};
-    std::atomic<bool> armed{false};
-    std::atomic<std::int64_t> firstNs{0}; // first buffer after Arm()
+    std::atomic<int> count {0};
+    std::atomic<std::int64_t> lastNs {0};
+    std::atomic<bool> armed {false};
+    std::atomic<std::int64_t> firstNs {0}; // first buffer after Arm()
     void Arm() { armed = true; }
     void OnBuffer()
     {

@@ -31,13 +31,13 @@ struct Options {
 
 struct Case {
     std::string name;
-    std::filesystem::path file;   // empty: idle, nothing chosen
+    std::filesystem::path file; // empty: idle, nothing chosen
     bool oneko = false;
 };
 
 struct Figures {
     double hwmMb = 0, rssMb = 0;
-    bool streamSeen = false;   // the program had a stream on the sound server
+    bool streamSeen = false; // the program had a stream on the sound server
 };
 
 // Streams on the server besides the silence that keeps the sink awake.
@@ -70,8 +70,8 @@ Figures Measure(const Case& c, const SoundServer& server, double playSeconds)
     }
     PlayerSession player(session, server.ClientEnvironment());
     std::string failure;
-    const bool started = c.file.empty() ? player.StartPastDialog(failure)
-                                        : player.StartWithSound(c.file.string(), failure);
+    const bool started =
+        c.file.empty() ? player.StartPastDialog(failure) : player.StartWithSound(c.file.string(), failure);
     if (!started)
         throw std::runtime_error(c.name + ": " + failure);
     if (c.file.empty()) {
@@ -152,13 +152,13 @@ int main(int argc, char** argv)
             for (std::size_t i = 0; i < cases.size(); ++i) {
                 const Figures f = Measure(cases[i], server, options.playSeconds);
                 runs[i].push_back(f);
-                std::printf("run %d  %-24s VmHWM %6.1f MB  VmRSS %6.1f MB%s\n", repeat, cases[i].name.c_str(),
-                            f.hwmMb, f.rssMb, cases[i].file.empty() || f.streamSeen ? "" : "  (no stream seen!)");
+                std::printf("run %d  %-24s VmHWM %6.1f MB  VmRSS %6.1f MB%s\n", repeat, cases[i].name.c_str(), f.hwmMb,
+                            f.rssMb, cases[i].file.empty() || f.streamSeen ? "" : "  (no stream seen!)");
                 std::fflush(stdout);
             }
 
-        std::printf("\nPeak memory, real PulseAudio server, median of %d runs (%.1f s of playing)\n\n",
-                    options.repeats, options.playSeconds);
+        std::printf("\nPeak memory, real PulseAudio server, median of %d runs (%.1f s of playing)\n\n", options.repeats,
+                    options.playSeconds);
         std::printf("| process | VmHWM MB | min–max | VmRSS at the end MB | stream on the server |\n");
         std::printf("|---|---|---|---|---|\n");
         for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -169,11 +169,10 @@ int main(int argc, char** argv)
                 rss.push_back(f.rssMb);
                 seen += f.streamSeen ? 1 : 0;
             }
-            const std::string stream = cases[i].file.empty()
-                                           ? "–"
-                                           : std::to_string(seen) + " of " + std::to_string(runs[i].size());
-            std::printf("| %s | %.1f | %.1f–%.1f | %.1f | %s |\n", cases[i].name.c_str(), Median(hwm),
-                        Smallest(hwm), Largest(hwm), Median(rss), stream.c_str());
+            const std::string stream =
+                cases[i].file.empty() ? "–" : std::to_string(seen) + " of " + std::to_string(runs[i].size());
+            std::printf("| %s | %.1f | %.1f–%.1f | %.1f | %s |\n", cases[i].name.c_str(), Median(hwm), Smallest(hwm),
+                        Largest(hwm), Median(rss), stream.c_str());
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_memory: %s\n", e.what());

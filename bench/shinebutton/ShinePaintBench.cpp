@@ -35,8 +35,8 @@ std::unique_ptr<TBitmap> makeGlyph(int size)
             const int d2 = dx * dx + dy * dy;
             COLORREF c = Key;
             if (d2 < outer * outer)
-                c = d2 > inner * inner ? RGB(0x80, 0x30, 0x20) : ((x + y) % 5 == 0 ? RGB(0x40, 0xC0, 0xE0)
-                                                                                    : RGB(0xA0, 0xA0, 0xA0));
+                c = d2 > inner * inner ? RGB(0x80, 0x30, 0x20)
+                                       : ((x + y) % 5 == 0 ? RGB(0x40, 0xC0, 0xE0) : RGB(0xA0, 0xA0, 0xA0));
             glyph->SetPixelColor(x, y, c);
         }
     return glyph;
@@ -87,17 +87,20 @@ void paint(benchmark::State& state, TShineButtonState look, TText text, TFace fa
 void stateGlyph(benchmark::State& state, TShineButtonState look, TActiveImageType active, TDisabledImageType disabled)
 {
     const auto glyph = makeGlyph(32);
-    const TStateGlyphSettings settings{look, active, disabled, ColorToDibPixel(clYellow), ColorToDibPixel(clBtnFace)};
+    const TStateGlyphSettings settings {look, active, disabled, ColorToDibPixel(clYellow), ColorToDibPixel(clBtnFace)};
     for (auto _ : state)
         benchmark::DoNotOptimize(MakeStateGlyphBitmap(*glyph, settings));
 }
 
 } // namespace
 
+// The benchmarks' names are the arguments as written.
+// clang-format off
 #define SHINE_PAINT(look)                                                                                             \
     BENCHMARK_CAPTURE(paint, look/QtText, look, TText::Qt, TFace::Plain)->Unit(benchmark::kMicrosecond);             \
     BENCHMARK_CAPTURE(paint, look/QtText/Gradient, look, TText::Qt, TFace::Gradient)->Unit(benchmark::kMicrosecond); \
     BENCHMARK_CAPTURE(paint, look/FixedText, look, TText::Fixed, TFace::Plain)->Unit(benchmark::kMicrosecond);
+// clang-format on
 
 SHINE_PAINT(sbsActiveDown)
 SHINE_PAINT(sbsDown)

@@ -30,8 +30,8 @@ void stateGlyph(benchmark::State& state, TShineButtonState buttonState, TActiveI
                 TDisabledImageType disabled)
 {
     const TPixelBuffer glyph = makeGlyph();
-    const TStateGlyphSettings settings{buttonState, active, disabled, ColorToDibPixel(clYellow),
-                                       ColorToDibPixel(clSilver)};
+    const TStateGlyphSettings settings {buttonState, active, disabled, ColorToDibPixel(clYellow),
+                                        ColorToDibPixel(clSilver)};
     for (auto _ : state) {
         TStateGlyph result = MakeStateGlyph(glyph, settings);
         benchmark::DoNotOptimize(result.TransparentColor());

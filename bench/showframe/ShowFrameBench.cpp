@@ -196,7 +196,8 @@ BENCHMARK(BM_WalkTick)->Unit(benchmark::kMicrosecond);
 
 // The offscreen platform keeps the mask but warns on every setMask that it
 // cannot apply it natively; printing that would be most of what is timed.
-void DropPlatformWarnings(QtMsgType, const QMessageLogContext&, const QString&) {}
+void DropPlatformWarnings(QtMsgType, const QMessageLogContext&, const QString&)
+{}
 
 } // namespace
 

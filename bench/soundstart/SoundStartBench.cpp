@@ -63,8 +63,8 @@ public:
                 setenv(name.c_str(), value.c_str(), 1);
             const std::string device = std::string(SoundServer::SinkName) + ".monitor";
             const std::string rate = "--rate=" + std::to_string(SoundServer::Rate);
-            execlp("parec", "parec", "--raw", "--format=s16le", "--channels=1", rate.c_str(), "--latency-msec=2",
-                   "-d", device.c_str(), static_cast<char*>(nullptr));
+            execlp("parec", "parec", "--raw", "--format=s16le", "--channels=1", rate.c_str(), "--latency-msec=2", "-d",
+                   device.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -149,7 +149,7 @@ struct Options {
 };
 
 struct Figures {
-    std::vector<double> first, later;   // ms
+    std::vector<double> first, later; // ms
     int missed = 0;
 };
 

@@ -93,14 +93,14 @@ Run measureOnce()
     XGetWindowAttributes(display, dialog, &attributes);
     int dx = 0, dy = 0;
     Window child;
-    XTranslateCoordinates(display, dialog, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2,
-                          &dx, &dy, &child);
+    XTranslateCoordinates(display, dialog, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2, &dx,
+                          &dy, &child);
     if (!pollUntil([&] { return session.ScreenPixel(dx, dy) != kDesktop; }, deadline))
         return run;
     run.dialogPainted = msBetween(launched, Clock::now());
 
     // The first frame: its torso shows the picture and a shadow hole the desktop.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));   // the dialog takes the focus
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the dialog takes the focus
     const Clock::time_point escaped = Clock::now();
     player.Xdotool("key Escape");
     if (waitForMap(session, PlayerSession::WindowTitle, deadline) == 0)
@@ -108,8 +108,7 @@ Run measureOnce()
     run.frameMapped = msBetween(escaped, Clock::now());
     const FrameArt& art = FrameArt::Get();
     const int tx = 82, ty = 120;
-    if (!pollUntil([&] { return session.ScreenPixel(kStartX + tx, kStartY + ty) == art.Colour(1, tx, ty); },
-                   deadline))
+    if (!pollUntil([&] { return session.ScreenPixel(kStartX + tx, kStartY + ty) == art.Colour(1, tx, ty); }, deadline))
         return run;
     run.framePainted = msBetween(escaped, Clock::now());
     return run;
@@ -162,7 +161,7 @@ int main(int argc, char** argv)
     if (quick)
         runs = 1;
     else
-        measureOnce();   // warms the caches (fonts, GStreamer's registry)
+        measureOnce(); // warms the caches (fonts, GStreamer's registry)
     std::vector<double> dialogMapped, dialogPainted, frameMapped, framePainted, onekoMapped;
     for (int i = 0; i < runs; ++i) {
         const Run r = measureOnce();

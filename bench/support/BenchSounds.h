@@ -29,7 +29,7 @@ inline std::unique_ptr<SoundServer> StartBenchSoundServer(const TempFolder& Fold
 }
 
 struct BenchTone {
-    std::string Format;   // as the tables name it: WAV, MP3, MIDI, WMA
+    std::string Format; // as the tables name it: WAV, MP3, MIDI, WMA
     std::filesystem::path Path;
 };
 

@@ -53,8 +53,7 @@ bool IsOneko(Scenario scenario)
 // What a row of ours is set against.
 Scenario OnekosCounterpart(Scenario scenario)
 {
-    return scenario == Scenario::Standing || scenario == Scenario::OnekoStill ? Scenario::OnekoStill
-                                                                                 : Scenario::Oneko;
+    return scenario == Scenario::Standing || scenario == Scenario::OnekoStill ? Scenario::OnekoStill : Scenario::Oneko;
 }
 
 // % of one core over the window.
@@ -127,9 +126,9 @@ Sample OurWalk(XSession& session, Scenario scenario, int windowSeconds)
     if (scenario == Scenario::Mouse) {
         if (!player.OpenMenuAt(82, 120))
             Fail("the popup menu did not open");
-        player.ChooseMenuItem(2);   // follow the mouse
+        player.ChooseMenuItem(2); // follow the mouse
     } else {
-        MovePointer(session, 1010, 750);   // out of the walk's way
+        MovePointer(session, 1010, 750); // out of the walk's way
     }
     // A rectangle of held keys (autorepeat included), so the window stays on
     // the screen: right 3 s, down 2 s, left 3 s, up 2 s.
@@ -158,7 +157,7 @@ Sample OurWalk(XSession& session, Scenario scenario, int windowSeconds)
 Sample OnekoChase(XSession& session, int windowSeconds)
 {
     ChildProcess cat({"/usr/games/oneko"}, {{"DISPLAY", session.DisplayName()}});
-    const Window window = session.WaitForWindow("/usr/games/oneko", 5s);   // oneko's title is its path
+    const Window window = session.WaitForWindow("/usr/games/oneko", 5s); // oneko's title is its path
     if (window == 0)
         Fail("oneko mapped no window");
     std::set<std::pair<int, int>> places;
@@ -224,7 +223,8 @@ Options Parse(int argc, char** argv)
         } else if (arg == "--standing") {
             options.standing = true;
         } else {
-            std::fprintf(stderr, "usage: bench_walk [--window SECONDS] [--repeat N] [--no-openbox] [--standing] [--quick]\n");
+            std::fprintf(stderr,
+                         "usage: bench_walk [--window SECONDS] [--repeat N] [--no-openbox] [--standing] [--quick]\n");
             std::exit(2);
         }
     }
@@ -234,8 +234,8 @@ Options Parse(int argc, char** argv)
 void PrintTable(const Options& options, const std::map<std::string, Row>& rows)
 {
     std::printf("\nCPU while %s, %% of one core: medians of %d windows of %d s, one Xvfb, %ld cores\n\n",
-                options.standing ? "standing" : "walking",
-                options.repeats, options.windowSeconds, sysconf(_SC_NPROCESSORS_ONLN));
+                options.standing ? "standing" : "walking", options.repeats, options.windowSeconds,
+                sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("| scenario | client | X server | window manager | total | total min–max | ours/oneko |\n");
     std::printf("|---|---|---|---|---|---|---|\n");
     for (const bool openbox : {false, true}) {

@@ -50,7 +50,12 @@ struct ServerCost {
 };
 
 enum Step {
-    Reshape = 1, ReshapeUnsorted = 2, Move = 4, PutImage = 8, TwoShapes = 16, ClippedImage = 32,
+    Reshape = 1,
+    ReshapeUnsorted = 2,
+    Move = 4,
+    PutImage = 8,
+    TwoShapes = 16,
+    ClippedImage = 32,
     // The frame's picture kept in a server pixmap as the window's background,
     // switched before the reshape; the server paints what is uncovered.
     BackgroundPicture = 64,
@@ -87,8 +92,8 @@ ServerCost serverCost(const std::string& what, int steps, int ticks, int margin 
                             ShapeSet, YXBanded);
     XMapWindow(display, window);
     std::vector<char> pixels(189 * 271 * 4, '\x40');
-    XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0,
-                                 pixels.data(), 189, 271, 32, 0);
+    XImage* image = XCreateImage(display, DefaultVisual(display, DefaultScreen(display)), 24, ZPixmap, 0, pixels.data(),
+                                 189, 271, 32, 0);
     const GC gc = XCreateGC(display, window, 0, nullptr);
     std::vector<Pixmap> pictures;
     for (int frame = 0; frame < 4; ++frame) {
@@ -112,7 +117,7 @@ ServerCost serverCost(const std::string& what, int steps, int ticks, int margin 
 
     const double server0 = preciseCpuSeconds(session.ServerPid());
     int x = 300;
-    int inside = margin;   // the frame's left edge inside the window
+    int inside = margin; // the frame's left edge inside the window
     auto next = Clock::now();
     for (int i = 0; i < ticks; ++i) {
         if (pace.count() > 0) {
@@ -159,7 +164,7 @@ ServerCost serverCost(const std::string& what, int steps, int ticks, int margin 
             XSetClipRectangles(display, gc, 0, 0, const_cast<XRectangle*>(rects.data()), int(rects.size()), Unsorted);
         }
         if (steps & Move) {
-            x += (i / 40) % 2 == 0 ? -8 : 8;   // back and forth, on the screen
+            x += (i / 40) % 2 == 0 ? -8 : 8; // back and forth, on the screen
             XMoveWindow(display, window, x, 200);
         }
         if (steps & (PutImage | ClippedImage))
@@ -173,7 +178,7 @@ ServerCost serverCost(const std::string& what, int steps, int ticks, int margin 
     const double spent = preciseCpuSeconds(session.ServerPid()) - server0;
     for (const Pixmap picture : pictures)
         XFreePixmap(display, picture);
-    image->data = nullptr;   // the vector owns the pixels
+    image->data = nullptr; // the vector owns the pixels
     XDestroyImage(image);
     XFreeGC(display, gc);
     return {what, 1000 * spent / ticks};

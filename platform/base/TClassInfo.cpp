@@ -7,8 +7,7 @@
 TClassInfo::TClassInfo(std::string Name, const TClassInfo* Parent, std::vector<TPropertyInfo> Properties,
                        std::vector<THandlerInfo> Handlers)
     : FName(std::move(Name)), FParent(Parent), FProperties(std::move(Properties)), FHandlers(std::move(Handlers))
-{
-}
+{}
 
 const TPropertyInfo* TClassInfo::FindProperty(const std::string& Name) const
 {
@@ -30,11 +29,11 @@ const THandlerInfo* TClassInfo::FindHandler(const std::string& Name) const
 
 std::vector<const TPropertyInfo*> TClassInfo::AllProperties() const
 {
-    std::vector<const TPropertyInfo*> all = FParent != nullptr ? FParent->AllProperties()
-                                                               : std::vector<const TPropertyInfo*>{};
+    std::vector<const TPropertyInfo*> all =
+        FParent != nullptr ? FParent->AllProperties() : std::vector<const TPropertyInfo*> {};
     for (const TPropertyInfo& property : FProperties) {
-        const auto inherited = std::find_if(all.begin(), all.end(),
-            [&](const TPropertyInfo* p) { return SameText(p->Name(), property.Name()); });
+        const auto inherited = std::find_if(
+            all.begin(), all.end(), [&](const TPropertyInfo* p) { return SameText(p->Name(), property.Name()); });
         if (inherited != all.end())
             *inherited = &property;
         else

@@ -15,7 +15,7 @@ bool IsIdentifier(const std::string& Text)
     const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     return !Text.empty() && letter(Text.front())
-        && std::all_of(Text.begin(), Text.end(), [&](char c) { return letter(c) || digit(c); });
+           && std::all_of(Text.begin(), Text.end(), [&](char c) { return letter(c) || digit(c); });
 }
 
 } // namespace
@@ -43,9 +43,10 @@ TComponent::~TComponent()
 
 const TClassInfo& TComponent::StaticClassInfo()
 {
-    static const TClassInfo info("TComponent", &TPersistent::StaticClassInfo(), {
-        IntegerProperty<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag, 0),
-    });
+    static const TClassInfo info("TComponent", &TPersistent::StaticClassInfo(),
+                                 {
+                                     IntegerProperty<TComponent>("Tag", &TComponent::Tag, &TComponent::SetTag, 0),
+                                 });
     return info;
 }
 
@@ -105,16 +106,16 @@ void TComponent::AcceptChild(TComponent* Child)
     throw Exception(ClassName() + " の中に " + Child->ClassName() + " を置くことはできません");
 }
 
-void TComponent::AdoptRootChild(TComponent*) {}
+void TComponent::AdoptRootChild(TComponent*)
+{}
 
 void TComponent::GetChildren(const std::function<void(TComponent*)>&) const
-{
-}
+{}
 
 void TComponent::RemoveComponent(TComponent* Component)
 {
     const auto found = std::find_if(FComponents.begin(), FComponents.end(),
-        [&](const auto& owned) { return owned.get() == Component; });
+                                    [&](const auto& owned) { return owned.get() == Component; });
     if (found == FComponents.end())
         return;
     found->release(); // Component is being destroyed by someone else

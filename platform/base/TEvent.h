@@ -23,12 +23,14 @@ public:
     TEvent() = default;
     TEvent(std::nullptr_t) {}
     TEvent(Function Handler, std::string HandlerName)
-        : FHandler(std::move(Handler)), FHandlerName(std::move(HandlerName)) {}
+        : FHandler(std::move(Handler)), FHandlerName(std::move(HandlerName))
+    {}
 
     // Any callable taking the event's arguments; such a handler has no stored name.
     template <class F>
-        requires(!std::same_as<std::remove_cvref_t<F>, TEvent> && std::is_invocable_v<F&, Args...>)
-    TEvent(F&& Handler) : FHandler(std::forward<F>(Handler)) {}
+    requires(!std::same_as<std::remove_cvref_t<F>, TEvent> && std::is_invocable_v<F&, Args...>) TEvent(F&& Handler)
+        : FHandler(std::forward<F>(Handler))
+    {}
 
     explicit operator bool() const { return static_cast<bool>(FHandler); }
     const std::string& HandlerName() const { return FHandlerName; }

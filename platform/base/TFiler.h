@@ -14,9 +14,9 @@ public:
 
     struct TBinaryProperty {
         std::string Name;
-        TStreamProc ReadData;  // given a stream holding exactly the stored bytes, at position 0
+        TStreamProc ReadData; // given a stream holding exactly the stored bytes, at position 0
         TStreamProc WriteData; // writes the bytes to store
-        bool HasData;          // false: nothing is written
+        bool HasData; // false: nothing is written
     };
 
     void DefineBinaryProperty(const std::string& Name, TStreamProc ReadData, TStreamProc WriteData, bool HasData);

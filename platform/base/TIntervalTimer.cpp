@@ -2,17 +2,20 @@
 
 #include "platform/base/TClassInfo.h"
 
-TIntervalTimer::TIntervalTimer(TComponent* AOwner) : TComponent(AOwner) {}
+TIntervalTimer::TIntervalTimer(TComponent* AOwner) : TComponent(AOwner)
+{}
 
 TIntervalTimer::~TIntervalTimer() = default;
 
 const TClassInfo& TIntervalTimer::StaticClassInfo()
 {
-    static const TClassInfo info("TIntervalTimer", &TComponent::StaticClassInfo(), {
-        BooleanProperty<TIntervalTimer>("Enabled", &TIntervalTimer::Enabled, &TIntervalTimer::SetEnabled, true),
-        IntegerProperty<TIntervalTimer>("Interval", &TIntervalTimer::Interval, &TIntervalTimer::SetInterval, 1000u),
-        EventProperty<TIntervalTimer>("OnTimer", &TIntervalTimer::OnTimer, &TIntervalTimer::SetOnTimer),
-    });
+    static const TClassInfo info(
+        "TIntervalTimer", &TComponent::StaticClassInfo(),
+        {
+            BooleanProperty<TIntervalTimer>("Enabled", &TIntervalTimer::Enabled, &TIntervalTimer::SetEnabled, true),
+            IntegerProperty<TIntervalTimer>("Interval", &TIntervalTimer::Interval, &TIntervalTimer::SetInterval, 1000u),
+            EventProperty<TIntervalTimer>("OnTimer", &TIntervalTimer::OnTimer, &TIntervalTimer::SetOnTimer),
+        });
     return info;
 }
 
@@ -56,8 +59,8 @@ void TIntervalTimer::UpdateTimer()
     if (FSource != nullptr)
         FSource->Stop();
     const TComponentState state = ComponentState();
-    const bool run = FEnabled && FInterval > 0 && FOnTimer && !state.Contains(csLoading)
-        && !state.Contains(csDesigning);
+    const bool run =
+        FEnabled && FInterval > 0 && FOnTimer && !state.Contains(csLoading) && !state.Contains(csDesigning);
     if (!run)
         return;
     if (FSource == nullptr) {

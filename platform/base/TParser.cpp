@@ -95,7 +95,7 @@ void TParser::SkipSpace(bool AcrossLines)
 void TParser::Next()
 {
     SkipSpace(true);
-    FToken = TToken{};
+    FToken = TToken {};
     FToken.Line = FLine;
     if (AtEnd())
         return;
@@ -142,7 +142,7 @@ void TParser::ReadInteger()
     int digits = 0;
     while (!AtEnd() && (hex ? HexValue(Peek()) >= 0 : IsDigit(Peek()))) {
         value = value * base + static_cast<std::uint64_t>(HexValue(Take()));
-        if (value > (std::uint64_t{1} << 40))
+        if (value > (std::uint64_t {1} << 40))
             throw Error(FLine, "数値が大きすぎます");
         ++digits;
     }
@@ -242,7 +242,7 @@ void TParser::ReadBraces()
     SkipSpace(true);
     const std::string_view rest = FText.substr(FPos);
     const bool external = rest.size() > 4 && SameText(rest.substr(0, 4), "file")
-        && (rest[4] == ' ' || rest[4] == '\t' || rest[4] == '\'');
+                          && (rest[4] == ' ' || rest[4] == '\t' || rest[4] == '\'');
     if (external)
         ReadExternal(openLine);
     else

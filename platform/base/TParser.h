@@ -15,7 +15,7 @@ public:
 
     struct TToken {
         TKind Kind = TKind::EndOfText;
-        std::string Text;                // identifier, string value, external name or symbol
+        std::string Text; // identifier, string value, external name or symbol
         std::int64_t Integer = 0;
         std::vector<std::uint8_t> Bytes; // inline binary
         int Line = 1;

@@ -28,8 +28,7 @@ const TClassInfo& TPersistent::ClassInfo() const
 }
 
 void TPersistent::DefineProperties(TFiler&)
-{
-}
+{}
 
 void TPersistent::AssignTo(TPersistent* Dest) const
 {

@@ -2,8 +2,7 @@
 
 TPropertyInfo::TPropertyInfo(std::string Name, TPropertyKind Kind, TAccess Access, TIdentMap Idents)
     : FName(std::move(Name)), FKind(Kind), FAccess(std::move(Access)), FIdents(std::move(Idents))
-{
-}
+{}
 
 bool TPropertyInfo::IsDefault(const TPersistent& Instance) const
 {
@@ -14,12 +13,9 @@ bool TPropertyInfo::IsDefault(const TPersistent& Instance) const
         const auto& access = std::get<TStringAccess>(FAccess);
         return access.Default && access.Get(Instance) == *access.Default;
     }
-    case TPropertyKind::Component:
-        return GetComponent(Instance) == nullptr;
-    case TPropertyKind::Event:
-        return GetHandlerName(Instance).empty();
-    case TPropertyKind::Object:
-        return true; // only its sub-properties are written
+    case TPropertyKind::Component: return GetComponent(Instance) == nullptr;
+    case TPropertyKind::Event: return GetHandlerName(Instance).empty();
+    case TPropertyKind::Object: return true; // only its sub-properties are written
     default: {
         const auto& access = std::get<TOrdinalAccess>(FAccess);
         return access.Default && access.Get(Instance) == *access.Default;

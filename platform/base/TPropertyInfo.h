@@ -32,15 +32,15 @@
 #include <variant>
 
 enum class TPropertyKind {
-    Integer,      // -12
-    Boolean,      // True / False
-    String,       // 'text'
-    Enumeration,  // an identifier of the property's table
+    Integer, // -12
+    Boolean, // True / False
+    String, // 'text'
+    Enumeration, // an identifier of the property's table
     IdentInteger, // an identifier of the table or a number (colours, cursors)
-    Set,          // [a, b]
-    Component,    // the name of another component, resolved after reading
-    Event,        // the name of a handler the root publishes
-    Object,       // a nested persistent; only its sub-properties are stored
+    Set, // [a, b]
+    Component, // the name of another component, resolved after reading
+    Event, // the name of a handler the root publishes
+    Object, // a nested persistent; only its sub-properties are stored
 };
 
 class TPropertyInfo {
@@ -106,7 +106,7 @@ private:
 };
 
 struct TNoDefault {};
-inline constexpr TNoDefault NoDefault{};
+inline constexpr TNoDefault NoDefault {};
 
 // A property's declared default. Passing {} in a property list means the
 // value type's empty value (0, false, '', []); leaving it out means none.
@@ -114,10 +114,9 @@ template <class V>
 class TDefault {
 public:
     TDefault(TNoDefault) {}
-    TDefault() : FValue(V{}) {}
+    TDefault() : FValue(V {}) {}
     template <class U>
-        requires std::constructible_from<V, U&&>
-    TDefault(U&& Value) : FValue(V(std::forward<U>(Value))) {}
+    requires std::constructible_from<V, U&&> TDefault(U&& Value) : FValue(V(std::forward<U>(Value))) {}
 
     const std::optional<V>& Value() const { return FValue; }
 
@@ -179,8 +178,7 @@ TPropertyInfo::TOrdinalAccess Ordinal(Get Getter, Set Setter, const TDefault<Val
     if (Default.Value())
         ordinal = ToOrdinal(*Default.Value());
     return {[Getter](const TPersistent& i) { return ToOrdinal(Read<C>(Getter, i)); },
-            [Setter](TPersistent& i, std::int64_t v) { Write<C>(Setter, i, FromOrdinal<V>(v)); },
-            ordinal};
+            [Setter](TPersistent& i, std::int64_t v) { Write<C>(Setter, i, FromOrdinal<V>(v)); }, ordinal};
 }
 
 } // namespace PropertyDetail
@@ -228,10 +226,9 @@ template <class C, class Get, class Set>
 TPropertyInfo StringProperty(std::string Name, Get Getter, Set Setter,
                              PropertyDetail::DefaultOf<C, Get> Default = NoDefault)
 {
-    TPropertyInfo::TStringAccess access{
+    TPropertyInfo::TStringAccess access {
         [Getter](const TPersistent& i) { return std::string(PropertyDetail::Read<C>(Getter, i)); },
-        [Setter](TPersistent& i, const std::string& v) { PropertyDetail::Write<C>(Setter, i, v); },
-        Default.Value()};
+        [Setter](TPersistent& i, const std::string& v) { PropertyDetail::Write<C>(Setter, i, v); }, Default.Value()};
     return {std::move(Name), TPropertyKind::String, std::move(access)};
 }
 
@@ -241,12 +238,13 @@ TPropertyInfo ComponentProperty(std::string Name, Get Getter, Set Setter)
 {
     using T = std::remove_const_t<std::remove_pointer_t<PropertyDetail::ValueOf<C, Get>>>;
     static_assert(std::is_base_of_v<TComponent, T>, "a component property's getter returns a component pointer");
-    TPropertyInfo::TComponentAccess access{
+    TPropertyInfo::TComponentAccess access {
         [Getter](const TPersistent& i) -> TComponent* { return const_cast<T*>(PropertyDetail::Read<C>(Getter, i)); },
         [Setter, Name](TPersistent& i, TComponent* value) {
             T* typed = dynamic_cast<T*>(value);
             if (value != nullptr && typed == nullptr)
-                throw Exception(value->Name() + " (" + value->ClassName() + ") はプロパティ " + Name + " に代入できません");
+                throw Exception(value->Name() + " (" + value->ClassName() + ") はプロパティ " + Name
+                                + " に代入できません");
             PropertyDetail::Write<C>(Setter, i, typed);
         }};
     return {std::move(Name), TPropertyKind::Component, std::move(access)};
@@ -258,7 +256,7 @@ TPropertyInfo EventProperty(std::string Name, Get Getter, Set Setter)
 {
     using E = PropertyDetail::ValueOf<C, Get>;
     using F = typename E::Function;
-    TPropertyInfo::TEventAccess access{
+    TPropertyInfo::TEventAccess access {
         [Getter](const TPersistent& i) {
             const E& event = PropertyDetail::Read<C>(Getter, i);
             return event ? event.HandlerName() : std::string();
@@ -289,7 +287,7 @@ TPropertyInfo ObjectProperty(std::string Name, Get Getter)
 {
     using P = PropertyDetail::ValueOf<C, Get>;
     static_assert(std::is_pointer_v<P>, "an object property's getter returns a pointer");
-    TPropertyInfo::TObjectAccess access{[Getter](const TPersistent& i) -> TPersistent* {
+    TPropertyInfo::TObjectAccess access {[Getter](const TPersistent& i) -> TPersistent* {
         return const_cast<std::remove_const_t<std::remove_pointer_t<P>>*>(PropertyDetail::Read<C>(Getter, i));
     }};
     return {std::move(Name), TPropertyKind::Object, std::move(access)};

@@ -79,8 +79,7 @@ std::unique_ptr<TComponent> ReadComponentTree(std::string_view Text, const TBina
 }
 
 TReader::TReader(std::string_view Text, TBinaryResolver Resolver) : FParser(Text), FResolver(std::move(Resolver))
-{
-}
+{}
 
 void TReader::ReadInto(TComponent& Root)
 {
@@ -103,7 +102,7 @@ TReader::THeader TReader::ReadHeader()
 {
     if (!IsWord(Token(), "object"))
         throw TParser::Error(Token().Line, "'object' が必要ですが " + Describe(Token()) + " があります");
-    THeader header{{}, {}, Token().Line};
+    THeader header {{}, {}, Token().Line};
     FParser.Next();
     header.ClassName = ExpectIdentifier("object の後にコンポーネント名とクラス名が必要です");
     FParser.Next();
@@ -232,8 +231,8 @@ void TReader::ReadValue(TPersistent& Instance, const TPropertyInfo& Property, co
     case TPropertyKind::Component: return ReadReference(Instance, Property, Path);
     case TPropertyKind::Event: return ReadEvent(Instance, Property, Path);
     case TPropertyKind::Object:
-        throw TParser::Error(Token().Line, "プロパティ " + Path + " はオブジェクトなので " + Path
-                                               + ".名前 = 値 の形で書きます");
+        throw TParser::Error(Token().Line,
+                             "プロパティ " + Path + " はオブジェクトなので " + Path + ".名前 = 値 の形で書きます");
     default: return ReadOrdinal(Instance, Property, Path);
     }
 }
@@ -261,9 +260,9 @@ void TReader::ReadOrdinal(TPersistent& Instance, const TPropertyInfo& Property, 
                                                  + " の範囲を超えています");
         value = static_cast<std::int32_t>(static_cast<std::uint32_t>(token.Integer));
     } else {
-        const char* wanted = kind == TPropertyKind::Integer ? "整数"
-            : kind == TPropertyKind::Enumeration            ? "識別子"
-                                                            : "識別子か整数";
+        const char* wanted = kind == TPropertyKind::Integer       ? "整数"
+                             : kind == TPropertyKind::Enumeration ? "識別子"
+                                                                  : "識別子か整数";
         throw TParser::Error(token.Line, "プロパティ " + Path + " には" + wanted + "が必要です");
     }
     Guarded(token.Line, [&] { Property.SetOrdinal(Instance, value); });
@@ -284,7 +283,7 @@ void TReader::ReadSet(TPersistent& Instance, const TPropertyInfo& Property, cons
         const auto element = Property.Idents().ValueOf(ident);
         if (!element || *element < 0 || *element > 31)
             throw TParser::Error(Token().Line, "識別子 " + ident + " はプロパティ " + Path + " の要素にありません");
-        bits |= std::uint32_t{1} << *element;
+        bits |= std::uint32_t {1} << *element;
         FParser.Next();
         if (IsSymbol(Token(), ']'))
             break;

@@ -38,7 +38,7 @@ public:
     friend constexpr bool operator==(TSet, TSet) = default;
 
 private:
-    static constexpr std::uint32_t Bit(E Element) { return std::uint32_t{1} << static_cast<unsigned>(Element); }
+    static constexpr std::uint32_t Bit(E Element) { return std::uint32_t {1} << static_cast<unsigned>(Element); }
 
     std::uint32_t FBits = 0;
 };

@@ -70,12 +70,14 @@ TFileStream::TFileStream(const std::string& FileName, FileMode Mode)
 
 std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count)
 {
-    return Count <= 0 ? 0 : static_cast<std::int64_t>(std::fread(Buffer, 1, static_cast<std::size_t>(Count), FFile.get()));
+    return Count <= 0 ? 0
+                      : static_cast<std::int64_t>(std::fread(Buffer, 1, static_cast<std::size_t>(Count), FFile.get()));
 }
 
 std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count)
 {
-    return Count <= 0 ? 0 : static_cast<std::int64_t>(std::fwrite(Buffer, 1, static_cast<std::size_t>(Count), FFile.get()));
+    return Count <= 0 ? 0
+                      : static_cast<std::int64_t>(std::fwrite(Buffer, 1, static_cast<std::size_t>(Count), FFile.get()));
 }
 
 std::int64_t TFileStream::Size() const

@@ -40,7 +40,11 @@ public:
     void SetPosition(std::int64_t Value) override { FPosition = Value; }
 
     const std::vector<std::uint8_t>& Bytes() const { return FBytes; }
-    void Clear() { FBytes.clear(); FPosition = 0; }
+    void Clear()
+    {
+        FBytes.clear();
+        FPosition = 0;
+    }
 
 private:
     std::vector<std::uint8_t> FBytes;

@@ -66,8 +66,7 @@ std::string WriteComponentTree(TComponent& Root, const TBinarySink& Sink)
 }
 
 TWriter::TWriter(TComponent& Root, TBinarySink Sink) : FRoot(Root), FSink(std::move(Sink))
-{
-}
+{}
 
 std::string TWriter::Write()
 {
@@ -142,7 +141,7 @@ std::string TWriter::FormatValue(const TPersistent& Instance, const TPropertyInf
         const auto bits = static_cast<std::uint32_t>(Property.GetOrdinal(Instance));
         std::string out;
         for (int element = 0; element < 32; ++element)
-            if (bits & (std::uint32_t{1} << element))
+            if (bits & (std::uint32_t {1} << element))
                 out += (out.empty() ? "" : ", ") + IdentOrThrow(Property, element);
         return "[" + out + "]";
     }

@@ -3,12 +3,14 @@
 const TIdentMap& CursorIdents()
 {
     static const TIdentMap idents = {
-        {"crDefault", crDefault},   {"crNone", crNone},         {"crArrow", crArrow},     {"crCross", crCross},
-        {"crIBeam", crIBeam},       {"crSizeNESW", crSizeNESW}, {"crSizeNS", crSizeNS},   {"crSizeNWSE", crSizeNWSE},
-        {"crSizeWE", crSizeWE},     {"crUpArrow", crUpArrow},   {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
-        {"crNoDrop", crNoDrop},     {"crHSplit", crHSplit},     {"crVSplit", crVSplit},   {"crMultiDrag", crMultiDrag},
-        {"crSQLWait", crSQLWait},   {"crNo", crNo},             {"crAppStart", crAppStart}, {"crHelp", crHelp},
-        {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll},
+        {"crDefault", crDefault},     {"crNone", crNone},           {"crArrow", crArrow},
+        {"crCross", crCross},         {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW},
+        {"crSizeNS", crSizeNS},       {"crSizeNWSE", crSizeNWSE},   {"crSizeWE", crSizeWE},
+        {"crUpArrow", crUpArrow},     {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
+        {"crNoDrop", crNoDrop},       {"crHSplit", crHSplit},       {"crVSplit", crVSplit},
+        {"crMultiDrag", crMultiDrag}, {"crSQLWait", crSQLWait},     {"crNo", crNo},
+        {"crAppStart", crAppStart},   {"crHelp", crHelp},           {"crHandPoint", crHandPoint},
+        {"crSizeAll", crSizeAll},
     };
     return idents;
 }
@@ -27,16 +29,16 @@ const TIdentMap& HelpTypeIdents()
 
 const TIdentMap& AlignIdents()
 {
-    static const TIdentMap idents = {{"alNone", alNone}, {"alTop", alTop},       {"alBottom", alBottom},
-                                     {"alLeft", alLeft}, {"alRight", alRight},   {"alClient", alClient},
+    static const TIdentMap idents = {{"alNone", alNone},    {"alTop", alTop},     {"alBottom", alBottom},
+                                     {"alLeft", alLeft},    {"alRight", alRight}, {"alClient", alClient},
                                      {"alCustom", alCustom}};
     return idents;
 }
 
 const TIdentMap& AnchorIdents()
 {
-    static const TIdentMap idents = {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight},
-                                     {"akBottom", akBottom}};
+    static const TIdentMap idents = {
+        {"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}};
     return idents;
 }
 

@@ -36,7 +36,7 @@ constexpr std::uintptr_t MK_LBUTTON = 0x0001, MK_RBUTTON = 0x0002, MK_SHIFT = 0x
 
 // The class library's own notifications.
 constexpr unsigned CM_BASE = 0xB000;
-constexpr unsigned CM_DIALOGCHAR = CM_BASE + 6;    // WParam: the character; Result 1 when taken
+constexpr unsigned CM_DIALOGCHAR = CM_BASE + 6; // WParam: the character; Result 1 when taken
 constexpr unsigned CM_PARENTFONTCHANGED = CM_BASE + 8;
 constexpr unsigned CM_VISIBLECHANGED = CM_BASE + 11;
 constexpr unsigned CM_ENABLEDCHANGED = CM_BASE + 12;
@@ -58,5 +58,11 @@ constexpr std::intptr_t MakeMousePos(int X, int Y)
     return static_cast<std::intptr_t>((static_cast<std::uint32_t>(static_cast<std::uint16_t>(Y)) << 16)
                                       | static_cast<std::uint16_t>(X));
 }
-constexpr int MousePosX(std::intptr_t LParam) { return static_cast<std::int16_t>(LParam & 0xFFFF); }
-constexpr int MousePosY(std::intptr_t LParam) { return static_cast<std::int16_t>((LParam >> 16) & 0xFFFF); }
+constexpr int MousePosX(std::intptr_t LParam)
+{
+    return static_cast<std::int16_t>(LParam & 0xFFFF);
+}
+constexpr int MousePosY(std::intptr_t LParam)
+{
+    return static_cast<std::int16_t>((LParam >> 16) & 0xFFFF);
+}

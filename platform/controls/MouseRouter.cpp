@@ -29,7 +29,8 @@ unsigned upMessage(TMouseButton Button)
 
 } // namespace
 
-MouseRouter::MouseRouter(TWinControl& Window) : FWindow(Window) {}
+MouseRouter::MouseRouter(TWinControl& Window) : FWindow(Window)
+{}
 
 MouseRouter::~MouseRouter()
 {
@@ -87,16 +88,25 @@ bool MouseRouter::IsDoubleClick(TMouseButton Button, TPoint Pos, std::int64_t Ti
 {
     const int distance = GetDoubleClickDistance();
     return FLastPress.valid && FLastPress.button == Button && Time >= FLastPress.time
-        && Time - FLastPress.time <= GetDoubleClickTime() && std::abs(Pos.X - FLastPress.pos.X) <= distance
-        && std::abs(Pos.Y - FLastPress.pos.Y) <= distance;
+           && Time - FLastPress.time <= GetDoubleClickTime() && std::abs(Pos.X - FLastPress.pos.X) <= distance
+           && std::abs(Pos.Y - FLastPress.pos.Y) <= distance;
 }
 
 void MouseRouter::TrackButton(TMouseButton Button, bool Down)
 {
     switch (Button) {
-    case mbLeft: FLeft = Down; InputTrack::ButtonsDown(VK_LBUTTON, Down); break;
-    case mbRight: FRight = Down; InputTrack::ButtonsDown(VK_RBUTTON, Down); break;
-    case mbMiddle: FMiddle = Down; InputTrack::ButtonsDown(VK_MBUTTON, Down); break;
+    case mbLeft:
+        FLeft = Down;
+        InputTrack::ButtonsDown(VK_LBUTTON, Down);
+        break;
+    case mbRight:
+        FRight = Down;
+        InputTrack::ButtonsDown(VK_RBUTTON, Down);
+        break;
+    case mbMiddle:
+        FMiddle = Down;
+        InputTrack::ButtonsDown(VK_MBUTTON, Down);
+        break;
     }
 }
 

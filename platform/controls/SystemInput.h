@@ -21,7 +21,7 @@ public:
     virtual bool KeyDown(std::uint16_t VirtualKey) const = 0;
     // The top-level windowed control whose window shows at the screen point, or null.
     virtual TWinControl* WindowAtPos(TPoint ScreenPos) const = 0;
-    virtual int DoubleClickTime() const = 0;     // milliseconds
+    virtual int DoubleClickTime() const = 0; // milliseconds
     virtual int DoubleClickDistance() const = 0; // pixels either way
 };
 

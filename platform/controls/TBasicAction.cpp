@@ -4,9 +4,10 @@
 
 const TClassInfo& TBasicAction::StaticClassInfo()
 {
-    static const TClassInfo info("TBasicAction", &TComponent::StaticClassInfo(), {
-        EventProperty<TBasicAction>("OnExecute", &TBasicAction::OnExecute),
-    });
+    static const TClassInfo info("TBasicAction", &TComponent::StaticClassInfo(),
+                                 {
+                                     EventProperty<TBasicAction>("OnExecute", &TBasicAction::OnExecute),
+                                 });
     return info;
 }
 

@@ -52,38 +52,41 @@ const TClassInfo& TControl::StaticClassInfo()
 {
     // Drag-and-drop settings and events are published for descriptions that
     // carry them; the program does not drag, so they are kept as plain values.
-    static const TClassInfo info("TControl", &TComponent::StaticClassInfo(), {
-        IntegerProperty<TControl>("Left", &TControl::Left, &TControl::SetLeft),
-        IntegerProperty<TControl>("Top", &TControl::Top, &TControl::SetTop),
-        IntegerProperty<TControl>("Width", &TControl::Width, &TControl::SetWidth),
-        IntegerProperty<TControl>("Height", &TControl::Height, &TControl::SetHeight),
-        IdentIntegerProperty<TControl>("Cursor", CursorIdents(), &TControl::Cursor, &TControl::SetCursor, crDefault),
-        IdentIntegerProperty<TControl>("DragCursor", CursorIdents(), &TControl::DragCursor, &TControl::SetDragCursor,
-                                       crDrag),
-        EnumProperty<TControl>("DragMode", DragModeIdents(), &TControl::DragMode, &TControl::SetDragMode, dmManual),
-        BooleanProperty<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled, true),
-        EnumProperty<TControl>("HelpType", HelpTypeIdents(), &TControl::HelpType, &TControl::SetHelpType, htContext),
-        StringProperty<TControl>("HelpKeyword", &TControl::HelpKeyword, &TControl::SetHelpKeyword, std::string()),
-        IntegerProperty<TControl>("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0),
-        StringProperty<TControl>("Hint", &TControl::Hint, &TControl::SetHint, std::string()),
-        BooleanProperty<TControl>("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true),
-        ComponentProperty<TControl>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
-        // No default: stored, false included, exactly when it does not follow the parent.
-        BooleanProperty<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
-            .StoredWhen([](const TPersistent& control) {
-                return !static_cast<const TControl&>(control).ParentShowHint();
-            }),
-        BooleanProperty<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, true),
-        EventProperty<TControl>("OnClick", &TControl::OnClick),
-        EventProperty<TControl>("OnDblClick", &TControl::OnDblClick),
-        EventProperty<TControl>("OnDragDrop", &TControl::OnDragDrop),
-        EventProperty<TControl>("OnDragOver", &TControl::OnDragOver),
-        EventProperty<TControl>("OnEndDrag", &TControl::OnEndDrag),
-        EventProperty<TControl>("OnMouseDown", &TControl::OnMouseDown),
-        EventProperty<TControl>("OnMouseMove", &TControl::OnMouseMove),
-        EventProperty<TControl>("OnMouseUp", &TControl::OnMouseUp),
-        EventProperty<TControl>("OnStartDrag", &TControl::OnStartDrag),
-    });
+    static const TClassInfo info(
+        "TControl", &TComponent::StaticClassInfo(),
+        {
+            IntegerProperty<TControl>("Left", &TControl::Left, &TControl::SetLeft),
+            IntegerProperty<TControl>("Top", &TControl::Top, &TControl::SetTop),
+            IntegerProperty<TControl>("Width", &TControl::Width, &TControl::SetWidth),
+            IntegerProperty<TControl>("Height", &TControl::Height, &TControl::SetHeight),
+            IdentIntegerProperty<TControl>("Cursor", CursorIdents(), &TControl::Cursor, &TControl::SetCursor,
+                                           crDefault),
+            IdentIntegerProperty<TControl>("DragCursor", CursorIdents(), &TControl::DragCursor,
+                                           &TControl::SetDragCursor, crDrag),
+            EnumProperty<TControl>("DragMode", DragModeIdents(), &TControl::DragMode, &TControl::SetDragMode, dmManual),
+            BooleanProperty<TControl>("Enabled", &TControl::Enabled, &TControl::SetEnabled, true),
+            EnumProperty<TControl>("HelpType", HelpTypeIdents(), &TControl::HelpType, &TControl::SetHelpType,
+                                   htContext),
+            StringProperty<TControl>("HelpKeyword", &TControl::HelpKeyword, &TControl::SetHelpKeyword, std::string()),
+            IntegerProperty<TControl>("HelpContext", &TControl::HelpContext, &TControl::SetHelpContext, 0),
+            StringProperty<TControl>("Hint", &TControl::Hint, &TControl::SetHint, std::string()),
+            BooleanProperty<TControl>("ParentShowHint", &TControl::ParentShowHint, &TControl::SetParentShowHint, true),
+            ComponentProperty<TControl>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
+            // No default: stored, false included, exactly when it does not follow the parent.
+            BooleanProperty<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
+                .StoredWhen(
+                    [](const TPersistent& control) { return !static_cast<const TControl&>(control).ParentShowHint(); }),
+            BooleanProperty<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, true),
+            EventProperty<TControl>("OnClick", &TControl::OnClick),
+            EventProperty<TControl>("OnDblClick", &TControl::OnDblClick),
+            EventProperty<TControl>("OnDragDrop", &TControl::OnDragDrop),
+            EventProperty<TControl>("OnDragOver", &TControl::OnDragOver),
+            EventProperty<TControl>("OnEndDrag", &TControl::OnEndDrag),
+            EventProperty<TControl>("OnMouseDown", &TControl::OnMouseDown),
+            EventProperty<TControl>("OnMouseMove", &TControl::OnMouseMove),
+            EventProperty<TControl>("OnMouseUp", &TControl::OnMouseUp),
+            EventProperty<TControl>("OnStartDrag", &TControl::OnStartDrag),
+        });
     return info;
 }
 
@@ -130,9 +133,7 @@ TPropertyInfo TControl::BiDiModeProperty()
 {
     // Stored exactly when it does not follow the parent, as ShowHint.
     return EnumProperty<TControl>("BiDiMode", BiDiModeIdents(), &TControl::BiDiMode, &TControl::SetBiDiMode)
-        .StoredWhen([](const TPersistent& control) {
-            return !static_cast<const TControl&>(control).ParentBiDiMode();
-        });
+        .StoredWhen([](const TPersistent& control) { return !static_cast<const TControl&>(control).ParentBiDiMode(); });
 }
 
 TPropertyInfo TControl::ConstraintsProperty()
@@ -142,8 +143,7 @@ TPropertyInfo TControl::ConstraintsProperty()
 
 TPropertyInfo TControl::ParentBiDiModeProperty()
 {
-    return BooleanProperty<TControl>("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode,
-                                     true);
+    return BooleanProperty<TControl>("ParentBiDiMode", &TControl::ParentBiDiMode, &TControl::SetParentBiDiMode, true);
 }
 
 void TControl::Loaded()
@@ -443,21 +443,11 @@ void TControl::Dispatch(TMessage& Message)
     switch (Message.Msg) {
     case CM_ENABLEDCHANGED:
     case CM_FONTCHANGED:
-    case CM_TEXTCHANGED:
-        Invalidate();
-        break;
-    case CM_PARENTFONTCHANGED:
-        ParentFontChanged();
-        break;
-    case CM_PARENTSHOWHINTCHANGED:
-        ParentShowHintChanged();
-        break;
-    case CM_PARENTBIDIMODECHANGED:
-        ParentBiDiModeChanged();
-        break;
-    default:
-        DefaultHandler(Message);
-        break;
+    case CM_TEXTCHANGED: Invalidate(); break;
+    case CM_PARENTFONTCHANGED: ParentFontChanged(); break;
+    case CM_PARENTSHOWHINTCHANGED: ParentShowHintChanged(); break;
+    case CM_PARENTBIDIMODECHANGED: ParentBiDiModeChanged(); break;
+    default: DefaultHandler(Message); break;
     }
 }
 
@@ -467,9 +457,7 @@ void TControl::MouseMessage(TMessage& Message)
     const int x = MousePosX(Message.LParam);
     const int y = MousePosY(Message.LParam);
     switch (Message.Msg) {
-    case WM_MOUSEMOVE:
-        MouseMove(shift, x, y);
-        break;
+    case WM_MOUSEMOVE: MouseMove(shift, x, y); break;
     case WM_LBUTTONDOWN:
         if (FControlStyle.Contains(csCaptureMouse))
             SetMouseCapture(true);

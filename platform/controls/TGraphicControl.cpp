@@ -2,7 +2,8 @@
 
 #include "platform/base/TClassInfo.h"
 
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner)
+{}
 
 const TClassInfo& TGraphicControl::StaticClassInfo()
 {

@@ -7,12 +7,13 @@
 const TClassInfo& TSizeConstraints::StaticClassInfo()
 {
     using C = TSizeConstraints;
-    static const TClassInfo info("TSizeConstraints", &TPersistent::StaticClassInfo(), {
-        IntegerProperty<C>("MaxHeight", &C::MaxHeight, &C::SetMaxHeight, 0),
-        IntegerProperty<C>("MaxWidth", &C::MaxWidth, &C::SetMaxWidth, 0),
-        IntegerProperty<C>("MinHeight", &C::MinHeight, &C::SetMinHeight, 0),
-        IntegerProperty<C>("MinWidth", &C::MinWidth, &C::SetMinWidth, 0),
-    });
+    static const TClassInfo info("TSizeConstraints", &TPersistent::StaticClassInfo(),
+                                 {
+                                     IntegerProperty<C>("MaxHeight", &C::MaxHeight, &C::SetMaxHeight, 0),
+                                     IntegerProperty<C>("MaxWidth", &C::MaxWidth, &C::SetMaxWidth, 0),
+                                     IntegerProperty<C>("MinHeight", &C::MinHeight, &C::SetMinHeight, 0),
+                                     IntegerProperty<C>("MinWidth", &C::MinWidth, &C::SetMinWidth, 0),
+                                 });
     return info;
 }
 
@@ -36,10 +37,22 @@ void TSizeConstraints::Assign(const TPersistent* Source)
         OnChange();
 }
 
-void TSizeConstraints::SetMaxHeight(int Value) { Store(FMaxHeight, Value); }
-void TSizeConstraints::SetMaxWidth(int Value) { Store(FMaxWidth, Value); }
-void TSizeConstraints::SetMinHeight(int Value) { Store(FMinHeight, Value); }
-void TSizeConstraints::SetMinWidth(int Value) { Store(FMinWidth, Value); }
+void TSizeConstraints::SetMaxHeight(int Value)
+{
+    Store(FMaxHeight, Value);
+}
+void TSizeConstraints::SetMaxWidth(int Value)
+{
+    Store(FMaxWidth, Value);
+}
+void TSizeConstraints::SetMinHeight(int Value)
+{
+    Store(FMinHeight, Value);
+}
+void TSizeConstraints::SetMinWidth(int Value)
+{
+    Store(FMinWidth, Value);
+}
 
 void TSizeConstraints::Store(int& Field, int Value)
 {

@@ -14,14 +14,16 @@ TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner)
 // GroupIndex before Down, so a stored latched button comes back latched.
 const TClassInfo& TSpeedButton::StaticClassInfo()
 {
-    static const TClassInfo info("TSpeedButton", &TGraphicControl::StaticClassInfo(), {
-        BooleanProperty<TSpeedButton>("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp, false),
-        IntegerProperty<TSpeedButton>("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex, 0),
-        BooleanProperty<TSpeedButton>("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, false),
-        TControl::CaptionProperty(),
-        TControl::FontProperty(),
-        TControl::ParentFontProperty(),
-    });
+    static const TClassInfo info(
+        "TSpeedButton", &TGraphicControl::StaticClassInfo(),
+        {
+            BooleanProperty<TSpeedButton>("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp, false),
+            IntegerProperty<TSpeedButton>("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex, 0),
+            BooleanProperty<TSpeedButton>("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, false),
+            TControl::CaptionProperty(),
+            TControl::FontProperty(),
+            TControl::ParentFontProperty(),
+        });
     return info;
 }
 
@@ -71,20 +73,16 @@ void TSpeedButton::UpdateExclusive()
 {
     if (FGroupIndex == 0 || Parent() == nullptr)
         return;
-    TMessage message {CM_BUTTONPRESSED, static_cast<std::uintptr_t>(FGroupIndex),
-                      reinterpret_cast<std::intptr_t>(this), 0};
+    TMessage message {CM_BUTTONPRESSED, static_cast<std::uintptr_t>(FGroupIndex), reinterpret_cast<std::intptr_t>(this),
+                      0};
     Parent()->Broadcast(message);
 }
 
 void TSpeedButton::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
-    case CM_BUTTONPRESSED:
-        CMButtonPressed(Message);
-        break;
-    case CM_DIALOGCHAR:
-        CMDialogChar(Message);
-        break;
+    case CM_BUTTONPRESSED: CMButtonPressed(Message); break;
+    case CM_DIALOGCHAR: CMDialogChar(Message); break;
     case WM_LBUTTONDBLCLK:
         TGraphicControl::Dispatch(Message);
         if (FDown)
@@ -94,9 +92,7 @@ void TSpeedButton::Dispatch(TMessage& Message)
         FState = Enabled() ? (FDown ? bsExclusive : bsUp) : bsDisabled;
         Invalidate();
         break;
-    default:
-        TGraphicControl::Dispatch(Message);
-        break;
+    default: TGraphicControl::Dispatch(Message); break;
     }
 }
 
@@ -117,8 +113,8 @@ void TSpeedButton::CMButtonPressed(TMessage& Message)
 
 void TSpeedButton::CMDialogChar(TMessage& Message)
 {
-    if (IsAccel(static_cast<std::uint32_t>(Message.WParam), Caption()) && Enabled() && Visible()
-        && Parent() != nullptr && Parent()->Showing()) {
+    if (IsAccel(static_cast<std::uint32_t>(Message.WParam), Caption()) && Enabled() && Visible() && Parent() != nullptr
+        && Parent()->Showing()) {
         Click();
         Message.Result = 1;
         return;

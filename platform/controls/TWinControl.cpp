@@ -139,15 +139,14 @@ void TWinControl::KeyPress(std::uint32_t& Key)
     OnKeyPress(this, Key);
 }
 
-void TWinControl::SetWindowRgn(UniqueRgn, bool) {}
+void TWinControl::SetWindowRgn(UniqueRgn, bool)
+{}
 
 void TWinControl::Dispatch(TMessage& Message)
 {
     switch (Message.Msg) {
     case CM_DIALOGCHAR:
-    case CM_SYSCOLORCHANGE:
-        Broadcast(Message);
-        break;
+    case CM_SYSCOLORCHANGE: Broadcast(Message); break;
     case CM_FONTCHANGED:
         TControl::Dispatch(Message);
         NotifyControls(CM_PARENTFONTCHANGED);
@@ -156,9 +155,7 @@ void TWinControl::Dispatch(TMessage& Message)
         TControl::Dispatch(Message);
         NotifyControls(CM_PARENTSHOWHINTCHANGED);
         break;
-    default:
-        TControl::Dispatch(Message);
-        break;
+    default: TControl::Dispatch(Message); break;
     }
 }
 

@@ -58,11 +58,11 @@ struct TMasks {
 // What the headers say.
 struct THeader {
     int Width = 0;
-    int Height = 0;          // rows, always positive
+    int Height = 0; // rows, always positive
     bool TopDown = false;
     int BitCount = 0;
     std::uint32_t Compression = BI_RGB;
-    std::uint32_t ImageSize = 0;   // of the pixel data; 0 when not given
+    std::uint32_t ImageSize = 0; // of the pixel data; 0 when not given
     std::size_t PixelsAt = 0;
     TMasks Masks;
     TPixelFormat Format = pfDevice;
@@ -126,9 +126,9 @@ TPixelFormat FormatOf(const THeader& h)
 void CheckCompression(const THeader& h)
 {
     const bool fits = h.Compression == BI_RGB || (h.Compression == BI_RLE8 && h.BitCount == 8)
-        || (h.Compression == BI_RLE4 && h.BitCount == 4)
-        || ((h.Compression == BI_BITFIELDS || h.Compression == BI_ALPHABITFIELDS)
-            && (h.BitCount == 16 || h.BitCount == 32));
+                      || (h.Compression == BI_RLE4 && h.BitCount == 4)
+                      || ((h.Compression == BI_BITFIELDS || h.Compression == BI_ALPHABITFIELDS)
+                          && (h.BitCount == 16 || h.BitCount == 32));
     // Run-length data is bottom-up only.
     if (!fits || (h.TopDown && (h.Compression == BI_RLE8 || h.Compression == BI_RLE4)))
         Invalid();
@@ -182,7 +182,7 @@ THeader ReadHeader(const TBytes& b)
     h.TopDown = height < 0;
     const std::int64_t rows = std::llabs(height);
     if (rows > std::int64_t(TBitmap::MaxSide) + 1)
-        h.Height = TBitmap::MaxSide + 1;   // refused as too large, below
+        h.Height = TBitmap::MaxSide + 1; // refused as too large, below
     else
         h.Height = static_cast<int>(rows);
     CheckCompression(h);
@@ -210,9 +210,9 @@ bool StandardMasks(const THeader& h)
 {
     if (h.BitCount == 16)
         return (h.Masks.Red == 0x7C00 && h.Masks.Green == 0x03E0 && h.Masks.Blue == 0x001F)
-            || (h.Masks.Red == 0xF800 && h.Masks.Green == 0x07E0 && h.Masks.Blue == 0x001F);
+               || (h.Masks.Red == 0xF800 && h.Masks.Green == 0x07E0 && h.Masks.Blue == 0x001F);
     return h.Masks.Red == 0x00FF0000 && h.Masks.Green == 0x0000FF00 && h.Masks.Blue == 0x000000FF
-        && (h.Masks.Alpha == 0 || h.Masks.Alpha == 0xFF000000);
+           && (h.Masks.Alpha == 0 || h.Masks.Alpha == 0xFF000000);
 }
 
 // Uncompressed rows into the bitmap: indices and 16- and 24-bit words as
@@ -262,8 +262,7 @@ public:
     TRleDecoder(std::span<const std::uint8_t> data, const THeader& h, TBitmap& bitmap)
         : FData(data), FHeader(h), FBitmap(bitmap), FFour(h.Compression == BI_RLE4),
           FRowPixels(int(PixelCodec::BytesPerRow(h.Format, h.Width) * 8 / h.BitCount))
-    {
-    }
+    {}
 
     void Decode()
     {
@@ -290,9 +289,7 @@ public:
                     Invalid();
                 break;
             }
-            default:
-                Literal(value);
-                break;
+            default: Literal(value); break;
             }
         }
     }
@@ -349,7 +346,7 @@ private:
     const THeader& FHeader;
     TBitmap& FBitmap;
     bool FFour;
-    int FRowPixels;   // the width with the row's padding
+    int FRowPixels; // the width with the row's padding
     std::size_t FAt = 0;
     int FX = 0;
     int FY = 0;
@@ -401,7 +398,8 @@ void LoadBitmapFromStream(TBitmap& Bitmap, TStream& Stream)
     std::vector<std::uint8_t> bytes(FileHeaderSize);
     Stream.ReadBuffer(bytes.data(), static_cast<std::int64_t>(FileHeaderSize));
     const std::int64_t declared = TBytes(bytes).U32(2);
-    const std::int64_t total = declared > static_cast<std::int64_t>(FileHeaderSize) && declared <= left ? declared : left;
+    const std::int64_t total =
+        declared > static_cast<std::int64_t>(FileHeaderSize) && declared <= left ? declared : left;
     bytes.resize(static_cast<std::size_t>(total));
     Stream.ReadBuffer(bytes.data() + FileHeaderSize, total - static_cast<std::int64_t>(FileHeaderSize));
     LoadBitmapFromBytes(Bitmap, bytes);

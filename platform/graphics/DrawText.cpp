@@ -96,8 +96,7 @@ class TTextPainter {
 public:
     TTextPainter(TDeviceContext& DC, const TFont& Font, const TTextEngine& Engine)
         : FDC(DC), FFont(Font), FEngine(Engine), FMetrics(Engine.Metrics(Font))
-    {
-    }
+    {}
 
     int LineHeight() const { return FMetrics.Height(); }
     int Width(std::string_view Text) const { return FEngine.LineWidth(FFont, Text); }
@@ -116,7 +115,7 @@ public:
             for (int x = 0; x < area.Width(); ++x)
                 before[std::size_t(y) * area.Width() + x] = PixelOf(access.Read(area.Left + x, area.Top + y));
         std::vector<std::uint32_t> pixels = before;
-        const TTextTarget buffer{pixels.data(), area.Width(), area.Height(), area.Width()};
+        const TTextTarget buffer {pixels.data(), area.Width(), area.Height(), area.Width()};
         for (const TPlacedLine& placed : Lines)
             PaintLine(buffer, placed, placed.X + origin.X - area.Left, placed.Y + origin.Y - area.Top);
         for (int y = 0; y < area.Height(); ++y)
@@ -135,7 +134,7 @@ private:
         const int overhang = FMetrics.Height() / 4 + 1;
         const int below =
             std::max(0, FMetrics.Ascent + FMetrics.UnderlinePosition + FMetrics.UnderlineThickness - LineHeight());
-        TRect block{Lines.front().X, Lines.front().Y, Lines.front().X, Lines.front().Y};
+        TRect block {Lines.front().X, Lines.front().Y, Lines.front().X, Lines.front().Y};
         for (const TPlacedLine& placed : Lines) {
             block.Left = std::min(block.Left, placed.X - overhang);
             block.Right = std::max(block.Right, placed.X + placed.Width + overhang);

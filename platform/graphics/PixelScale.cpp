@@ -10,7 +10,7 @@
 
 int IntegerPixelRatio(double Ratio)
 {
-    if (!(Ratio >= 1))   // also NaN
+    if (!(Ratio >= 1)) // also NaN
         return 1;
     // Far beyond any screen; keeps the sizes it multiplies in range.
     constexpr double Most = 16;
@@ -39,7 +39,8 @@ std::string WholeScaleFactors(std::string_view Factors)
     std::string result;
     for (std::size_t start = 0;;) {
         const std::size_t end = Factors.find(';', start);
-        result += WholeFactor(Factors.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        result +=
+            WholeFactor(Factors.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos)
             return result;
         result += ';';

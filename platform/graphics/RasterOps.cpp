@@ -26,11 +26,9 @@ COLORREF Quantize(const TBitmap& Bitmap, COLORREF Color)
 class TPixelDecoder {
 public:
     explicit TPixelDecoder(const TBitmap& Bitmap)
-        : FFormat(Bitmap.PixelFormat()),
-          FBits(Bitmap.BitsPerPixel()),
+        : FFormat(Bitmap.PixelFormat()), FBits(Bitmap.BitsPerPixel()),
           FPalette(PixelCodec::IsIndexed(FFormat) ? &Bitmap.Palette() : nullptr)
-    {
-    }
+    {}
 
     std::uint32_t Value(const std::uint8_t* Row, int X) const { return PixelCodec::ReadValue(Row, X, FBits); }
 
@@ -54,14 +52,9 @@ private:
 class TSourceReader {
 public:
     TSourceReader(const TBitmap& Pixels, const TDeviceContext& Source, const TDeviceContext& Dest)
-        : FDecoder(Pixels),
-          FSourceMono(Source.Bitmap().Monochrome()),
-          FDestMono(Dest.Bitmap().Monochrome()),
-          FSourceKey(Quantize(Pixels, Source.BkColor())),
-          FDestBk(Dest.BkColor()),
-          FDestText(Dest.TextColor())
-    {
-    }
+        : FDecoder(Pixels), FSourceMono(Source.Bitmap().Monochrome()), FDestMono(Dest.Bitmap().Monochrome()),
+          FSourceKey(Quantize(Pixels, Source.BkColor())), FDestBk(Dest.BkColor()), FDestText(Dest.TextColor())
+    {}
 
     COLORREF Read(const std::uint8_t* Row, int X) const
     {
@@ -140,8 +133,8 @@ std::vector<int> SourceColumns(const TTransfer& t, int First, int Count, int Des
 {
     std::vector<int> columns(static_cast<std::size_t>(Count));
     for (int i = 0; i < Count; ++i) {
-        const int sx = t.SourceX.Start + SampleOffset(First + i - DestOriginX - t.DestX.Start, t.DestX, t.SourceX) +
-                       SourceOriginX;
+        const int sx =
+            t.SourceX.Start + SampleOffset(First + i - DestOriginX - t.DestX.Start, t.DestX, t.SourceX) + SourceOriginX;
         columns[static_cast<std::size_t>(i)] = sx >= 0 && sx < SourceWidth ? sx : -1;
     }
     return columns;
@@ -229,10 +222,9 @@ bool CopyDirect(TBitmap& Target, const TBitmap& Pixels, const TDeviceContext& So
         }
     const TPoint origin = Dest.Origin();
     const TPoint sourceOrigin = Source.Origin();
-    const bool oneRun = !Columns.empty() && Columns.front() >= 0
-                        && std::adjacent_find(Columns.begin(), Columns.end(),
-                                              [](int a, int b) { return b != a + 1; })
-                               == Columns.end();
+    const bool oneRun =
+        !Columns.empty() && Columns.front() >= 0
+        && std::adjacent_find(Columns.begin(), Columns.end(), [](int a, int b) { return b != a + 1; }) == Columns.end();
     for (int py = Area.Top; py < Area.Bottom; ++py) {
         const int sy =
             t.SourceY.Start + SampleOffset(py - origin.Y - t.DestY.Start, t.DestY, t.SourceY) + sourceOrigin.Y;
@@ -252,8 +244,8 @@ void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfe
 {
     TBitmap& target = Dest.Bitmap();
     const TPoint origin = Dest.Origin();
-    const TRect area =
-        Dest.ClipRect().Intersect(Bounds(t.DestX.Start + origin.X, t.DestY.Start + origin.Y, t.DestX.Length, t.DestY.Length));
+    const TRect area = Dest.ClipRect().Intersect(
+        Bounds(t.DestX.Start + origin.X, t.DestY.Start + origin.Y, t.DestX.Length, t.DestY.Length));
     if (area.IsEmpty())
         return;
     const int width = area.Width();
@@ -288,8 +280,8 @@ void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfe
     for (int py = area.Top; py < area.Bottom; ++py) {
         const std::uint8_t* sourceRow = nullptr;
         if (reader) {
-            const int sy = t.SourceY.Start + SampleOffset(py - origin.Y - t.DestY.Start, t.DestY, t.SourceY) +
-                           sourceOrigin.Y;
+            const int sy =
+                t.SourceY.Start + SampleOffset(py - origin.Y - t.DestY.Start, t.DestY, t.SourceY) + sourceOrigin.Y;
             if (sy < 0 || sy >= sourcePixels->Height())
                 continue;
             sourceRow = sourcePixels->ScanLine(sy);
@@ -326,10 +318,22 @@ bool RopUsesSource(std::uint8_t Index)
     return (((Index >> 2) ^ Index) & 0x33) != 0;
 }
 
-COLORREF SetBkColor(HDC DC, COLORREF Color) { return DC != nullptr ? DC->SetBkColor(Color) : 0xFFFFFFFFu; }
-COLORREF SetTextColor(HDC DC, COLORREF Color) { return DC != nullptr ? DC->SetTextColor(Color) : 0xFFFFFFFFu; }
-COLORREF GetBkColor(HDC DC) { return DC != nullptr ? DC->BkColor() : 0xFFFFFFFFu; }
-COLORREF GetTextColor(HDC DC) { return DC != nullptr ? DC->TextColor() : 0xFFFFFFFFu; }
+COLORREF SetBkColor(HDC DC, COLORREF Color)
+{
+    return DC != nullptr ? DC->SetBkColor(Color) : 0xFFFFFFFFu;
+}
+COLORREF SetTextColor(HDC DC, COLORREF Color)
+{
+    return DC != nullptr ? DC->SetTextColor(Color) : 0xFFFFFFFFu;
+}
+COLORREF GetBkColor(HDC DC)
+{
+    return DC != nullptr ? DC->BkColor() : 0xFFFFFFFFu;
+}
+COLORREF GetTextColor(HDC DC)
+{
+    return DC != nullptr ? DC->TextColor() : 0xFFFFFFFFu;
+}
 
 std::unique_ptr<TBitmap> CreateBitmap(int Width, int Height, unsigned Planes, unsigned BitsPerPixel)
 {
@@ -349,8 +353,8 @@ std::unique_ptr<TBitmap> CreateBitmap(int Width, int Height, unsigned Planes, un
     return bitmap;
 }
 
-bool StretchBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Source, int SourceX, int SourceY,
-                int SourceWidth, int SourceHeight, std::uint32_t Rop)
+bool StretchBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Source, int SourceX, int SourceY, int SourceWidth,
+                int SourceHeight, std::uint32_t Rop)
 {
     const std::uint8_t index = RopIndex(Rop);
     const bool usesSource = RopUsesSource(index);
@@ -362,8 +366,8 @@ bool StretchBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Source, int S
         SourceWidth = Width;
         SourceHeight = Height;
     }
-    const TTransfer t{MakeSpan(X, Width), MakeSpan(Y, Height), MakeSpan(SourceX, SourceWidth),
-                      MakeSpan(SourceY, SourceHeight)};
+    const TTransfer t {MakeSpan(X, Width), MakeSpan(Y, Height), MakeSpan(SourceX, SourceWidth),
+                       MakeSpan(SourceY, SourceHeight)};
     Transfer(*Dest, usesSource ? Source : nullptr, t, index);
     return true;
 }

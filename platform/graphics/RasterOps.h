@@ -34,7 +34,10 @@ constexpr std::uint32_t PATPAINT = 0x00FB0A09;
 constexpr std::uint32_t WHITENESS = 0x00FF0062;
 
 // The truth table of an operation code.
-constexpr std::uint8_t RopIndex(std::uint32_t Rop) { return static_cast<std::uint8_t>(Rop >> 16); }
+constexpr std::uint8_t RopIndex(std::uint32_t Rop)
+{
+    return static_cast<std::uint8_t>(Rop >> 16);
+}
 
 // Applies truth table Index to every bit of P, S and D.
 std::uint32_t ApplyRop3(std::uint8_t Index, std::uint32_t P, std::uint32_t S, std::uint32_t D);
@@ -55,6 +58,6 @@ std::unique_ptr<TBitmap> CreateBitmap(int Width, int Height, unsigned Planes = 1
 // not read it).
 bool BitBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Source, int SourceX, int SourceY, std::uint32_t Rop);
 // Nearest-neighbour scaling; a negative extent on one side mirrors the picture.
-bool StretchBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Source, int SourceX, int SourceY,
-                int SourceWidth, int SourceHeight, std::uint32_t Rop);
+bool StretchBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Source, int SourceX, int SourceY, int SourceWidth,
+                int SourceHeight, std::uint32_t Rop);
 bool PatBlt(HDC Dest, int X, int Y, int Width, int Height, std::uint32_t Rop);

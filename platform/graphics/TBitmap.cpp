@@ -29,7 +29,10 @@ std::vector<std::uint8_t> AllocateBits(std::int64_t rowBytes, std::int64_t heigh
     }
 }
 
-COLORREF QuadColor(const TRGBQuad& q) { return RGB(q.Red, q.Green, q.Blue); }
+COLORREF QuadColor(const TRGBQuad& q)
+{
+    return RGB(q.Red, q.Green, q.Blue);
+}
 
 } // namespace
 
@@ -302,8 +305,8 @@ void TBitmap::SetPaletteEntry(int Index, TRGBQuad Entry)
 void TBitmap::CheckPixel(int X, int Y) const
 {
     if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight)
-        throw EInvalidGraphic("ピクセルの位置 (" + std::to_string(X) + ", " + std::to_string(Y) +
-                              ") がビットマップの範囲外です");
+        throw EInvalidGraphic("ピクセルの位置 (" + std::to_string(X) + ", " + std::to_string(Y)
+                              + ") がビットマップの範囲外です");
 }
 
 COLORREF TBitmap::PixelColor(int X, int Y) const

@@ -149,6 +149,6 @@ private:
     TColor FTransparentColor = clDefault;
     TTransparentMode FTransparentMode = tmAuto;
     std::vector<std::uint8_t> FBits;
-    TPaletteEntries FPalette{};
+    TPaletteEntries FPalette {};
     std::unique_ptr<TCanvas> FCanvas;
 };

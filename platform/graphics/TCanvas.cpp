@@ -34,14 +34,12 @@ std::vector<TPoint> RingPixels(const TRect& R)
 
 } // namespace
 
-TCanvas::TCanvas(TBitmap& Target)
-    : FDC(Target), FCopyMode(SRCCOPY)
+TCanvas::TCanvas(TBitmap& Target) : FDC(Target), FCopyMode(SRCCOPY)
 {
     Listen();
 }
 
-TCanvas::TCanvas(TCanvas& Parent, const TRect& Area)
-    : FDC(Parent.Bitmap()), FCopyMode(SRCCOPY)
+TCanvas::TCanvas(TCanvas& Parent, const TRect& Area) : FDC(Parent.Bitmap()), FCopyMode(SRCCOPY)
 {
     const TPoint parentOrigin = Parent.Origin();
     const TRect placed = Area.Offset(parentOrigin.X, parentOrigin.Y);
@@ -73,7 +71,7 @@ TRect TCanvas::ClipRect() const
 {
     const TPoint o = Origin();
     const TRect clip = FDC.ClipRect();
-    return clip.IsEmpty() ? TRect{} : clip.Offset(-o.X, -o.Y);
+    return clip.IsEmpty() ? TRect {} : clip.Offset(-o.X, -o.Y);
 }
 
 bool TCanvas::Drawable(int X, int Y) const
@@ -194,13 +192,13 @@ void TCanvas::Stroke(const std::vector<TPoint>& Points)
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 {
-    const TRect r{std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
+    const TRect r {std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)};
     if (r.IsEmpty())
         return;
     const bool outlined = FPen.Style() != psClear;
     if (FBrush.Style() != bsClear) {
-        const TRect inside = outlined ? TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}
-                                      : TRect{r.Left, r.Top, r.Right - 1, r.Bottom - 1};
+        const TRect inside = outlined ? TRect {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}
+                                      : TRect {r.Left, r.Top, r.Right - 1, r.Bottom - 1};
         if (!inside.IsEmpty())
             PatBlt(Handle(), inside.Left, inside.Top, inside.Width(), inside.Height(), PenModeRop(FPen.Mode()));
     }
@@ -208,8 +206,8 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
         // An inside-frame pen keeps its whole width within the rectangle.
         const int width = std::max(1, FPen.Width());
         const bool inside = FPen.Style() == psInsideFrame;
-        const TRect path = inside ? TRect{r.Left + (width - 1) / 2, r.Top + (width - 1) / 2, r.Right - width / 2,
-                                          r.Bottom - width / 2}
+        const TRect path = inside ? TRect {r.Left + (width - 1) / 2, r.Top + (width - 1) / 2, r.Right - width / 2,
+                                           r.Bottom - width / 2}
                                   : r;
         FPatternAt = 0;
         if (!path.IsEmpty())
@@ -220,7 +218,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text)
 {
-    TRect at{X, Y, X, Y};
+    TRect at {X, Y, X, Y};
     DrawTextA(Handle(), Text.data(), static_cast<int>(Text.size()), &at, DT_NOPREFIX | DT_SINGLELINE | DT_NOCLIP);
     MoveTo(X + TextWidth(Text), Y);
     Changed();

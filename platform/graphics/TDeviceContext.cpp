@@ -4,7 +4,7 @@
 
 TRect TDeviceContext::ClipRect() const
 {
-    const TRect bounds{0, 0, FTarget->Width(), FTarget->Height()};
+    const TRect bounds {0, 0, FTarget->Width(), FTarget->Height()};
     return FClip ? bounds.Intersect(*FClip) : bounds;
 }
 

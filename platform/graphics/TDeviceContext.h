@@ -62,5 +62,11 @@ private:
 
 using HDC = TDeviceContext*;
 
-inline int SetBkMode(HDC DC, int Mode) { return DC != nullptr ? DC->SetBkMode(Mode) : 0; }
-inline int GetBkMode(HDC DC) { return DC != nullptr ? DC->BkMode() : 0; }
+inline int SetBkMode(HDC DC, int Mode)
+{
+    return DC != nullptr ? DC->SetBkMode(Mode) : 0;
+}
+inline int GetBkMode(HDC DC)
+{
+    return DC != nullptr ? DC->BkMode() : 0;
+}

@@ -7,8 +7,8 @@ namespace {
 
 bool IsBlank(std::string_view Character)
 {
-    return Character.size() == 1 && (Character[0] == ' ' || Character[0] == '\t' || Character[0] == '\r' ||
-                                     Character[0] == '\n');
+    return Character.size() == 1
+           && (Character[0] == ' ' || Character[0] == '\t' || Character[0] == '\r' || Character[0] == '\n');
 }
 
 void FillBlock(const TTextTarget& Target, int Left, int Top, int Width, int Height, std::uint32_t Pixel)
@@ -23,8 +23,7 @@ void FillBlock(const TTextTarget& Target, int Left, int Top, int Width, int Heig
 
 TFixedTextEngine::TFixedTextEngine(int CellWidth, int Ascent, int Descent)
     : FCellWidth(CellWidth), FAscent(Ascent), FDescent(Descent)
-{
-}
+{}
 
 TTextMetrics TFixedTextEngine::Metrics(const TFont&) const
 {

@@ -7,8 +7,10 @@ namespace {
 
 const TIdentMap& charsetIdents()
 {
-    static const TIdentMap idents = {{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET},
-                                     {"SYMBOL_CHARSET", SYMBOL_CHARSET}, {"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET}};
+    static const TIdentMap idents = {{"ANSI_CHARSET", ANSI_CHARSET},
+                                     {"DEFAULT_CHARSET", DEFAULT_CHARSET},
+                                     {"SYMBOL_CHARSET", SYMBOL_CHARSET},
+                                     {"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET}};
     return idents;
 }
 
@@ -23,13 +25,16 @@ const TIdentMap& styleIdents()
 
 const TClassInfo& TFont::StaticClassInfo()
 {
-    static const TClassInfo info("TFont", &TPersistent::StaticClassInfo(), {
-        IdentIntegerProperty<TFont>("Charset", charsetIdents(), &TFont::Charset, &TFont::SetCharset, DEFAULT_CHARSET),
-        IdentIntegerProperty<TFont>("Color", ColorIdents(), &TFont::Color, &TFont::SetColor, clWindowText),
-        IntegerProperty<TFont>("Height", &TFont::Height, &TFont::SetHeight),
-        StringProperty<TFont>("Name", &TFont::Name, &TFont::SetName),
-        SetProperty<TFont>("Style", styleIdents(), &TFont::Style, &TFont::SetStyle, {}),
-    });
+    static const TClassInfo info(
+        "TFont", &TPersistent::StaticClassInfo(),
+        {
+            IdentIntegerProperty<TFont>("Charset", charsetIdents(), &TFont::Charset, &TFont::SetCharset,
+                                        DEFAULT_CHARSET),
+            IdentIntegerProperty<TFont>("Color", ColorIdents(), &TFont::Color, &TFont::SetColor, clWindowText),
+            IntegerProperty<TFont>("Height", &TFont::Height, &TFont::SetHeight),
+            StringProperty<TFont>("Name", &TFont::Name, &TFont::SetName),
+            SetProperty<TFont>("Style", styleIdents(), &TFont::Style, &TFont::SetStyle, {}),
+        });
     return info;
 }
 

@@ -2,10 +2,8 @@
 
 #include <limits>
 
-TPaletteMatcher::TPaletteMatcher(const TRGBQuad* Entries, int Count)
-    : FEntries(Entries, Entries + Count)
-{
-}
+TPaletteMatcher::TPaletteMatcher(const TRGBQuad* Entries, int Count) : FEntries(Entries, Entries + Count)
+{}
 
 std::uint8_t TPaletteMatcher::Nearest(COLORREF Color)
 {

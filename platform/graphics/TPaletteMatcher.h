@@ -18,7 +18,6 @@ public:
     static std::uint8_t Search(const TRGBQuad* Entries, int Count, COLORREF Color);
 
 private:
-
     std::vector<TRGBQuad> FEntries;
     std::unordered_map<COLORREF, std::uint8_t> FKnown;
 };

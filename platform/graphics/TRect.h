@@ -21,8 +21,8 @@ struct TRect {
     // The common part; an empty rectangle when they do not meet.
     TRect Intersect(const TRect& other) const
     {
-        TRect r{std::max(Left, other.Left), std::max(Top, other.Top),
-                std::min(Right, other.Right), std::min(Bottom, other.Bottom)};
+        TRect r {std::max(Left, other.Left), std::max(Top, other.Top), std::min(Right, other.Right),
+                 std::min(Bottom, other.Bottom)};
         if (r.IsEmpty())
             return {};
         return r;
@@ -34,7 +34,10 @@ struct TRect {
 // The window system's name for the same rectangle.
 using tagRECT = TRect;
 
-inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
+inline TRect Rect(int left, int top, int right, int bottom)
+{
+    return {left, top, right, bottom};
+}
 
 inline bool OffsetRect(TRect* R, int dx, int dy)
 {

@@ -6,6 +6,6 @@ void TStoredBitmap::DefineProperties(TFiler& Filer)
 {
     TBitmap::DefineProperties(Filer);
     Filer.DefineBinaryProperty(
-        "Data", [this](TStream& Stream) { LoadFromStream(Stream); },
-        [this](TStream& Stream) { SaveToStream(Stream); }, !Empty());
+        "Data", [this](TStream& Stream) { LoadFromStream(Stream); }, [this](TStream& Stream) { SaveToStream(Stream); },
+        !Empty());
 }

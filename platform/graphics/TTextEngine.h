@@ -26,7 +26,7 @@ struct TTextTarget {
 
 // Rows of one line of text, counted from its top row.
 struct TTextMetrics {
-    int Ascent = 0;  // rows above the baseline; the baseline row is row Ascent
+    int Ascent = 0; // rows above the baseline; the baseline row is row Ascent
     int Descent = 0; // rows from the baseline row down
     // The underline's first row, counted from the baseline row, and its rows.
     int UnderlinePosition = 0;

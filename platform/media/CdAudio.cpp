@@ -22,7 +22,7 @@ std::optional<int> ValidTrack(long number)
 std::optional<int> TrackFromHeader(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, 24> head{};
+    std::array<unsigned char, 24> head {};
     if (!in.read(reinterpret_cast<char*>(head.data()), head.size()))
         return std::nullopt;
     if (std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "CDDA", 4) != 0)

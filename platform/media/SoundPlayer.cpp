@@ -146,7 +146,8 @@ void SoundPlayer::BusWatch::Remove()
 
 // GStreamer is loaded by the first Open: its registry and plugins cost the
 // process about ten megabytes, which a player given no sound never needs.
-SoundPlayer::SoundPlayer(SoundOutput output) : FOutput(std::move(output)) {}
+SoundPlayer::SoundPlayer(SoundOutput output) : FOutput(std::move(output))
+{}
 
 SoundPlayer::~SoundPlayer()
 {
@@ -246,11 +247,8 @@ bool SoundPlayer::Handle(GstMessage* message)
         FPlaying = false;
         FAtEnd = true;
         return true;
-    case GST_MESSAGE_ERROR:
-        CloseAfterError(ErrorText(message, FFileName, true));
-        return false;
-    default:
-        return true;
+    case GST_MESSAGE_ERROR: CloseAfterError(ErrorText(message, FFileName, true)); return false;
+    default: return true;
     }
 }
 

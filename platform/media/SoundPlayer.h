@@ -26,7 +26,7 @@ enum class TMPModes { mpNotReady = 0, mpStopped, mpPlaying, mpRecording, mpSeeki
 // Where the sound goes.
 struct SoundOutput {
     enum class Kind {
-        Device,       // autoaudiosink: the sound server or card; silent fallback when there is none
+        Device, // autoaudiosink: the sound server or card; silent fallback when there is none
         FakeRealTime, // fakesink sync=true fed 10 ms buffers: real time with no device (tests, benchmarks)
     };
     Kind kind = Kind::Device;
@@ -35,7 +35,10 @@ struct SoundOutput {
     std::function<void()> onBuffer;
 
     static SoundOutput Device() { return {}; }
-    static SoundOutput FakeRealTime(std::function<void()> onBuffer = {}) { return {Kind::FakeRealTime, std::move(onBuffer)}; }
+    static SoundOutput FakeRealTime(std::function<void()> onBuffer = {})
+    {
+        return {Kind::FakeRealTime, std::move(onBuffer)};
+    }
 };
 
 class SoundPlayer {

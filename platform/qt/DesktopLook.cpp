@@ -66,8 +66,8 @@ void InstallFontSubstitutes()
 {
     // Proportional names keep a proportional face; IPAGothic stands behind it
     // for any character IPAPGothic lacks.
-    const QStringList proportional{kProportionalGothic, kFixedGothic};
-    const QStringList fixed{kFixedGothic};
+    const QStringList proportional {kProportionalGothic, kFixedGothic};
+    const QStringList fixed {kFixedGothic};
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), proportional);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), proportional);
     QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), fixed);

@@ -77,7 +77,7 @@ private:
         // A server that still sends a release before each repeat keeps Qt's way.
         if (!reply || (reply->value & detectable) == 0)
             return nullptr;
-        auto* made = new Repeater;   // lives as long as the process
+        auto* made = new Repeater; // lives as long as the process
         qApp->installNativeEventFilter(made);
         return made;
     }

@@ -38,7 +38,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 // leaves the walking window partly covered for a moment at every step.
 bool WindowManagerRuns(xcb_connection_t* connection)
 {
-    static xcb_atom_t check = XCB_ATOM_NONE;   // an atom, once it exists, never changes
+    static xcb_atom_t check = XCB_ATOM_NONE; // an atom, once it exists, never changes
     static QElapsedTimer asked;
     static bool runs = false;
     if (asked.isValid() && asked.elapsed() < 1000)
@@ -130,7 +130,7 @@ void KeepAboveWithoutWindowManager(QWidget& Window)
         return;
     static CoveredWindowRaiser* raiser = nullptr;
     if (raiser == nullptr) {
-        raiser = new CoveredWindowRaiser;   // lives as long as the process
+        raiser = new CoveredWindowRaiser; // lives as long as the process
         qApp->installNativeEventFilter(raiser);
     }
     // Qt does not ask for visibility changes: add them to the events it takes.

@@ -62,8 +62,7 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : TComponent(nullptr), FQtApplication(StartQt(argc, argv))
+TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), FQtApplication(StartQt(argc, argv))
 {
     Application = this;
     InstallQtInputSource();
@@ -174,8 +173,8 @@ void TApplication::ShowException(const std::exception& E)
     // A child of the main form when it is on screen: a window manager keeps
     // it above that stay-on-top window, not under it.
     QWidget* owner = FMainForm != nullptr && FMainForm->Showing() ? FMainForm->Widget() : nullptr;
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromUtf8(E.what()),
-                    QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromUtf8(E.what()), QMessageBox::Ok,
+                    owner);
     // Messages carry file names, which must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -24,16 +24,16 @@ namespace {
 
 const TIdentMap& borderStyleIdents()
 {
-    static const TIdentMap idents = {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
-                                     {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
-                                     {"bsSizeToolWin", bsSizeToolWin}};
+    static const TIdentMap idents = {
+        {"bsNone", bsNone},     {"bsSingle", bsSingle},         {"bsSizeable", bsSizeable},
+        {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
     return idents;
 }
 
 const TIdentMap& formStyleIdents()
 {
-    static const TIdentMap idents = {{"fsNormal", fsNormal}, {"fsMDIChild", fsMDIChild}, {"fsMDIForm", fsMDIForm},
-                                     {"fsStayOnTop", fsStayOnTop}};
+    static const TIdentMap idents = {
+        {"fsNormal", fsNormal}, {"fsMDIChild", fsMDIChild}, {"fsMDIForm", fsMDIForm}, {"fsStayOnTop", fsStayOnTop}};
     return idents;
 }
 
@@ -41,9 +41,11 @@ const TIdentMap& formStyleIdents()
 
 const TClassInfo& TControlScrollBar::StaticClassInfo()
 {
-    static const TClassInfo info("TControlScrollBar", &TPersistent::StaticClassInfo(), {
-        BooleanProperty<TControlScrollBar>("Visible", &TControlScrollBar::Visible, &TControlScrollBar::SetVisible, true),
-    });
+    static const TClassInfo info("TControlScrollBar", &TPersistent::StaticClassInfo(),
+                                 {
+                                     BooleanProperty<TControlScrollBar>("Visible", &TControlScrollBar::Visible,
+                                                                        &TControlScrollBar::SetVisible, true),
+                                 });
     return info;
 }
 
@@ -53,8 +55,8 @@ const TClassInfo& TControlScrollBar::ClassInfo() const
 }
 
 TForm::TForm(TComponent* AOwner)
-    : TWinControl(AOwner), FBrush(std::make_unique<TBrush>()),
-      FHorzScrollBar(std::make_unique<TControlScrollBar>()), FVertScrollBar(std::make_unique<TControlScrollBar>())
+    : TWinControl(AOwner), FBrush(std::make_unique<TBrush>()), FHorzScrollBar(std::make_unique<TControlScrollBar>()),
+      FVertScrollBar(std::make_unique<TControlScrollBar>())
 {
     InstallQtInputSource();
     FWindow = std::make_unique<FormWindow>(*this);
@@ -71,24 +73,27 @@ TForm::~TForm() = default;
 
 const TClassInfo& TForm::StaticClassInfo()
 {
-    static const TClassInfo info("TForm", &TWinControl::StaticClassInfo(), {
-        TControl::CaptionProperty(),
-        IdentIntegerProperty<TForm>("Color", ColorIdents(), &TForm::Color, &TForm::SetColor, clBtnFace),
-        TControl::FontProperty(),
-        EnumProperty<TForm>("BorderStyle", borderStyleIdents(), &TForm::BorderStyle, &TForm::SetBorderStyle, bsSizeable),
-        EnumProperty<TForm>("FormStyle", formStyleIdents(), &TForm::FormStyle, &TForm::SetFormStyle, fsNormal),
-        ObjectProperty<TForm>("HorzScrollBar", &TForm::HorzScrollBar),
-        ObjectProperty<TForm>("VertScrollBar", &TForm::VertScrollBar),
-        BooleanProperty<TForm>("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview, false),
-        EventProperty<TForm>("OnClose", &TForm::OnClose),
-        EventProperty<TForm>("OnKeyDown", &TForm::OnKeyDown),
-        EventProperty<TWinControl>("OnKeyPress", &TWinControl::OnKeyPress),
-        EventProperty<TForm>("OnKeyUp", &TForm::OnKeyUp),
-        EventProperty<TForm>("OnShow", &TForm::OnShow),
-        IntegerProperty<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
-        IntegerProperty<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
-        BooleanProperty<TForm>("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder, true),
-    });
+    static const TClassInfo info(
+        "TForm", &TWinControl::StaticClassInfo(),
+        {
+            TControl::CaptionProperty(),
+            IdentIntegerProperty<TForm>("Color", ColorIdents(), &TForm::Color, &TForm::SetColor, clBtnFace),
+            TControl::FontProperty(),
+            EnumProperty<TForm>("BorderStyle", borderStyleIdents(), &TForm::BorderStyle, &TForm::SetBorderStyle,
+                                bsSizeable),
+            EnumProperty<TForm>("FormStyle", formStyleIdents(), &TForm::FormStyle, &TForm::SetFormStyle, fsNormal),
+            ObjectProperty<TForm>("HorzScrollBar", &TForm::HorzScrollBar),
+            ObjectProperty<TForm>("VertScrollBar", &TForm::VertScrollBar),
+            BooleanProperty<TForm>("KeyPreview", &TForm::KeyPreview, &TForm::SetKeyPreview, false),
+            EventProperty<TForm>("OnClose", &TForm::OnClose),
+            EventProperty<TForm>("OnKeyDown", &TForm::OnKeyDown),
+            EventProperty<TWinControl>("OnKeyPress", &TWinControl::OnKeyPress),
+            EventProperty<TForm>("OnKeyUp", &TForm::OnKeyUp),
+            EventProperty<TForm>("OnShow", &TForm::OnShow),
+            IntegerProperty<TForm>("PixelsPerInch", &TForm::PixelsPerInch, &TForm::SetPixelsPerInch),
+            IntegerProperty<TForm>("TextHeight", &TForm::TextHeight, &TForm::SetTextHeight),
+            BooleanProperty<TForm>("OldCreateOrder", &TForm::OldCreateOrder, &TForm::SetOldCreateOrder, true),
+        });
     return info;
 }
 

@@ -11,12 +11,23 @@
 
 enum TMPBtnType { btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRecord, btEject };
 using TButtonSet = TSet<TMPBtnType>;
-inline constexpr TButtonSet AllButtons{btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRecord, btEject};
+inline constexpr TButtonSet AllButtons {btPlay, btPause, btStop, btNext, btPrev, btStep, btBack, btRecord, btEject};
 
 // Only dtAutoSelect is acted on: the player picks the decoder from the file.
 enum TMPDeviceTypes {
-    dtAutoSelect, dtAVIVideo, dtCDAudio, dtDAT, dtDigitalVideo, dtMMMovie, dtOther,
-    dtOverlay, dtScanner, dtSequencer, dtVCR, dtVideodisc, dtWaveAudio
+    dtAutoSelect,
+    dtAVIVideo,
+    dtCDAudio,
+    dtDAT,
+    dtDigitalVideo,
+    dtMMMovie,
+    dtOther,
+    dtOverlay,
+    dtScanner,
+    dtSequencer,
+    dtVCR,
+    dtVideodisc,
+    dtWaveAudio
 };
 
 class TMediaPlayer : public TComponent {

@@ -20,13 +20,15 @@ TMenuItem::~TMenuItem()
 
 const TClassInfo& TMenuItem::StaticClassInfo()
 {
-    static const TClassInfo info("TMenuItem", &TComponent::StaticClassInfo(), {
-        StringProperty<TMenuItem>("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption, ""),
-        BooleanProperty<TMenuItem>("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false),
-        BooleanProperty<TMenuItem>("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true),
-        BooleanProperty<TMenuItem>("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true),
-        EventProperty<TMenuItem>("OnClick", &TMenuItem::OnClick),
-    });
+    static const TClassInfo info(
+        "TMenuItem", &TComponent::StaticClassInfo(),
+        {
+            StringProperty<TMenuItem>("Caption", &TMenuItem::Caption, &TMenuItem::SetCaption, ""),
+            BooleanProperty<TMenuItem>("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false),
+            BooleanProperty<TMenuItem>("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true),
+            BooleanProperty<TMenuItem>("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true),
+            EventProperty<TMenuItem>("OnClick", &TMenuItem::OnClick),
+        });
     return info;
 }
 

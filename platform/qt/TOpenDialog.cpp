@@ -23,18 +23,19 @@ QStringList NameFilters(const std::string& StoredFilter)
 } // namespace
 
 TOpenDialog::TOpenDialog(TComponent* AOwner) : TComponent(AOwner)
-{
-}
+{}
 
 const TClassInfo& TOpenDialog::StaticClassInfo()
 {
-    static const TClassInfo info("TOpenDialog", &TComponent::StaticClassInfo(), {
-        StringProperty<TOpenDialog>("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName, ""),
-        StringProperty<TOpenDialog>("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter, ""),
-        IntegerProperty<TOpenDialog>("FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex, 1),
-        StringProperty<TOpenDialog>("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir, ""),
-        StringProperty<TOpenDialog>("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle, ""),
-    });
+    static const TClassInfo info(
+        "TOpenDialog", &TComponent::StaticClassInfo(),
+        {
+            StringProperty<TOpenDialog>("FileName", &TOpenDialog::FileName, &TOpenDialog::SetFileName, ""),
+            StringProperty<TOpenDialog>("Filter", &TOpenDialog::Filter, &TOpenDialog::SetFilter, ""),
+            IntegerProperty<TOpenDialog>("FilterIndex", &TOpenDialog::FilterIndex, &TOpenDialog::SetFilterIndex, 1),
+            StringProperty<TOpenDialog>("InitialDir", &TOpenDialog::InitialDir, &TOpenDialog::SetInitialDir, ""),
+            StringProperty<TOpenDialog>("Title", &TOpenDialog::Title, &TOpenDialog::SetTitle, ""),
+        });
     return info;
 }
 

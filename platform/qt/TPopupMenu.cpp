@@ -22,9 +22,11 @@ TPopupMenu::~TPopupMenu()
 
 const TClassInfo& TPopupMenu::StaticClassInfo()
 {
-    static const TClassInfo info("TPopupMenu", &TComponent::StaticClassInfo(), {
-        BooleanProperty<TPopupMenu>("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup, true),
-    });
+    static const TClassInfo info(
+        "TPopupMenu", &TComponent::StaticClassInfo(),
+        {
+            BooleanProperty<TPopupMenu>("AutoPopup", &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup, true),
+        });
     return info;
 }
 

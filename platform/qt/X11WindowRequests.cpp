@@ -43,7 +43,7 @@ public:
     static PaintedByServer& Instance()
     {
         static PaintedByServer* filter = [] {
-            auto* made = new PaintedByServer;   // lives as long as the process
+            auto* made = new PaintedByServer; // lives as long as the process
             qApp->installNativeEventFilter(made);
             return made;
         }();
@@ -98,7 +98,7 @@ public:
     static OwnMoves& Instance()
     {
         static OwnMoves* filter = [] {
-            auto* made = new OwnMoves;   // lives as long as the process
+            auto* made = new OwnMoves; // lives as long as the process
             qApp->installNativeEventFilter(made);
             return made;
         }();
@@ -221,8 +221,7 @@ std::unique_ptr<X11WindowRequests> X11WindowRequests::ForWindow(QWidget& Window)
 
 X11WindowRequests::X11WindowRequests(QWidget& Window, std::unique_ptr<Connection> Connection)
     : FWindow(Window), FConnection(std::move(Connection))
-{
-}
+{}
 
 X11WindowRequests::~X11WindowRequests()
 {
@@ -396,8 +395,8 @@ void X11WindowRequests::SetShape(HRGN Region)
         rects[std::size_t(i)] = {std::int16_t(r.left), std::int16_t(r.top), std::uint16_t(r.right - r.left),
                                  std::uint16_t(r.bottom - r.top)};
     }
-    xcb_shape_rectangles(server, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
-                         NativeWindow(), 0, 0, std::uint32_t(count), rects.data());
+    xcb_shape_rectangles(server, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, NativeWindow(),
+                         0, 0, std::uint32_t(count), rects.data());
 }
 
 void X11WindowRequests::Move(int Left, int Top)

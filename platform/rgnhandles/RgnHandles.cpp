@@ -148,7 +148,7 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, CombineMode mode)
         pixman_region32_init(&aMinusB);
         pixman_region32_init(&bMinusA);
         ok = pixman_region32_subtract(&aMinusB, a, b) && pixman_region32_subtract(&bMinusA, b, a)
-            && pixman_region32_union(d, &aMinusB, &bMinusA);
+             && pixman_region32_union(d, &aMinusB, &bMinusA);
         pixman_region32_fini(&aMinusB);
         pixman_region32_fini(&bMinusA);
         break;

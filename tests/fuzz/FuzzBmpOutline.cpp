@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         length = BitmapToRgnData(&bitmap, block);
     } catch (const Exception&) {
         if (block)
-            std::abort();   // a failed conversion hands out no block
+            std::abort(); // a failed conversion hands out no block
         return 0;
     }
     const RgnDataContents contents = DecodeRgnData(block.get(), length);

@@ -23,14 +23,32 @@ namespace {
 std::vector<std::uint8_t> smallPicture()
 {
     std::vector<std::uint8_t> bmp = {'B', 'M'};
-    auto put32 = [&bmp](std::uint32_t v) { for (int i = 0; i < 4; ++i) bmp.push_back(std::uint8_t(v >> (8 * i))); };
-    auto put16 = [&bmp](std::uint16_t v) { bmp.push_back(std::uint8_t(v)); bmp.push_back(std::uint8_t(v >> 8)); };
+    auto put32 = [&bmp](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bmp.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&bmp](std::uint16_t v) {
+        bmp.push_back(std::uint8_t(v));
+        bmp.push_back(std::uint8_t(v >> 8));
+    };
     const std::uint32_t offset = 14 + 40 + 256 * 4;
-    put32(offset + 8); put32(0); put32(offset);
-    put32(40); put32(2); put32(2); put16(1); put16(8); put32(0); put32(8); put32(0); put32(0); put32(256); put32(0);
+    put32(offset + 8);
+    put32(0);
+    put32(offset);
+    put32(40);
+    put32(2);
+    put32(2);
+    put16(1);
+    put16(8);
+    put32(0);
+    put32(8);
+    put32(0);
+    put32(0);
+    put32(256);
+    put32(0);
     for (int i = 0; i < 256; ++i)
         put32(i == 0 ? 0x00FFFFFF : 0);
-    for (std::uint8_t b : {0, 0, 0, 0, 1, 0, 0, 0})   // bottom row white, top row black then white
+    for (std::uint8_t b : {0, 0, 0, 0, 1, 0, 0, 0}) // bottom row white, top row black then white
         bmp.push_back(b);
     return bmp;
 }
@@ -38,10 +56,22 @@ std::vector<std::uint8_t> smallPicture()
 std::vector<std::uint8_t> smallOutline()
 {
     std::vector<std::uint8_t> block(48, 0);
-    auto put32 = [&block](std::size_t at, std::uint32_t v) { for (int i = 0; i < 4; ++i) block[at + i] = std::uint8_t(v >> (8 * i)); };
-    put32(0, 32); put32(4, 1); put32(8, 1); put32(12, 16);
-    put32(16, 0); put32(20, 0); put32(24, 1); put32(28, 1);
-    put32(32, 0); put32(36, 0); put32(40, 1); put32(44, 1);
+    auto put32 = [&block](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            block[at + i] = std::uint8_t(v >> (8 * i));
+    };
+    put32(0, 32);
+    put32(4, 1);
+    put32(8, 1);
+    put32(12, 16);
+    put32(16, 0);
+    put32(20, 0);
+    put32(24, 1);
+    put32(28, 1);
+    put32(32, 0);
+    put32(36, 0);
+    put32(40, 1);
+    put32(44, 1);
     return block;
 }
 

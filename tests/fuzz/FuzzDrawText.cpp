@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kCell = 6, kLine = 13;   // the engine's default cell
+constexpr int kCell = 6, kLine = 13; // the engine's default cell
 
 void Require(bool condition)
 {
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TRect box {coordinate(data[4]), coordinate(data[5]), coordinate(data[6]), coordinate(data[7])};
     const std::uint8_t options = data[8];
     std::string text(reinterpret_cast<const char*>(data + 9), size - 9);
-    const bool toNul = (options & 4) != 0;   // Count -1: up to the first NUL
+    const bool toNul = (options & 4) != 0; // Count -1: up to the first NUL
 
     TBitmap bitmap;
     bitmap.SetSize(width, height);
@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     dc->SetBkMode((options & 2) != 0 ? TRANSPARENT : OPAQUE);
     const std::vector<TColor> before = Snapshot(canvas, width, height);
     const int count = toNul ? -1 : int(text.size());
-    const std::size_t bytes = toNul ? text.find('\0') == std::string::npos ? text.size() : text.find('\0')
-                                    : text.size();
+    const std::size_t bytes =
+        toNul ? text.find('\0') == std::string::npos ? text.size() : text.find('\0') : text.size();
 
     TRect measured = box;
     const int measuredHeight = DrawTextA(dc, text.c_str(), count, &measured, format | DT_CALCRECT);

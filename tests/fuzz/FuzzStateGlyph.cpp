@@ -69,7 +69,7 @@ void CheckPicture(const TPixelBuffer& glyph, const TPixelBuffer& out, const TSta
             const std::uint32_t before = glyph.At(x, y), after = out.At(x, y);
             if (after == before)
                 continue;
-            Require(after >> 24 == 0);   // written pixels have a top byte of 0
+            Require(after >> 24 == 0); // written pixels have a top byte of 0
             if (outline) {
                 Require(Transparent(glyph, x, y, key));
                 Require(after == Rgb24(s.ShinePixel));

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
             if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.'))
                 continue;
             std::ifstream file(entry.path(), std::ios::binary);
-            const std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+            const std::vector<char> bytes {std::istreambuf_iterator<char>(file), {}};
             std::printf("%s\n", entry.path().c_str());
             std::fflush(stdout);
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());

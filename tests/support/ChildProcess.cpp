@@ -49,8 +49,7 @@ void StopChild(pid_t pid)
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env)
     : FPid(SpawnChild(argv, env))
-{
-}
+{}
 
 ChildProcess::~ChildProcess()
 {
@@ -71,4 +70,3 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
     }
     return std::nullopt;
 }
-

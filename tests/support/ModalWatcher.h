@@ -12,7 +12,7 @@
 // Nothing happens if none comes within LimitMs; a dialog Act leaves open is
 // rejected RejectAfterMs later (0: left open).
 template <class T>
-    requires std::derived_from<T, QDialog>
+requires std::derived_from<T, QDialog>
 void WhenModalOpens(std::function<void(T&)> Act, int LimitMs = 5000, int RejectAfterMs = 5000)
 {
     auto* poll = new QTimer;

@@ -4,8 +4,15 @@
 
 namespace {
 
-void Put16(std::ofstream& out, std::uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
-void Put32(std::ofstream& out, std::uint32_t v) { Put16(out, std::uint16_t(v & 0xffff)); Put16(out, std::uint16_t(v >> 16)); }
+void Put16(std::ofstream& out, std::uint16_t v)
+{
+    out.put(char(v & 0xff)).put(char(v >> 8));
+}
+void Put32(std::ofstream& out, std::uint32_t v)
+{
+    Put16(out, std::uint16_t(v & 0xffff));
+    Put16(out, std::uint16_t(v >> 16));
+}
 
 } // namespace
 

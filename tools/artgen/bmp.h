@@ -12,7 +12,8 @@ namespace artgen {
 
 // `pixels` holds palette indices row by row from the top.
 inline std::vector<uint8_t> encodeBmp(int width, int height, const std::vector<uint8_t>& pixels,
-                                      const std::array<Rgb, 256>& palette) {
+                                      const std::array<Rgb, 256>& palette)
+{
     const uint32_t stride = (uint32_t(width) + 3) & ~3u;
     const uint32_t headers = 14 + 40 + 256 * 4;
     const uint32_t imageSize = stride * uint32_t(height);
@@ -29,19 +30,19 @@ inline std::vector<uint8_t> encodeBmp(int width, int height, const std::vector<u
     out.push_back('B');
     out.push_back('M');
     u32(headers + imageSize);
-    u32(0);  // reserved
+    u32(0); // reserved
     u32(headers);
     u32(40);
     u32(uint32_t(width));
-    u32(uint32_t(height));  // positive: bottom-up
-    u16(1);                 // planes
-    u16(8);                 // bits per pixel
-    u32(0);                 // BI_RGB
+    u32(uint32_t(height)); // positive: bottom-up
+    u16(1); // planes
+    u16(8); // bits per pixel
+    u32(0); // BI_RGB
     u32(imageSize);
-    u32(2835);  // 72 dpi
+    u32(2835); // 72 dpi
     u32(2835);
-    u32(256);  // colours used
-    u32(0);    // all important
+    u32(256); // colours used
+    u32(0); // all important
     for (const Rgb& c : palette) {
         out.push_back(c.b);
         out.push_back(c.g);
@@ -49,10 +50,12 @@ inline std::vector<uint8_t> encodeBmp(int width, int height, const std::vector<u
         out.push_back(0);
     }
     for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) out.push_back(pixels[size_t(y) * width + x]);
-        for (uint32_t x = uint32_t(width); x < stride; ++x) out.push_back(0);
+        for (int x = 0; x < width; ++x)
+            out.push_back(pixels[size_t(y) * width + x]);
+        for (uint32_t x = uint32_t(width); x < stride; ++x)
+            out.push_back(0);
     }
     return out;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -11,4 +11,4 @@ enum class View { Right, Left, Back, Front };
 // Palette indices, kWidth * kHeight, rows from the top.
 std::vector<uint8_t> drawFrame(View view, int phase);
 
-}  // namespace artgen
+} // namespace artgen

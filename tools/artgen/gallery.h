@@ -10,11 +10,11 @@
 namespace artgen {
 
 struct Picture {
-    std::string name;  // file name without ".bmp"
+    std::string name; // file name without ".bmp"
     int width, height;
-    std::vector<uint8_t> pixels;  // palette indices, rows from the top
+    std::vector<uint8_t> pixels; // palette indices, rows from the top
 };
 
 std::vector<Picture> drawGalleryPictures();
 
-}  // namespace artgen
+} // namespace artgen

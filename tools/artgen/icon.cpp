@@ -8,7 +8,8 @@
 
 namespace artgen {
 
-std::vector<uint8_t> drawIcon(int size) {
+std::vector<uint8_t> drawIcon(int size)
+{
     const std::vector<uint8_t> frame = drawFrame(View::Front, 0);
     // The ground shadow is left out: at icon sizes its checkerboard is only noise.
     auto figure = [&](int x, int y) {
@@ -18,7 +19,8 @@ std::vector<uint8_t> drawIcon(int size) {
     int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
-            if (figure(x, y)) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (figure(x, y))
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     const int w = x1 - x0 + 1, h = y1 - y0 + 1;
     const int side = std::max(w, h);
     const int margin = size / 32;
@@ -31,7 +33,8 @@ std::vector<uint8_t> drawIcon(int size) {
     for (int y = 0; y < drawnH; ++y)
         for (int x = 0; x < drawnW; ++x) {
             const int sx = x0 + x * side / inner, sy = y0 + y * side / inner;
-            if (!figure(sx, sy)) continue;
+            if (!figure(sx, sy))
+                continue;
             const Rgb& c = palette[frame[size_t(sy) * kWidth + sx]];
             uint8_t* px = &out[(size_t(oy + y) * size + size_t(ox + x)) * 4];
             px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = 255;
@@ -39,4 +42,4 @@ std::vector<uint8_t> drawIcon(int size) {
     return out;
 }
 
-}  // namespace artgen
+} // namespace artgen

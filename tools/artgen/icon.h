@@ -10,4 +10,4 @@ namespace artgen {
 // RGBA, Size * Size pixels, rows from the top.
 std::vector<uint8_t> drawIcon(int size);
 
-}  // namespace artgen
+} // namespace artgen

@@ -25,14 +25,17 @@ constexpr int kMaxRectangles = 700;
 
 constexpr int kIconSizes[] = {48, 64, 128, 256};
 
-bool writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+bool writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out) std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+    if (!out)
+        std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
     return bool(out);
 }
 
-int drawGallery(const std::filesystem::path& outDir) {
+int drawGallery(const std::filesystem::path& outDir)
+{
     using namespace artgen;
     const auto palette = buildPalette();
     for (const Picture& p : drawGalleryPictures()) {
@@ -41,24 +44,28 @@ int drawGallery(const std::filesystem::path& outDir) {
             std::fprintf(stderr, "%s: the bottom-left pixel must be the key colour\n", p.name.c_str());
             return 1;
         }
-        if (!writeFile(outDir / (p.name + ".bmp"), encodeBmp(p.width, p.height, p.pixels, palette))) return 1;
+        if (!writeFile(outDir / (p.name + ".bmp"), encodeBmp(p.width, p.height, p.pixels, palette)))
+            return 1;
         std::printf("%s.bmp  %d x %d\n", p.name.c_str(), p.width, p.height);
     }
     return 0;
 }
 
-int drawIcons(const std::filesystem::path& outDir) {
+int drawIcons(const std::filesystem::path& outDir)
+{
     for (int size : kIconSizes) {
         const std::string name = "zelvano-player-" + std::to_string(size) + ".png";
-        if (!writeFile(outDir / name, artgen::encodePng(size, size, artgen::drawIcon(size)))) return 1;
+        if (!writeFile(outDir / name, artgen::encodePng(size, size, artgen::drawIcon(size))))
+            return 1;
         std::printf("%s\n", name.c_str());
     }
     return 0;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace artgen;
     const std::string mode = argc == 3 ? argv[1] : "";
     if (!(argc == 2 || (argc == 3 && (mode == "gallery" || mode == "icons")))) {
@@ -68,8 +75,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path outDir = argv[argc - 1];
     std::error_code ec;
     std::filesystem::create_directories(outDir, ec);
-    if (mode == "gallery") return drawGallery(outDir);
-    if (mode == "icons") return drawIcons(outDir);
+    if (mode == "gallery")
+        return drawGallery(outDir);
+    if (mode == "icons")
+        return drawIcons(outDir);
     const auto palette = buildPalette();
     for (int i = 0; i < 256; ++i) {
         const Rgb& c = palette[size_t(i)];

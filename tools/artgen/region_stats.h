@@ -15,7 +15,8 @@ struct RegionStats {
     int rectangles = 0;
 };
 
-inline RegionStats regionStats(int width, int height, const std::vector<uint8_t>& pixels, uint8_t key) {
+inline RegionStats regionStats(int width, int height, const std::vector<uint8_t>& pixels, uint8_t key)
+{
     RegionStats s;
     std::vector<std::pair<int, int>> previous;
     bool havePrevious = false;
@@ -27,15 +28,17 @@ inline RegionStats regionStats(int width, int height, const std::vector<uint8_t>
                 continue;
             }
             int start = x;
-            while (x < width && pixels[size_t(y) * width + x] != key) ++x;
+            while (x < width && pixels[size_t(y) * width + x] != key)
+                ++x;
             runs.emplace_back(start, x - 1);
         }
         s.maxRunsPerRow = std::max(s.maxRunsPerRow, int(runs.size()));
-        if (!havePrevious || runs != previous) s.rectangles += int(runs.size());
+        if (!havePrevious || runs != previous)
+            s.rectangles += int(runs.size());
         previous = std::move(runs);
         havePrevious = true;
     }
     return s;
 }
 
-}  // namespace artgen
+} // namespace artgen

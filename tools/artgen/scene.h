@@ -15,11 +15,11 @@ namespace artgen {
 struct Part {
     Mask mask;
     uint8_t ramp = pal::Skin;
-    int toneShift = 0;  // -1 darkens a limb on the far side of the body
-    int shadeDepth = 5;  // width of the shadow crescent at the lower right
-    int lightOffset = 0;  // 0 = no light patch
+    int toneShift = 0; // -1 darkens a limb on the far side of the body
+    int shadeDepth = 5; // width of the shadow crescent at the lower right
+    int lightOffset = 0; // 0 = no light patch
     double lightErode = 0;
-    int surface = -1;  // parts of one surface get no ink line between them
+    int surface = -1; // parts of one surface get no ink line between them
     bool castsShadow = true;
     // Optional painter replacing the plain ramp, e.g. for shell plates.
     std::function<uint8_t(int x, int y, int tone)> paint;
@@ -28,12 +28,13 @@ struct Part {
 struct Decal {
     Mask mask;
     uint8_t index;
-    int clipPart = -1;  // only paints over pixels owned by this part (-1: any figure pixel)
+    int clipPart = -1; // only paints over pixels owned by this part (-1: any figure pixel)
 };
 
 class Scene {
 public:
-    int add(Part p) {
+    int add(Part p)
+    {
         parts_.push_back(std::move(p));
         return int(parts_.size()) - 1;
     }
@@ -49,14 +50,16 @@ private:
     Mask shadow_;
 };
 
-inline std::vector<uint8_t> Scene::render() const {
+inline std::vector<uint8_t> Scene::render() const
+{
     const int W = kWidth, H = kHeight;
     auto idx = [&](int x, int y) { return size_t(y) * W + x; };
     std::vector<int> owner(size_t(W) * H, -1);
     for (size_t i = 0; i < parts_.size(); ++i)
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x)
-                if (parts_[i].mask.at(x, y)) owner[idx(x, y)] = int(i);
+                if (parts_[i].mask.at(x, y))
+                    owner[idx(x, y)] = int(i);
     auto own = [&](int x, int y) { return Mask::inside(x, y) ? owner[idx(x, y)] : -1; };
     const int dx4[4] = {1, -1, 0, 0}, dy4[4] = {0, 0, 1, -1};
 
@@ -69,11 +72,14 @@ inline std::vector<uint8_t> Scene::render() const {
                 int n = 0, pick = -1;
                 for (int k = 0; k < 4; ++k) {
                     int o = own(x + dx4[k], y + dy4[k]);
-                    if (o >= 0) ++n, pick = std::max(pick, o);
+                    if (o >= 0)
+                        ++n, pick = std::max(pick, o);
                 }
                 int& me = owner[idx(x, y)];
-                if (me >= 0 && n <= 1) me = -1, changed = 1;
-                else if (me < 0 && n >= 3) me = pick, changed = 1;
+                if (me >= 0 && n <= 1)
+                    me = -1, changed = 1;
+                else if (me < 0 && n >= 3)
+                    me = pick, changed = 1;
             }
     }
 
@@ -85,15 +91,16 @@ inline std::vector<uint8_t> Scene::render() const {
         auto d = [&](int x, int y) { return Mask::inside(x, y) ? dist[idx(x, y)] : 0.0; };
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
-                if (owner[idx(x, y)] != int(i)) continue;
+                if (owner[idx(x, y)] != int(i))
+                    continue;
                 int tone = Base;
-                if (!p.mask.at(x + p.shadeDepth, y + p.shadeDepth)) tone = Shadow;
-                else if (p.lightOffset > 0 && d(x, y) > 2.5 &&
-                         d(x + p.lightOffset, y + p.lightOffset) > p.lightErode)
+                if (!p.mask.at(x + p.shadeDepth, y + p.shadeDepth))
+                    tone = Shadow;
+                else if (p.lightOffset > 0 && d(x, y) > 2.5 && d(x + p.lightOffset, y + p.lightOffset) > p.lightErode)
                     tone = Light;
                 int caster = own(x - 3, y - 4);
-                if (caster > int(i) && parts_[size_t(caster)].castsShadow &&
-                    (p.surface < 0 || parts_[size_t(caster)].surface != p.surface))
+                if (caster > int(i) && parts_[size_t(caster)].castsShadow
+                    && (p.surface < 0 || parts_[size_t(caster)].surface != p.surface))
                     tone = std::min(tone, int(Base)) - 1;
                 tone = std::clamp(tone + p.toneShift, int(Deep), int(Shine));
                 out[idx(x, y)] = p.paint ? p.paint(x, y, tone) : uint8_t(p.ramp + tone);
@@ -105,28 +112,33 @@ inline std::vector<uint8_t> Scene::render() const {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             int me = owner[idx(x, y)];
-            if (me < 0) continue;
+            if (me < 0)
+                continue;
             int front = -1;
             for (int k = 0; k < 4; ++k) {
                 int o = own(x + dx4[k], y + dy4[k]);
-                if (o > me && (parts_[size_t(me)].surface < 0 || parts_[size_t(o)].surface != parts_[size_t(me)].surface))
+                if (o > me
+                    && (parts_[size_t(me)].surface < 0 || parts_[size_t(o)].surface != parts_[size_t(me)].surface))
                     front = std::max(front, o);
             }
-            if (front >= 0) inked[idx(x, y)] = uint8_t(parts_[size_t(front)].ramp + Line);
+            if (front >= 0)
+                inked[idx(x, y)] = uint8_t(parts_[size_t(front)].ramp + Line);
         }
     out = inked;
     for (const Decal& dc : decals_)
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 int o = owner[idx(x, y)];
-                if (dc.mask.at(x, y) && o >= 0 && (dc.clipPart < 0 || o == dc.clipPart)) out[idx(x, y)] = dc.index;
+                if (dc.mask.at(x, y) && o >= 0 && (dc.clipPart < 0 || o == dc.clipPart))
+                    out[idx(x, y)] = dc.index;
             }
 
     // Outer ink: the silhouette's edge pixels plus one pixel outside it.
     Mask figure;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (owner[idx(x, y)] >= 0) figure.set(x, y);
+            if (owner[idx(x, y)] >= 0)
+                figure.set(x, y);
     Mask solid = figure;
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
@@ -144,23 +156,29 @@ inline std::vector<uint8_t> Scene::render() const {
     // Small enclosed gaps between limbs are closed with ink.
     Mask outside;
     std::vector<std::pair<int, int>> stack;
-    for (int x = 0; x < W; ++x) stack.push_back({x, 0}), stack.push_back({x, H - 1});
-    for (int y = 0; y < H; ++y) stack.push_back({0, y}), stack.push_back({W - 1, y});
+    for (int x = 0; x < W; ++x)
+        stack.push_back({x, 0}), stack.push_back({x, H - 1});
+    for (int y = 0; y < H; ++y)
+        stack.push_back({0, y}), stack.push_back({W - 1, y});
     while (!stack.empty()) {
         auto [x, y] = stack.back();
         stack.pop_back();
-        if (!Mask::inside(x, y) || solid.at(x, y) || outside.at(x, y)) continue;
+        if (!Mask::inside(x, y) || solid.at(x, y) || outside.at(x, y))
+            continue;
         outside.set(x, y);
-        for (int k = 0; k < 4; ++k) stack.push_back({x + dx4[k], y + dy4[k]});
+        for (int k = 0; k < 4; ++k)
+            stack.push_back({x + dx4[k], y + dy4[k]});
     }
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (!solid.at(x, y) && !outside.at(x, y)) out[idx(x, y)] = pal::Ink, solid.set(x, y);
+            if (!solid.at(x, y) && !outside.at(x, y))
+                out[idx(x, y)] = pal::Ink, solid.set(x, y);
 
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x)
-            if (!solid.at(x, y) && shadow_.at(x, y) && (x + y) % 2 == 0) out[idx(x, y)] = pal::Black;
+            if (!solid.at(x, y) && shadow_.at(x, y) && (x + y) % 2 == 0)
+                out[idx(x, y)] = pal::Black;
     return out;
 }
 
-}  // namespace artgen
+} // namespace artgen

@@ -12,7 +12,8 @@
 
 namespace {
 
-void asLoaded(TGraphicControl&) {}
+void asLoaded(TGraphicControl&)
+{}
 
 void disabled(TGraphicControl& Control)
 {

@@ -38,7 +38,7 @@ std::string buttonStatus(const TComponent& component)
 {
     if (const auto* shine = dynamic_cast<const TShineSpeedButton*>(&component))
         return std::string(" Down=") + (shine->Down() ? "True " : "False ")
-            + *ShineButtonStateIdents().IdentOf(shine->State());
+               + *ShineButtonStateIdents().IdentOf(shine->State());
     if (const auto* speed = dynamic_cast<const TSpeedButton*>(&component))
         return std::string(" Down=") + (speed->Down() ? "True" : "False");
     return {};
@@ -69,8 +69,7 @@ bool bindPrinting(TComponent& root, TComponent& component, const TPropertyInfo& 
     const Function* previous = std::any_cast<Function>(&before);
     if (before.has_value() && previous == nullptr)
         return false;
-    Function handler = [&component, event = property.Name(), next = previous ? *previous : Function()](
-                           Args... args) {
+    Function handler = [&component, event = property.Name(), next = previous ? *previous : Function()](Args... args) {
         print(component, event);
         if (next)
             next(args...);
@@ -80,7 +79,7 @@ bool bindPrinting(TComponent& root, TComponent& component, const TPropertyInfo& 
 
 void printEventsOf(TComponent& root, TComponent& component)
 {
-    static const std::vector<std::string> printed {"OnClick", "OnDblClick", "OnMouseEnter",
+    static const std::vector<std::string> printed {"OnClick",      "OnDblClick",  "OnMouseEnter",
                                                    "OnMouseLeave", "OnMouseDown", "OnMouseUp"};
     for (const TPropertyInfo* property : component.ClassInfo().AllProperties()) {
         if (property->Kind() != TPropertyKind::Event

@@ -57,9 +57,18 @@ Bytes ReadFile(const std::string& path)
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::uint32_t U16(const Bytes& f, std::size_t at) { return f.at(at) | (f.at(at + 1) << 8); }
-std::uint32_t U32(const Bytes& f, std::size_t at) { return U16(f, at) | (U16(f, at + 2) << 16); }
-std::int32_t I32(const Bytes& f, std::size_t at) { return static_cast<std::int32_t>(U32(f, at)); }
+std::uint32_t U16(const Bytes& f, std::size_t at)
+{
+    return f.at(at) | (f.at(at + 1) << 8);
+}
+std::uint32_t U32(const Bytes& f, std::size_t at)
+{
+    return U16(f, at) | (U16(f, at + 2) << 16);
+}
+std::int32_t I32(const Bytes& f, std::size_t at)
+{
+    return static_cast<std::int32_t>(U32(f, at));
+}
 
 // The fields of an 8-bit BMP file that the frames fix, straight from its bytes.
 struct BmpFile {
@@ -87,10 +96,16 @@ struct BmpFile {
         return {f.at(at), f.at(at + 1), f.at(at + 2)};
     }
     // y counts from the top row; the file stores the bottom row first.
-    std::uint8_t Pixel(int x, int y) const { return f.at(PixelOffset() + std::size_t(::Height - 1 - y) * RowBytes + x); }
+    std::uint8_t Pixel(int x, int y) const
+    {
+        return f.at(PixelOffset() + std::size_t(::Height - 1 - y) * RowBytes + x);
+    }
 };
 
-BmpFile ReadPicture(int frame) { return BmpFile {ReadFile(AssetPath(frame, ".bmp"))}; }
+BmpFile ReadPicture(int frame)
+{
+    return BmpFile {ReadFile(AssetPath(frame, ".bmp"))};
+}
 
 std::string Describe(const Bytes& block)
 {
@@ -201,8 +216,8 @@ TEST_P(FrameTest, ShadowIsACheckerboardOfBlackAndKeyPixels)
     int cells = 0;
     for (int y = Height * 3 / 4; y < Height - 1; ++y)
         for (int x = 0; x < Width - 1; ++x)
-            cells += bmp.Pixel(x, y) == BlackIndex && bmp.Pixel(x + 1, y) == KeyIndex
-                     && bmp.Pixel(x, y + 1) == KeyIndex && bmp.Pixel(x + 1, y + 1) == BlackIndex;
+            cells += bmp.Pixel(x, y) == BlackIndex && bmp.Pixel(x + 1, y) == KeyIndex && bmp.Pixel(x, y + 1) == KeyIndex
+                     && bmp.Pixel(x + 1, y + 1) == BlackIndex;
     EXPECT_GE(cells, MinShadowCells) << "black/key 2 × 2 cells in the bottom quarter";
 }
 

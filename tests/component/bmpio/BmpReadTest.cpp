@@ -22,8 +22,14 @@ using Bytes = std::vector<std::uint8_t>;
 
 const std::string BadBitmap = "ビットマップ画像が正しくありません";
 
-std::uint32_t U16(const Bytes& f, std::size_t at) { return f.at(at) | (f.at(at + 1) << 8); }
-std::uint32_t U32(const Bytes& f, std::size_t at) { return U16(f, at) | (U16(f, at + 2) << 16); }
+std::uint32_t U16(const Bytes& f, std::size_t at)
+{
+    return f.at(at) | (f.at(at + 1) << 8);
+}
+std::uint32_t U32(const Bytes& f, std::size_t at)
+{
+    return U16(f, at) | (U16(f, at + 2) << 16);
+}
 void Put32(Bytes& f, std::size_t at, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
@@ -141,15 +147,15 @@ Picture BlackAndWhite()
 
 Picture FewColours()
 {
-    const COLORREF r = RGB(255, 0, 0), g = RGB(0, 255, 0), b = RGB(0, 0, 255), w = RGB(255, 255, 255),
-                   k = RGB(0, 0, 0), o = RGB(10, 20, 30), p = RGB(200, 100, 50);
+    const COLORREF r = RGB(255, 0, 0), g = RGB(0, 255, 0), b = RGB(0, 0, 255), w = RGB(255, 255, 255), k = RGB(0, 0, 0),
+                   o = RGB(10, 20, 30), p = RGB(200, 100, 50);
     return {5, 3, {r, g, b, w, k, o, p, r, g, b, k, w, o, p, r}};
 }
 
 // 35 different colours: more than fit four bits.
 Picture ManyColours()
 {
-    Picture p{7, 5, {}};
+    Picture p {7, 5, {}};
     for (int y = 0; y < p.Height; ++y)
         for (int x = 0; x < p.Width; ++x)
             p.Colours.push_back(RGB(x * 40, y * 60, 255 - (x + y) * 20));
@@ -204,7 +210,10 @@ struct MagickCase {
     bool ExactColours;
 };
 
-void PrintTo(const MagickCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const MagickCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class MagickFiles : public BmpFiles, public testing::WithParamInterface<MagickCase> {};
 
@@ -242,21 +251,21 @@ TEST_P(MagickFiles, LoadInTheirOwnFormatWithTheirValues)
 INSTANTIATE_TEST_SUITE_P(
     BmpReader, MagickFiles,
     testing::Values(
-        MagickCase{"Bilevel", BlackAndWhite, "-type bilevel", "BMP3:", pf1bit, true, true},
-        MagickCase{"Palette4", FewColours, "-type palette", "BMP3:", pf4bit, true, true},
-        MagickCase{"Palette8", ManyColours, "-type palette -compress none", "BMP3:", pf8bit, true, true},
-        MagickCase{"Palette8ByDefine", ManyColours, "-type palette -compress none -depth 8 -define bmp:format=bmp3", "BMP:", pf8bit,
-                   true, true},
-        MagickCase{"Rle8", ManyColours, "-type palette -compress RLE", "BMP3:", pf8bit, false, true},
-        MagickCase{"Rgb24", ManyColours, "-type truecolor", "BMP3:", pf24bit, true, true},
-        MagickCase{"Rgb24V5Header", ManyColours, "-type truecolor", "BMP:", pf24bit, true, true},
-        MagickCase{"Rgb565", ManyColours, "-define bmp:subtype=RGB565", "BMP:", pf16bit, true, false},
-        MagickCase{"Rgb555", ManyColours, "-define bmp:subtype=RGB555", "BMP:", pf15bit, true, false},
-        MagickCase{"Rgb32", ManyColours, "-alpha on -define bmp3:alpha=true", "BMP3:", pf32bit, true, true},
-        MagickCase{"Argb32Bitfields", ManyColours, "-alpha on", "BMP:", pf32bit, true, true},
-        MagickCase{"Os2Bilevel", BlackAndWhite, "-type bilevel", "BMP2:", pf1bit, true, true},
-        MagickCase{"Os2Palette4", FewColours, "-type palette", "BMP2:", pf4bit, true, true},
-        MagickCase{"Os2Rgb24", ManyColours, "-type truecolor", "BMP2:", pf24bit, true, true}),
+        MagickCase {"Bilevel", BlackAndWhite, "-type bilevel", "BMP3:", pf1bit, true, true},
+        MagickCase {"Palette4", FewColours, "-type palette", "BMP3:", pf4bit, true, true},
+        MagickCase {"Palette8", ManyColours, "-type palette -compress none", "BMP3:", pf8bit, true, true},
+        MagickCase {"Palette8ByDefine", ManyColours, "-type palette -compress none -depth 8 -define bmp:format=bmp3",
+                    "BMP:", pf8bit, true, true},
+        MagickCase {"Rle8", ManyColours, "-type palette -compress RLE", "BMP3:", pf8bit, false, true},
+        MagickCase {"Rgb24", ManyColours, "-type truecolor", "BMP3:", pf24bit, true, true},
+        MagickCase {"Rgb24V5Header", ManyColours, "-type truecolor", "BMP:", pf24bit, true, true},
+        MagickCase {"Rgb565", ManyColours, "-define bmp:subtype=RGB565", "BMP:", pf16bit, true, false},
+        MagickCase {"Rgb555", ManyColours, "-define bmp:subtype=RGB555", "BMP:", pf15bit, true, false},
+        MagickCase {"Rgb32", ManyColours, "-alpha on -define bmp3:alpha=true", "BMP3:", pf32bit, true, true},
+        MagickCase {"Argb32Bitfields", ManyColours, "-alpha on", "BMP:", pf32bit, true, true},
+        MagickCase {"Os2Bilevel", BlackAndWhite, "-type bilevel", "BMP2:", pf1bit, true, true},
+        MagickCase {"Os2Palette4", FewColours, "-type palette", "BMP2:", pf4bit, true, true},
+        MagickCase {"Os2Rgb24", ManyColours, "-type truecolor", "BMP2:", pf24bit, true, true}),
     [](const auto& info) { return info.param.Name; });
 
 TEST_F(BmpFiles, AlphaOfABitfieldsFileIsKeptInTheFourthByte)
@@ -288,7 +297,10 @@ struct WrittenCase {
     int ValueBits;
 };
 
-void PrintTo(const WrittenCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const WrittenCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class OwnFiles : public testing::TestWithParam<WrittenCase> {};
 
@@ -314,15 +326,15 @@ TEST_P(OwnFiles, ReadBackEqual)
     // A file holds the entries its pixels can name; the rest come back black.
     const int named = c.Format == pf1bit ? 2 : c.Format == pf4bit ? 16 : c.Format == pf8bit ? 256 : 0;
     for (int i = 0; i < read.PaletteCount(); ++i)
-        EXPECT_EQ(read.PaletteEntry(i), i < named ? written.PaletteEntry(i) : TRGBQuad{}) << "entry " << i;
+        EXPECT_EQ(read.PaletteEntry(i), i < named ? written.PaletteEntry(i) : TRGBQuad {}) << "entry " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(BmpReader, OwnFiles,
-                         testing::Values(WrittenCase{"OneBit", pf1bit, 1}, WrittenCase{"FourBit", pf4bit, 4},
-                                         WrittenCase{"EightBit", pf8bit, 8}, WrittenCase{"FifteenBit", pf15bit, 15},
-                                         WrittenCase{"SixteenBit", pf16bit, 16},
-                                         WrittenCase{"TwentyFourBit", pf24bit, 24},
-                                         WrittenCase{"ThirtyTwoBit", pf32bit, 24}),
+                         testing::Values(WrittenCase {"OneBit", pf1bit, 1}, WrittenCase {"FourBit", pf4bit, 4},
+                                         WrittenCase {"EightBit", pf8bit, 8}, WrittenCase {"FifteenBit", pf15bit, 15},
+                                         WrittenCase {"SixteenBit", pf16bit, 16},
+                                         WrittenCase {"TwentyFourBit", pf24bit, 24},
+                                         WrittenCase {"ThirtyTwoBit", pf32bit, 24}),
                          [](const auto& info) { return info.param.Name; });
 
 TEST(BmpReader, TopDownRowsLoadTheRightWayUp)
@@ -373,8 +385,8 @@ TEST(BmpReader, Rle4KeepsItsIndices)
     TBitmap read;
     Loaded(read, Rle4File());
     EXPECT_EQ(read.PixelFormat(), pf4bit);
-    EXPECT_EQ(ValuesOf(read), (std::vector<std::uint32_t>{3, 4, 5, 6, 7, 8, 1, 2, 1, 2, 1, 2}));
-    EXPECT_EQ(read.PaletteEntry(2), (TRGBQuad{32, 0, 223, 0}));
+    EXPECT_EQ(ValuesOf(read), (std::vector<std::uint32_t> {3, 4, 5, 6, 7, 8, 1, 2, 1, 2, 1, 2}));
+    EXPECT_EQ(read.PaletteEntry(2), (TRGBQuad {32, 0, 223, 0}));
 }
 
 TEST(BmpReader, RlePixelsTheCodesSkipAreIndexZero)
@@ -382,7 +394,7 @@ TEST(BmpReader, RlePixelsTheCodesSkipAreIndexZero)
     // A jump over most of the bottom row and the start of the top row, then two pixels.
     TBitmap read;
     Loaded(read, Rle4File({0, 2, 5, 1, 1, 0x90, 0, 1}));
-    EXPECT_EQ(ValuesOf(read), (std::vector<std::uint32_t>{0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ValuesOf(read), (std::vector<std::uint32_t> {0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(BmpReader, RleRowsMayFillTheirPaddingWhichIsDropped)
@@ -390,7 +402,7 @@ TEST(BmpReader, RleRowsMayFillTheirPaddingWhichIsDropped)
     // Six pixels wide, four-bit: a row's four bytes hold eight pixels.
     TBitmap read;
     Loaded(read, Rle4File({8, 0x12, 0, 0, 8, 0x34, 0, 1}));
-    EXPECT_EQ(ValuesOf(read), (std::vector<std::uint32_t>{3, 4, 3, 4, 3, 4, 1, 2, 1, 2, 1, 2}));
+    EXPECT_EQ(ValuesOf(read), (std::vector<std::uint32_t> {3, 4, 3, 4, 3, 4, 1, 2, 1, 2, 1, 2}));
 }
 
 TEST(BmpReader, AStreamIsReadOnlyAsFarAsTheFileHeaderSays)
@@ -461,7 +473,10 @@ struct BadCase {
     Bytes File;
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const BadCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class BadData : public testing::TestWithParam<BadCase> {};
 
@@ -476,27 +491,24 @@ TEST_P(BadData, IsAnInvalidGraphic)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BmpReader, BadData,
-                         testing::Values(BadCase{"NoData", {}},
-                                         BadCase{"NotABitmap", Bytes(64, 'x')},
-                                         BadCase{"HeaderCutShort", Truncated(20)},
-                                         BadCase{"UnknownBitCount", Patched(28, 7)},
-                                         BadCase{"UnknownHeaderSize", Patched(14, 5)},
-                                         BadCase{"PixelDataCutShort", CutShort(Small24BitFile(), 1)},
-                                         BadCase{"PixelDataOffsetPastTheEnd",
-                                                 Patched32(Small24BitFile(), 10, 0x10000)},
-                                         BadCase{"PaletteCutShort", CutShort(Small8BitFile(), 8 + 512)},
-                                         BadCase{"NegativeWidth", Patched32(Small24BitFile(), 18, 0xFFFFFFFCu)},
-                                         BadCase{"RunLengthWithTopDownRows", Patched32(Rle4File(), 22, 0xFFFFFFFEu)},
-                                         BadCase{"RleWithoutItsEndCode", Rle4File({6, 0x12, 0, 0, 0, 6, 0x34, 0x56, 0x78, 0})},
-                                         BadCase{"RleLiteralCutShort", Rle4File({0, 6, 0x34})},
-                                         BadCase{"RleRunPastTheRowsPadding", Rle4File({9, 0x12, 0, 1})},
-                                         BadCase{"RleLiteralPastTheRowsPadding",
-                                                 Rle4File({0, 9, 0x12, 0x34, 0x56, 0x78, 0x90, 0, 0, 1})},
-                                         BadCase{"RleJumpPastTheLastRow", Rle4File({0, 2, 0, 5, 0, 1})},
-                                         BadCase{"RleJumpPastTheRow", Rle4File({0, 2, 9, 0, 0, 1})},
-                                         BadCase{"RlePixelsAfterTheLastRow", Rle4File({0, 0, 0, 0, 2, 0x11, 0, 1})},
-                                         BadCase{"RleDataPastTheFile", CutShort(Rle4File(), 2)}),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    BmpReader, BadData,
+    testing::Values(BadCase {"NoData", {}}, BadCase {"NotABitmap", Bytes(64, 'x')},
+                    BadCase {"HeaderCutShort", Truncated(20)}, BadCase {"UnknownBitCount", Patched(28, 7)},
+                    BadCase {"UnknownHeaderSize", Patched(14, 5)},
+                    BadCase {"PixelDataCutShort", CutShort(Small24BitFile(), 1)},
+                    BadCase {"PixelDataOffsetPastTheEnd", Patched32(Small24BitFile(), 10, 0x10000)},
+                    BadCase {"PaletteCutShort", CutShort(Small8BitFile(), 8 + 512)},
+                    BadCase {"NegativeWidth", Patched32(Small24BitFile(), 18, 0xFFFFFFFCu)},
+                    BadCase {"RunLengthWithTopDownRows", Patched32(Rle4File(), 22, 0xFFFFFFFEu)},
+                    BadCase {"RleWithoutItsEndCode", Rle4File({6, 0x12, 0, 0, 0, 6, 0x34, 0x56, 0x78, 0})},
+                    BadCase {"RleLiteralCutShort", Rle4File({0, 6, 0x34})},
+                    BadCase {"RleRunPastTheRowsPadding", Rle4File({9, 0x12, 0, 1})},
+                    BadCase {"RleLiteralPastTheRowsPadding", Rle4File({0, 9, 0x12, 0x34, 0x56, 0x78, 0x90, 0, 0, 1})},
+                    BadCase {"RleJumpPastTheLastRow", Rle4File({0, 2, 0, 5, 0, 1})},
+                    BadCase {"RleJumpPastTheRow", Rle4File({0, 2, 9, 0, 0, 1})},
+                    BadCase {"RlePixelsAfterTheLastRow", Rle4File({0, 0, 0, 0, 2, 0x11, 0, 1})},
+                    BadCase {"RleDataPastTheFile", CutShort(Rle4File(), 2)}),
+    [](const auto& info) { return info.param.Name; });
 
 } // namespace

@@ -17,8 +17,9 @@
 TestApplication::TestApplication() : FApplication(FArgc, FArgv)
 {
     FApplication.SetTitle("Zelvano-Player");
-    FApplication.SetExceptionPresenter(
-        [this](const std::string& caption, const std::string& message) { Boxes.push_back({caption, message}); });
+    FApplication.SetExceptionPresenter([this](const std::string& caption, const std::string& message) {
+        Boxes.push_back({caption, message});
+    });
 }
 
 void WhenDialogOpens(std::function<void(QFileDialog&)> Act)
@@ -46,7 +47,7 @@ void CancelNextDialog()
 std::vector<StoredRect> StoredOutline(const std::string& Name)
 {
     std::ifstream in(std::string(ZELVANO_ASSETS_DIR) + "/" + Name, std::ios::binary);
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::vector<char> bytes {std::istreambuf_iterator<char>(in), {}};
     auto word = [&](std::size_t offset) {
         std::int32_t value = 0;
         if (offset + 4 > bytes.size())

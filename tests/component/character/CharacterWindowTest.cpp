@@ -121,7 +121,7 @@ TEST_F(CharacterWindow, NonVisualComponentsHaveTheirStoredValues)
     EXPECT_EQ(player.Width(), 29);
     EXPECT_EQ(player.Height(), 30);
     EXPECT_TRUE(player.ColoredButtons().Empty());
-    EXPECT_EQ(player.VisibleButtons(), TButtonSet{btPlay});
+    EXPECT_EQ(player.VisibleButtons(), TButtonSet {btPlay});
     EXPECT_FALSE(player.AutoEnable());
     EXPECT_FALSE(player.Visible());
     EXPECT_EQ(player.TabOrder(), 0);
@@ -205,8 +205,8 @@ TEST_F(CharacterWindow, ComponentsAreListedInTheirStoredOrder)
     std::vector<std::string> expected;
     for (int n = 1; n <= 16; ++n)
         expected.push_back("Rgn" + std::to_string(n));
-    for (const char* name : {"MediaPlayer1", "RgnList1", "Timer1", "OpenDialog1", "PopupMenu1", "N1", "N7", "N2",
-                             "N6", "N3", "N5", "N4", "Exit1"})
+    for (const char* name : {"MediaPlayer1", "RgnList1", "Timer1", "OpenDialog1", "PopupMenu1", "N1", "N7", "N2", "N6",
+                             "N3", "N5", "N4", "Exit1"})
         expected.emplace_back(name);
 
     std::vector<std::string> listed;

@@ -91,7 +91,10 @@ struct ChooseRoute {
     const char* Name;
     std::function<void(CharacterHandlers&, TForm1&)> Choose;
 };
-void PrintTo(const ChooseRoute& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const ChooseRoute& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class ChoosingASound : public CharacterHandlers, public testing::WithParamInterface<ChooseRoute> {};
 
@@ -108,10 +111,11 @@ TEST_P(ChoosingASound, OpensTheFileStoppedAtItsStart)
     EXPECT_TRUE(Test.Boxes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, ChoosingASound, testing::Values(
-    ChooseRoute{"FormShow", [](CharacterHandlers&, TForm1& form) { form.OnShow(&form); }},
-    ChooseRoute{"MenuCommand", [](CharacterHandlers&, TForm1& form) { form.N1->Click(); }},
-    ChooseRoute{"ClickOnTheFigure", [](CharacterHandlers& test, TForm1&) { test.ClickFigure(); }}),
+INSTANTIATE_TEST_SUITE_P(
+    Routes, ChoosingASound,
+    testing::Values(ChooseRoute {"FormShow", [](CharacterHandlers&, TForm1& form) { form.OnShow(&form); }},
+                    ChooseRoute {"MenuCommand", [](CharacterHandlers&, TForm1& form) { form.N1->Click(); }},
+                    ChooseRoute {"ClickOnTheFigure", [](CharacterHandlers& test, TForm1&) { test.ClickFigure(); }}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 enum class Before { NoSound, Stopped, Playing };
@@ -120,7 +124,10 @@ struct CancelCase {
     const char* Name;
     Before State;
 };
-void PrintTo(const CancelCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const CancelCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class CancellingTheDialog : public CharacterHandlers, public testing::WithParamInterface<CancelCase> {};
 
@@ -148,11 +155,11 @@ TEST_P(CancellingTheDialog, LeavesTheSoundAsItWas)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, CancellingTheDialog, testing::Values(
-    CancelCase{"NoSound", Before::NoSound},
-    CancelCase{"Stopped", Before::Stopped},
-    CancelCase{"Playing", Before::Playing}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(States, CancellingTheDialog,
+                         testing::Values(CancelCase {"NoSound", Before::NoSound},
+                                         CancelCase {"Stopped", Before::Stopped},
+                                         CancelCase {"Playing", Before::Playing}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CharacterHandlers, NewChoiceWhilePlayingSilencesTheOldSound)
 {
@@ -226,7 +233,10 @@ struct BadSound {
     const char* FileName;
     std::string Bytes;
 };
-void PrintTo(const BadSound& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const BadSound& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class FailedOpen : public CharacterHandlers, public testing::WithParamInterface<BadSound> {};
 
@@ -265,10 +275,10 @@ TEST_P(FailedOpen, IsShownOnceAndLaterStartsStaySilent)
     EXPECT_FALSE(Playing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FailedOpen, testing::Values(
-    BadSound{"Garbage", "noise.mp3", std::string(4096, '\x5a')},
-    BadSound{"Empty", "empty.wav", ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
+                         testing::Values(BadSound {"Garbage", "noise.mp3", std::string(4096, '\x5a')},
+                                         BadSound {"Empty", "empty.wav", ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct ModeCase {
     const char* Name;
@@ -276,7 +286,10 @@ struct ModeCase {
     bool KeyboardChecked;
     bool Stopped;
 };
-void PrintTo(const ModeCase& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const ModeCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class ControlModeCommands : public CharacterHandlers, public testing::WithParamInterface<ModeCase> {};
 
@@ -292,13 +305,13 @@ TEST_P(ControlModeCommands, KeepExactlyOneCheckMark)
     EXPECT_EQ(Form->Walk().FStopped, GetParam().Stopped);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, ControlModeCommands, testing::Values(
-    ModeCase{"KeyboardHaltsTheWalk", {"N2"}, true, true},
-    ModeCase{"Mouse", {"N6"}, false, false},
-    ModeCase{"MouseTwice", {"N6", "N6"}, false, false},
-    ModeCase{"MouseThenKeyboard", {"N6", "N2"}, true, true},
-    ModeCase{"KeyboardThenMouse", {"N2", "N6"}, false, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sequences, ControlModeCommands,
+                         testing::Values(ModeCase {"KeyboardHaltsTheWalk", {"N2"}, true, true},
+                                         ModeCase {"Mouse", {"N6"}, false, false},
+                                         ModeCase {"MouseTwice", {"N6", "N6"}, false, false},
+                                         ModeCase {"MouseThenKeyboard", {"N6", "N2"}, true, true},
+                                         ModeCase {"KeyboardThenMouse", {"N2", "N6"}, false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CharacterHandlers, KeyboardControlHaltsTheWalkButLeavesTheSoundPlaying)
 {

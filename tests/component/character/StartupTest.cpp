@@ -51,7 +51,10 @@ struct StartFailure {
     std::function<void(TApplication&)> CreateForms;
     const char* Message;
 };
-void PrintTo(const StartFailure& Case, std::ostream* Out) { *Out << Case.Name; }
+void PrintTo(const StartFailure& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class FailedStart : public testing::TestWithParam<StartFailure> {};
 
@@ -82,12 +85,17 @@ TEST_P(FailedStart, ShowsOneErrorBoxNoWindowAndReturnsZero)
     Form1 = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FailedStart, testing::Values(
-    StartFailure{"FrameWithoutOutline", [](TApplication& app) {
-        Form1 = new TForm1(&app, DescriptionWithoutFiveOutline(), CharacterAsset);
-    }, "Rgn5 のﾘｰｼﾞｮﾝ情報がありません"},
-    StartFailure{"StandardException", [](TApplication&) { throw std::runtime_error("書けません"); }, "書けません"},
-    StartFailure{"NonExceptionObject", [](TApplication&) { throw 42; }, ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FailedStart,
+                         testing::Values(StartFailure {"FrameWithoutOutline",
+                                                       [](TApplication& app) {
+                                                           Form1 = new TForm1(&app, DescriptionWithoutFiveOutline(),
+                                                                              CharacterAsset);
+                                                       },
+                                                       "Rgn5 のﾘｰｼﾞｮﾝ情報がありません"},
+                                         StartFailure {"StandardException",
+                                                       [](TApplication&) { throw std::runtime_error("書けません"); },
+                                                       "書けません"},
+                                         StartFailure {"NonExceptionObject", [](TApplication&) { throw 42; }, ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

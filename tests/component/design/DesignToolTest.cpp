@@ -27,8 +27,9 @@ class DesignTool : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Folder = fs::temp_directory_path() / ("zelvano-design-" + std::to_string(::getpid()) + "-"
-                                              + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        Folder = fs::temp_directory_path()
+                 / ("zelvano-design-" + std::to_string(::getpid()) + "-"
+                    + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(Folder);
     }
     void TearDown() override { fs::remove_all(Folder); }
@@ -48,8 +49,8 @@ TEST_F(DesignTool, OutlineOfAPictureSavedByAnotherProgramIsTheStoredBlock)
     if (!haveImageMagick())
         GTEST_SKIP() << "ImageMagick's convert is not installed";
     const fs::path picture = Folder / "other.bmp";
-    const std::string command = "convert '" + (Root / "assets/Rgn3.bmp").string() + "' -compress none BMP3:'"
-        + picture.string() + "'";
+    const std::string command =
+        "convert '" + (Root / "assets/Rgn3.bmp").string() + "' -compress none BMP3:'" + picture.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const fs::path block = Folder / "other.rgn";
     ASSERT_EQ(RunOutline({picture.string(), block.string()}), 0);
@@ -106,7 +107,7 @@ TEST_F(DesignTool, RenderOfTheCharacterGivesTheFirstFrameAndNothingAround)
             }
             const COLORREF expected = frame.PixelColor(x, y);
             mismatches += qAlpha(pixel) != 255 || qRed(pixel) != GetRValue(expected)
-                || qGreen(pixel) != GetGValue(expected) || qBlue(pixel) != GetBValue(expected);
+                          || qGreen(pixel) != GetGValue(expected) || qBlue(pixel) != GetBValue(expected);
         }
     EXPECT_EQ(mismatches, 0);
 }
@@ -116,7 +117,7 @@ TEST_F(DesignTool, RenderRefusesHostileDescriptionsAndWritesNothing)
     struct Case {
         const char* name;
         std::string text;
-        const char* message;   // part of what is printed
+        const char* message; // part of what is printed
     };
     std::string deep = "object Form1: TForm\n";
     for (int i = 0; i < 30000; ++i)
@@ -124,7 +125,8 @@ TEST_F(DesignTool, RenderRefusesHostileDescriptionsAndWritesNothing)
     for (int i = 0; i <= 30000; ++i)
         deep += "end\n";
     const Case cases[] = {
-        {"RowBeyondIntOffsets", "object Form1: TForm\n  Width = 536870913\n  Height = 1\nend\n", "メモリが不足しています"},
+        {"RowBeyondIntOffsets", "object Form1: TForm\n  Width = 536870913\n  Height = 1\nend\n",
+         "メモリが不足しています"},
         {"IntMaxRows", "object Form1: TForm\n  Width = 1\n  Height = 2147483647\nend\n", "メモリが不足しています"},
         {"TwentyThousandSquared", "object Form1: TForm\n  Width = 20000\n  Height = 20000\nend\n",
          "メモリが不足しています"},
@@ -195,11 +197,12 @@ protected:
         const fs::path description = Folder / "form.dfm";
         const std::string text = "object Form1: TForm\n"
                                  "  object Btn1: TRgnBtn\n    Left = 3\n    Top = 2\n    Width = 4\n    Height = 3\n"
-            + ButtonLines + "  end\n"
-                            "  object Frame1: TRgn\n"
-                            "    RgnBitmap.Data = {file 'normal.bmp'}\n    RgnData = {file 'normal.rgn'}\n"
-                            "  end\n"
-                            "end\n";
+                                 + ButtonLines
+                                 + "  end\n"
+                                   "  object Frame1: TRgn\n"
+                                   "    RgnBitmap.Data = {file 'normal.bmp'}\n    RgnData = {file 'normal.rgn'}\n"
+                                   "  end\n"
+                                   "end\n";
         WriteFileBytes(description.string(), std::vector<std::uint8_t>(text.begin(), text.end()));
         return description.string();
     }
@@ -265,10 +268,11 @@ TEST_F(DesignLooks, FailuresExitWithOneNameTheCauseAndWriteNothing)
 TEST_F(DesignLooks, ShineButtonShowsItsFiveLooksInStateOrderAsItPaintsThem)
 {
     const fs::path description = Folder / "shine.dfm";
-    const std::string text = "object Form1: TForm\n"
-                             "  object B1: TShineSpeedButton\n    Left = 4\n    Top = 4\n    Width = 75\n    Height = 25\n"
-                             "    Caption = '&Play'\n    FrameType = ftEnclosedFrame\n  end\n"
-                             "end\n";
+    const std::string text =
+        "object Form1: TForm\n"
+        "  object B1: TShineSpeedButton\n    Left = 4\n    Top = 4\n    Width = 75\n    Height = 25\n"
+        "    Caption = '&Play'\n    FrameType = ftEnclosedFrame\n  end\n"
+        "end\n";
     WriteFileBytes(description.string(), std::vector<std::uint8_t>(text.begin(), text.end()));
     const fs::path image = Folder / "looks.png";
     testing::internal::CaptureStdout();

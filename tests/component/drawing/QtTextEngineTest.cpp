@@ -59,7 +59,10 @@ struct FaceCase {
     const char* Stored;
     const char* Family;
 };
-void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const FaceCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class StoredFontName : public testing::TestWithParam<FaceCase> {};
 
@@ -70,13 +73,12 @@ TEST_P(StoredFontName, ReachesAnInstalledIPAFont)
     EXPECT_EQ(QFontInfo(QtFontOf(font)).family().toStdString(), GetParam().Family);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    QtTextEngine, StoredFontName,
-    testing::Values(FaceCase{"JapaneseProportional", "ＭＳ Ｐゴシック", "IPAPGothic"},
-                    FaceCase{"LatinProportional", "MS PGothic", "IPAPGothic"},
-                    FaceCase{"JapaneseFixed", "ＭＳ ゴシック", "IPAGothic"},
-                    FaceCase{"LatinFixed", "MS Gothic", "IPAGothic"}),
-    [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(QtTextEngine, StoredFontName,
+                         testing::Values(FaceCase {"JapaneseProportional", "ＭＳ Ｐゴシック", "IPAPGothic"},
+                                         FaceCase {"LatinProportional", "MS PGothic", "IPAPGothic"},
+                                         FaceCase {"JapaneseFixed", "ＭＳ ゴシック", "IPAGothic"},
+                                         FaceCase {"LatinFixed", "MS Gothic", "IPAGothic"}),
+                         [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.Name); });
 
 TEST(QtTextEngine, HeightAndStyleReachTheQtFont)
 {
@@ -138,7 +140,7 @@ TEST(QtTextEngine, CalcRectMeasuresInTheRealFont)
     TBitmap b;
     TCanvas& canvas = b.Canvas();
     const std::string text = "ab\r\n&abcd";
-    TRect box{3, 4, 3, 4};
+    TRect box {3, 4, 3, 4};
     DrawTextA(canvas.Handle(), text.data(), static_cast<int>(text.size()), &box, DT_CALCRECT);
     EXPECT_EQ(box, Bounds(3, 4, canvas.TextWidth("abcd"), 2 * canvas.TextHeight("abcd")));
     EXPECT_EQ(canvas.TextHeight("x"), QFontMetrics(QtFontOf(canvas.Font())).height());

@@ -50,7 +50,7 @@ protected:
 TEST_F(FormInput, AClickOfTheLeftButtonClicksTheControlUnderIt)
 {
     click(Qt::LeftButton, {15, 15}, 1000);
-    EXPECT_EQ(log, (EventLog{"Button down left [L] 5,5", "Button enter", "Button click", "Button up left 5,5"}));
+    EXPECT_EQ(log, (EventLog {"Button down left [L] 5,5", "Button enter", "Button click", "Button up left 5,5"}));
 }
 
 TEST_F(FormInput, ExtraMouseButtonsAreIgnored)
@@ -66,8 +66,8 @@ TEST_F(FormInput, QtsDoubleClickEventIsTheSecondPressOfADoubleClick)
     click(Qt::LeftButton, {15, 15}, first);
     mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, {15, 15}, first + 100);
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {15, 15}, first + 110);
-    EXPECT_EQ(log, (EventLog{"Button down left [L] 5,5", "Button enter", "Button click", "Button up left 5,5",
-                             "Button down left [L double] 5,5", "Button dblclick", "Button up left 5,5"}));
+    EXPECT_EQ(log, (EventLog {"Button down left [L] 5,5", "Button enter", "Button click", "Button up left 5,5",
+                              "Button down left [L double] 5,5", "Button dblclick", "Button up left 5,5"}));
 }
 
 TEST_F(FormInput, LeavingTheWindowLeavesTheControl)
@@ -75,21 +75,21 @@ TEST_F(FormInput, LeavingTheWindowLeavesTheControl)
     mouse(QEvent::MouseMove, Qt::NoButton, {15, 15});
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(form.Widget(), &leave);
-    EXPECT_EQ(log, (EventLog{"Button move 5,5", "Button enter", "Button leave"}));
+    EXPECT_EQ(log, (EventLog {"Button move 5,5", "Button enter", "Button leave"}));
 }
 
 TEST_F(FormInput, HidingTheWindowLeavesTheControl)
 {
     mouse(QEvent::MouseMove, Qt::NoButton, {15, 15});
     form.Hide();
-    EXPECT_EQ(log, (EventLog{"Button move 5,5", "Button enter", "Button leave"}));
+    EXPECT_EQ(log, (EventLog {"Button move 5,5", "Button enter", "Button leave"}));
 }
 
 TEST_F(FormInput, EnteringTheWindowEntersTheControlUnderTheCursor)
 {
     QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(form.Widget()->mapToGlobal(QPoint(20, 20))));
     QApplication::sendEvent(form.Widget(), &enter);
-    EXPECT_EQ(log, (EventLog{"Button move 10,10", "Button enter"}));
+    EXPECT_EQ(log, (EventLog {"Button move 10,10", "Button enter"}));
 }
 
 TEST_F(FormInput, TypedCharactersAreDialogCharsBeforeOnKeyPress)
@@ -98,7 +98,7 @@ TEST_F(FormInput, TypedCharactersAreDialogCharsBeforeOnKeyPress)
     form.OnKeyPress = [this](TObject*, std::uint32_t& Key) { log.push_back("OnKeyPress " + std::to_string(Key)); };
     QKeyEvent press(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, "o");
     QApplication::sendEvent(form.Widget(), &press);
-    EXPECT_EQ(log, (EventLog{"Button CM_DIALOGCHAR 111", "OnKeyPress 111"}));
+    EXPECT_EQ(log, (EventLog {"Button CM_DIALOGCHAR 111", "OnKeyPress 111"}));
 }
 
 TEST_F(FormInput, ADesktopPaletteChangeReachesEveryControl)
@@ -111,7 +111,7 @@ TEST_F(FormInput, ADesktopPaletteChangeReachesEveryControl)
     QApplication::processEvents();
     QApplication::setPalette(before);
     QApplication::processEvents();
-    EXPECT_EQ(log, (EventLog{"Button CM_SYSCOLORCHANGE", "Button CM_SYSCOLORCHANGE"}));
+    EXPECT_EQ(log, (EventLog {"Button CM_SYSCOLORCHANGE", "Button CM_SYSCOLORCHANGE"}));
 }
 
 TEST_F(FormInput, TheCaptionIsTheWindowTitle)
@@ -123,7 +123,7 @@ TEST_F(FormInput, TheCaptionIsTheWindowTitle)
 TEST_F(FormInput, ScreenPointsMapThroughTheRealWindowPosition)
 {
     const QPoint origin = form.Widget()->mapToGlobal(QPoint(0, 0));
-    EXPECT_EQ(control->ClientToScreen({1, 2}), (TPoint{origin.x() + 11, origin.y() + 12}));
+    EXPECT_EQ(control->ClientToScreen({1, 2}), (TPoint {origin.x() + 11, origin.y() + 12}));
     EXPECT_EQ(FindDragTarget({origin.x() + 15, origin.y() + 15}, false), control.get());
 }
 

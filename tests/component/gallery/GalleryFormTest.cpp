@@ -65,8 +65,7 @@ protected:
         QWidget* window = Form->Widget();
         // The buttons look for the cursor after a release: it is where the mouse is.
         QCursor::setPos(window->mapToGlobal(At));
-        QMouseEvent event(Type, QPointF(At), QPointF(window->mapToGlobal(At)), Qt::LeftButton, Held,
-                          Qt::NoModifier);
+        QMouseEvent event(Type, QPointF(At), QPointF(window->mapToGlobal(At)), Qt::LeftButton, Held, Qt::NoModifier);
         QApplication::sendEvent(window, &event);
     }
     void Press(QPoint At) { Mouse(QEvent::MouseButtonPress, At, Qt::LeftButton); }
@@ -221,7 +220,7 @@ TEST_F(GalleryFormTest, EveryControlFitsTheFormAndNoneOverlapsAnother)
             const TControl& a = *controls[i];
             const TControl& b = *controls[j];
             const bool apart = a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left()
-                || a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
+                               || a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
             EXPECT_TRUE(apart) << a.Name() << " overlaps " << b.Name();
         }
     // Room beside it for the small window on a 1024 x 768 screen.

@@ -9,9 +9,9 @@ namespace {
 
 TEST(CdAudio, RecognisesCdaPathsInAnyCase)
 {
-    const std::vector<std::pair<std::string, bool>> cases{
-        {"Track01.cda", true}, {"/media/cd/TRACK02.CDA", true}, {"a.Cda", true},
-        {"cda", false},        {"x.cdaa", false},              {"x.wav", false},
+    const std::vector<std::pair<std::string, bool>> cases {
+        {"Track01.cda", true}, {"/media/cd/TRACK02.CDA", true}, {"a.Cda", true}, {"cda", false}, {"x.cdaa", false},
+        {"x.wav", false},
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(IsCdTrackPath(path), expected) << path;
@@ -19,9 +19,12 @@ TEST(CdAudio, RecognisesCdaPathsInAnyCase)
 
 TEST(CdAudio, TrackNumberComesFromTheNameWhenThereIsNoHeader)
 {
-    const std::vector<std::pair<std::string, std::optional<int>>> cases{
-        {"/nowhere/Track01.cda", 1}, {"/nowhere/TRACK12.CDA", 12}, {"/nowhere/トラック7.cda", 7},
-        {"/nowhere/disc.cda", std::nullopt}, {"/nowhere/Track00.cda", std::nullopt},
+    const std::vector<std::pair<std::string, std::optional<int>>> cases {
+        {"/nowhere/Track01.cda", 1},
+        {"/nowhere/TRACK12.CDA", 12},
+        {"/nowhere/トラック7.cda", 7},
+        {"/nowhere/disc.cda", std::nullopt},
+        {"/nowhere/Track00.cda", std::nullopt},
         {"/nowhere/Track100.cda", std::nullopt},
     };
     for (const auto& [path, expected] : cases)

@@ -9,9 +9,10 @@ using Filters = std::vector<std::string>;
 
 TEST(FileDialogFilter, BecomesQtNameFilters)
 {
-    const std::vector<std::pair<std::string, Filters>> cases{
+    const std::vector<std::pair<std::string, Filters>> cases {
         {"MP3ファイル (*.mp3)|*.mp3", {"MP3ファイル (*.mp3) (*.mp3)"}},
-        {"MIDIファイル (*.mid;*.rmi;*.midi)|*.mid;*.rmi;*.midi", {"MIDIファイル (*.mid;*.rmi;*.midi) (*.mid *.rmi *.midi)"}},
+        {"MIDIファイル (*.mid;*.rmi;*.midi)|*.mid;*.rmi;*.midi",
+         {"MIDIファイル (*.mid;*.rmi;*.midi) (*.mid *.rmi *.midi)"}},
         {"Music (*.mp3, *.wma)|*.wma;*.mp3", {"Music (*.mp3, *.wma) (*.wma *.mp3)"}},
         {"サウンドファイル (すべての種類)|*.cda;*.mid", {"サウンドファイル (すべての種類) (*.cda *.mid)"}},
         {"Some (*.wav)|*.wav;*.au", {"Some (*.wav) (*.wav *.au)"}},
@@ -26,7 +27,7 @@ TEST(FileDialogFilter, BecomesQtNameFilters)
 
 TEST(FileDialogFilter, MalformedTextIsRefused)
 {
-    const std::vector<std::pair<std::string, std::string>> cases{
+    const std::vector<std::pair<std::string, std::string>> cases {
         {"", "空です。"},
         {"Sounds", "説明とパターンが対になっていません。"},
         {"A|*.a|B", "説明とパターンが対になっていません。"},

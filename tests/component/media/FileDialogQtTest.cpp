@@ -63,7 +63,7 @@ TEST(FileDialogFilterInQt, FiltersComeBackAndSelectTheirFiles)
     const QStringList filters = ToQt(QtNameFilters(kStoredFilter));
     const QString path = QString::fromStdString(folder.Path().string());
 
-    const std::vector<std::set<std::string>> expected{
+    const std::vector<std::set<std::string>> expected {
         {"a.wav", "b.mid", "c.MP3", "d.wma", "Track01.cda"},
         {"Track01.cda"},
         {"b.mid"},

@@ -13,20 +13,18 @@
 
 namespace {
 
-
 // 16-bit mono PCM, 22.05 kHz, 440 Hz.
 void WriteWav(const std::filesystem::path& path, double seconds)
 {
     constexpr std::uint32_t rate = 22050;
-    WriteMonoWav(path, rate, static_cast<std::uint32_t>(seconds * rate), [](std::uint32_t i) {
-        return std::int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate));
-    });
+    WriteMonoWav(path, rate, static_cast<std::uint32_t>(seconds * rate),
+                 [](std::uint32_t i) { return std::int16_t(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate)); });
 }
 
 // One track of quarter notes at 120 bpm (0.5 s each), piano.
 void WriteMidi(const std::filesystem::path& path, double seconds)
 {
-    std::vector<unsigned char> track{0x00, 0xC0, 0x00};
+    std::vector<unsigned char> track {0x00, 0xC0, 0x00};
     const int notes = std::max(1, int(std::lround(seconds / 0.5)));
     for (int i = 0; i < notes; ++i) {
         const unsigned char key = 60 + (i % 8);
@@ -50,9 +48,9 @@ bool Encode(const std::filesystem::path& path, double seconds, const std::string
         if (!HasElement(*name))
             return false;
     const int buffers = int(std::ceil(seconds * 44100 / 1024));
-    const std::string description = "audiotestsrc num-buffers=" + std::to_string(buffers) +
-                                    " samplesperbuffer=1024 ! audio/x-raw,rate=44100,channels=1 ! audioconvert ! " +
-                                    encoder + " ! filesink location=\"" + path.string() + "\"";
+    const std::string description = "audiotestsrc num-buffers=" + std::to_string(buffers)
+                                    + " samplesperbuffer=1024 ! audio/x-raw,rate=44100,channels=1 ! audioconvert ! "
+                                    + encoder + " ! filesink location=\"" + path.string() + "\"";
     GError* raw = nullptr;
     GstElement* made = gst_parse_launch(description.c_str(), &raw);
     GErrorPtr error(raw);
@@ -61,8 +59,8 @@ bool Encode(const std::filesystem::path& path, double seconds, const std::string
     GstElementPtr pipeline(GST_ELEMENT(gst_object_ref_sink(made)));
     GstBusPtr bus(gst_element_get_bus(pipeline.get()));
     gst_element_set_state(pipeline.get(), GST_STATE_PLAYING);
-    GstMessagePtr end(gst_bus_timed_pop_filtered(bus.get(), 20 * GST_SECOND,
-                                                 GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
+    GstMessagePtr end(
+        gst_bus_timed_pop_filtered(bus.get(), 20 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)));
     gst_element_set_state(pipeline.get(), GST_STATE_NULL);
     if (!end || GST_MESSAGE_TYPE(end.get()) != GST_MESSAGE_EOS)
         throw std::runtime_error("encoding " + path.string() + " failed");

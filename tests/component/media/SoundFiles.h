@@ -7,7 +7,10 @@
 enum class SoundFormat { Wav, Mp3, Midi, Wma };
 
 std::string FormatName(SoundFormat format);
-inline void PrintTo(SoundFormat format, std::ostream* out) { *out << FormatName(format); }
+inline void PrintTo(SoundFormat format, std::ostream* out)
+{
+    *out << FormatName(format);
+}
 
 // Writes a tone of about this length. False when this machine cannot make the
 // format (its GStreamer encoder is missing).

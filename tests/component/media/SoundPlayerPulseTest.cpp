@@ -75,7 +75,8 @@ protected:
         for (const auto& [name, value] : server_->ClientEnvironment())
             environment_.push_back(std::make_unique<ScopedEnv>(name.c_str(), value.c_str()));
         server_->KeepSinkAwake();
-        ASSERT_TRUE(WaitUntil([] { return Output("pactl list short sinks").find("RUNNING") != std::string::npos; }, 5s));
+        ASSERT_TRUE(
+            WaitUntil([] { return Output("pactl list short sinks").find("RUNNING") != std::string::npos; }, 5s));
         ASSERT_TRUE(WriteSound(sound_, SoundFormat::Wav, 1.5));
     }
 
@@ -85,10 +86,7 @@ protected:
         environment_.clear();
     }
 
-    static bool OurStreamPlays()
-    {
-        return Output("pactl list sink-inputs").find("media_tests") != std::string::npos;
-    }
+    static bool OurStreamPlays() { return Output("pactl list sink-inputs").find("media_tests") != std::string::npos; }
 
     TempFolder folder_;
     std::filesystem::path sound_ = folder_ / "tone.wav";

@@ -58,12 +58,12 @@ protected:
     static std::filesystem::path Sound(SoundFormat format, bool isShort = false)
     {
         const auto path = *folder_ / ((isShort ? "short." : "長い 音.") + FormatName(format));
-        return std::filesystem::exists(path) ? path : std::filesystem::path{};
+        return std::filesystem::exists(path) ? path : std::filesystem::path {};
     }
     static std::filesystem::path Folder() { return folder_->Path(); }
 
-    std::atomic<int> buffers_{0};
-    SoundPlayer player_{SoundOutput::FakeRealTime([this] { ++buffers_; })};
+    std::atomic<int> buffers_ {0};
+    SoundPlayer player_ {SoundOutput::FakeRealTime([this] { ++buffers_; })};
 
 private:
     static inline std::unique_ptr<TempFolder> folder_;
@@ -151,7 +151,7 @@ TEST_F(SoundPlayerTest, ReopeningTheSameFileGoesBackToTheStart)
 // A new choice, good or bad, closes the old sound at once.
 TEST_F(SoundPlayerTest, OpeningSilencesTheSoundThatPlays)
 {
-    const std::map<std::string, std::filesystem::path> next{
+    const std::map<std::string, std::filesystem::path> next {
         {"another sound", Sound(SoundFormat::Midi)},
         {"a missing file", Folder() / "missing.wav"},
     };
@@ -218,14 +218,15 @@ std::string CdaHeader(int track)
 
 TEST_F(SoundPlayerTest, UnopenableFilesFailNamingTheFileAndLeaveNoDevice)
 {
-    const std::vector<BadInput> cases{
+    const std::vector<BadInput> cases {
         {"missing", [](auto& f) { return f / "なし.wav"; }, "ファイルが見つかりません。"},
         {"folder", [](auto& f) { return f; }, "フォルダーです。"},
         {"empty", [](auto& f) { return WriteBytes(f / "empty.wav", ""); }, kDamaged},
         {"noise", [](auto& f) { return WriteBytes(f / "noise.mp3", RandomBytes(64 * 1024)); }, kDamaged},
         {"text", [](auto& f) { return WriteBytes(f / "notes.wav", std::string(5000, 'a')); }, kDamaged},
         {"cd track, no drive", [](auto& f) { return f / "Track03.cda"; }, "CD ドライブがありません。"},
-        {"cd file, no drive", [](auto& f) { return WriteBytes(f / "x.CDA", CdaHeader(2)); }, "CD ドライブがありません。"},
+        {"cd file, no drive", [](auto& f) { return WriteBytes(f / "x.CDA", CdaHeader(2)); },
+         "CD ドライブがありません。"},
         {"cd file, no track", [](auto& f) { return f / "disc.cda"; }, "CD のトラック番号が分かりません。"},
     };
     for (const auto& bad : cases) {
@@ -248,10 +249,20 @@ TEST_F(SoundPlayerTest, UnopenableFilesFailNamingTheFileAndLeaveNoDevice)
 
 TEST_F(SoundPlayerTest, PlayAndStopNeedAnOpenDevice)
 {
-    const std::map<std::string, std::function<void(SoundPlayer&)>> states{
+    const std::map<std::string, std::function<void(SoundPlayer&)>> states {
         {"never opened", [](SoundPlayer&) {}},
-        {"failed open", [](SoundPlayer& p) { try { p.Open((Folder() / "none.wav").string()); } catch (const Exception&) {} }},
-        {"closed", [](SoundPlayer& p) { p.Open(Sound(SoundFormat::Wav).string()); p.Close(); }},
+        {"failed open",
+         [](SoundPlayer& p) {
+             try {
+                 p.Open((Folder() / "none.wav").string());
+             } catch (const Exception&) {
+             }
+         }},
+        {"closed",
+         [](SoundPlayer& p) {
+             p.Open(Sound(SoundFormat::Wav).string());
+             p.Close();
+         }},
     };
     for (const auto& [name, enter] : states) {
         SCOPED_TRACE(name);
@@ -334,15 +345,14 @@ TEST(SoundFailureKind, FollowsTheSoundSystemsErrorKind)
 
 TEST(SoundFailureKind, EachKindHasItsOwnJapaneseSentence)
 {
-    const SoundFailure kinds[] = {SoundFailure::NotFound, SoundFailure::Unreadable, SoundFailure::NoDecoder,
-                                  SoundFailure::Damaged, SoundFailure::NoOutputDevice, SoundFailure::DeviceLost,
+    const SoundFailure kinds[] = {SoundFailure::NotFound, SoundFailure::Unreadable,     SoundFailure::NoDecoder,
+                                  SoundFailure::Damaged,  SoundFailure::NoOutputDevice, SoundFailure::DeviceLost,
                                   SoundFailure::Other};
     std::set<std::string> texts;
     for (const SoundFailure kind : kinds) {
         const std::string text = SoundFailureText(kind);
         EXPECT_TRUE(text.ends_with("。")) << text;
-        EXPECT_EQ(std::count_if(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); }), 0)
-            << text;
+        EXPECT_EQ(std::count_if(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); }), 0) << text;
         texts.insert(text);
     }
     EXPECT_EQ(texts.size(), std::size(kinds));

@@ -94,13 +94,11 @@ TEST_P(FontSubstitutes, StoredNameDrawsWithAnIpaFont)
     EXPECT_EQ(QFontInfo(stored).family().toStdString(), GetParam().Family);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, FontSubstitutes, testing::Values(
-    FontRow{"ＭＳ Ｐゴシック", "IPAPGothic"},
-    FontRow{"MS PGothic", "IPAPGothic"},
-    FontRow{"ＭＳ ゴシック", "IPAGothic"},
-    FontRow{"MS Gothic", "IPAGothic"},
-    FontRow{"MS UI Gothic", "IPAGothic"}),
-    [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Names, FontSubstitutes,
+                         testing::Values(FontRow {"ＭＳ Ｐゴシック", "IPAPGothic"},
+                                         FontRow {"MS PGothic", "IPAPGothic"}, FontRow {"ＭＳ ゴシック", "IPAGothic"},
+                                         FontRow {"MS Gothic", "IPAGothic"}, FontRow {"MS UI Gothic", "IPAGothic"}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 TEST(MenuFont, IsIPAGothicAtTheApplicationSize)
 {

@@ -25,10 +25,11 @@ public:
 
     static const TClassInfo& StaticClassInfo()
     {
-        static const TClassInfo info("TTestForm", &TComponent::StaticClassInfo(), {}, {
-            Handler<TTestForm>("Timer1Timer", &TTestForm::Timer1Timer),
-            Handler<TTestForm>("N2Click", &TTestForm::N2Click),
-        });
+        static const TClassInfo info("TTestForm", &TComponent::StaticClassInfo(), {},
+                                     {
+                                         Handler<TTestForm>("Timer1Timer", &TTestForm::Timer1Timer),
+                                         Handler<TTestForm>("N2Click", &TTestForm::N2Click),
+                                     });
         return info;
     }
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -41,7 +42,10 @@ public:
     }
 
     template <class T>
-    T* Find(const char* Name) const { return dynamic_cast<T*>(FindComponent(Name)); }
+    T* Find(const char* Name) const
+    {
+        return dynamic_cast<T*>(FindComponent(Name));
+    }
 
     void Timer1Timer(TObject* Sender) { TimerSenders.push_back(Sender); }
     void N2Click(TObject* Sender) { ClickSenders.push_back(Sender); }
@@ -132,7 +136,7 @@ TEST_F(StoredDescriptionTest, MenuItemsNestInTheMenuInOrder)
 TEST_F(StoredDescriptionTest, PlayerAndDialogTakeTheStoredValues)
 {
     auto* player = Form.Find<TMediaPlayer>("MediaPlayer1");
-    EXPECT_EQ(player->VisibleButtons(), TButtonSet{btPlay});
+    EXPECT_EQ(player->VisibleButtons(), TButtonSet {btPlay});
     EXPECT_FALSE(player->AutoEnable());
     EXPECT_FALSE(player->Visible());
     EXPECT_EQ(player->Width(), 29);

@@ -122,15 +122,20 @@ TEST_P(FailedOpen, KeepsFileNameWithNoDevice)
     EXPECT_THROW(player->Play(), Exception);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FailedOpen, testing::Values(
-    BadFile{"Missing", [](const auto& folder) { return folder / "missing.wav"; }},
-    BadFile{"Folder", [](const auto& folder) { return folder; }},
-    BadFile{"Empty", [](const auto& folder) { std::ofstream(folder / "empty.wav"); return folder / "empty.wav"; }},
-    BadFile{"Garbage", [](const auto& folder) {
-        std::ofstream(folder / "noise.mp3") << std::string(4096, '\x5a');
-        return folder / "noise.mp3";
-    }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FailedOpen,
+                         testing::Values(BadFile {"Missing", [](const auto& folder) { return folder / "missing.wav"; }},
+                                         BadFile {"Folder", [](const auto& folder) { return folder; }},
+                                         BadFile {"Empty",
+                                                  [](const auto& folder) {
+                                                      std::ofstream(folder / "empty.wav");
+                                                      return folder / "empty.wav";
+                                                  }},
+                                         BadFile {"Garbage",
+                                                  [](const auto& folder) {
+                                                      std::ofstream(folder / "noise.mp3") << std::string(4096, '\x5a');
+                                                      return folder / "noise.mp3";
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(MediaPlayerTest, OpenAfterFailureRecovers)
 {
@@ -182,8 +187,8 @@ TEST(TMediaPlayer, TableHasTheStoredDefaults)
     TMediaPlayer player(nullptr);
     const TClassInfo& info = player.ClassInfo();
     EXPECT_EQ(player.ClassName(), "TMediaPlayer");
-    for (const char* name : {"ColoredButtons", "VisibleButtons", "AutoEnable", "AutoOpen", "AutoRewind",
-                             "DeviceType", "FileName", "Visible", "TabOrder"}) {
+    for (const char* name : {"ColoredButtons", "VisibleButtons", "AutoEnable", "AutoOpen", "AutoRewind", "DeviceType",
+                             "FileName", "Visible", "TabOrder"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(info.FindProperty(name), nullptr);
         EXPECT_TRUE(info.FindProperty(name)->IsDefault(player));
@@ -203,14 +208,14 @@ TEST(TMediaPlayer, TableSetsTheWindowsStoredValues)
     const TPropertyInfo* visibleButtons = info.FindProperty("VisibleButtons");
     const TPropertyInfo* deviceType = info.FindProperty("DeviceType");
 
-    visibleButtons->SetOrdinal(player, TButtonSet{btPlay}.Bits());
+    visibleButtons->SetOrdinal(player, TButtonSet {btPlay}.Bits());
     info.FindProperty("ColoredButtons")->SetOrdinal(player, 0);
     deviceType->SetOrdinal(player, *deviceType->Idents().ValueOf("dtWaveAudio"));
     info.FindProperty("Visible")->SetOrdinal(player, 0);
     info.FindProperty("TabOrder")->SetOrdinal(player, 0);
     info.FindProperty("Left")->SetOrdinal(player, 104);
 
-    EXPECT_EQ(player.VisibleButtons(), TButtonSet{btPlay});
+    EXPECT_EQ(player.VisibleButtons(), TButtonSet {btPlay});
     EXPECT_TRUE(player.ColoredButtons().Empty());
     EXPECT_EQ(player.DeviceType(), dtWaveAudio);
     EXPECT_FALSE(player.Visible());

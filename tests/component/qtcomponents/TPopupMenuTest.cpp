@@ -28,7 +28,7 @@ struct ItemRow {
 };
 
 // The character window's menu.
-const std::vector<ItemRow> kMenu{
+const std::vector<ItemRow> kMenu {
     {"N1", "サウンドチェンジ(&O)...", false, Qt::Key_O},
     {"N7", "-", false, 0},
     {"N2", "キーボードで操作(&K)", true, Qt::Key_K},

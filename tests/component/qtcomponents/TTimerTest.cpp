@@ -40,13 +40,13 @@ TEST_P(TimerConditions, TicksOnlyWhenEnabledWithIntervalAndHandler)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TimerConditions, testing::Values(
-    TimerCase{"AllSet", true, 10, true, false, true},
-    TimerCase{"Disabled", false, 10, true, false, false},
-    TimerCase{"ZeroInterval", true, 0, true, false, false},
-    TimerCase{"NoHandler", true, 10, false, false, false},
-    TimerCase{"BeingDesigned", true, 10, true, true, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TimerConditions,
+                         testing::Values(TimerCase {"AllSet", true, 10, true, false, true},
+                                         TimerCase {"Disabled", false, 10, true, false, false},
+                                         TimerCase {"ZeroInterval", true, 0, true, false, false},
+                                         TimerCase {"NoHandler", true, 10, false, false, false},
+                                         TimerCase {"BeingDesigned", true, 10, true, true, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(TTimer, TickNamesTheTimerAsSender)
 {

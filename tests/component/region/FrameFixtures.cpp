@@ -19,8 +19,8 @@ struct Ink {
 const std::vector<Ink>& Inks()
 {
     static const std::vector<Ink> inks = {
-        {'.', 0, KeyColor},          {',', 9, KeyColor},          {'r', 1, RGB(255, 0, 0)},
-        {'g', 2, RGB(0, 128, 0)},    {'b', 3, RGB(0, 0, 255)},    {'x', 4, RGB(200, 200, 200)},
+        {'.', 0, KeyColor},           {',', 9, KeyColor},         {'r', 1, RGB(255, 0, 0)},
+        {'g', 2, RGB(0, 128, 0)},     {'b', 3, RGB(0, 0, 255)},   {'x', 4, RGB(200, 200, 200)},
         {'y', 5, RGB(100, 100, 100)}, {'d', 6, RGB(255, 255, 0)},
     };
     return inks;
@@ -62,7 +62,7 @@ std::unique_ptr<TBitmap> MakePicture(const Picture& Rows)
     bitmap->SetPixelFormat(pf8bit);
     for (const Ink& ink : Inks()) {
         const COLORREF c = ink.Color;
-        bitmap->SetPaletteEntry(ink.Index, TRGBQuad{GetBValue(c), GetGValue(c), GetRValue(c), 0});
+        bitmap->SetPaletteEntry(ink.Index, TRGBQuad {GetBValue(c), GetGValue(c), GetRValue(c), 0});
     }
     bitmap->SetSize(int(Rows.front().size()), int(Rows.size()));
     for (std::size_t y = 0; y < Rows.size(); ++y)

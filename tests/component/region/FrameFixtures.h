@@ -74,16 +74,15 @@ public:
     // The names of the form's controls, bottom first.
     std::vector<std::string> ZOrder() const;
 
-    TComponent Holder{nullptr};
-    TForm Form{nullptr};
+    TComponent Holder {nullptr};
+    TForm Form {nullptr};
     TBackdrop* Backdrop;
 };
 
 std::string Text(const Picture& Rows);
 // '#' where a picture placed at (Left, Top) and enlarged by whole factors
 // shows its figure, over a Width × Height grid.
-std::string OutlineText(const Picture& Rows, int Left, int Top, int Width, int Height, int ScaleX = 1,
-                        int ScaleY = 1);
+std::string OutlineText(const Picture& Rows, int Left, int Top, int Width, int Height, int ScaleX = 1, int ScaleY = 1);
 // '#' where either text has '#'.
 std::string UnionText(const std::string& A, const std::string& B);
 std::string RegionText(HRGN Region, int Width, int Height);

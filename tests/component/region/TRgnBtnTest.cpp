@@ -44,7 +44,7 @@ const std::string kBlock = "    RgnData = {file 'normal.rgn'}\n";
 std::string OneButtonForm(int Width, int Height, const std::string& ButtonLines)
 {
     return "object Form1: TForm\n  Width = " + std::to_string(Width) + "\n  Height = " + std::to_string(Height)
-        + "\n  object Btn1: TRgnBtn\n" + ButtonLines + "  end\nend\n";
+           + "\n  object Btn1: TRgnBtn\n" + ButtonLines + "  end\nend\n";
 }
 
 // The button at (1, 1) in its picture's size, on a 6 × 5 form.
@@ -265,26 +265,28 @@ TEST_F(TRgnBtnTest, FigurePixelOfTheKeyColourIsInTheRegionButLeftOut)
 {
     // ',' has another palette index than the key '.' but the same colour.
     Art.AddPicture("hollow", {
-        ".r..",
-        "r,r.",
-        ".r..",
-    });
-    TRgnBtn* button = Load(OneButtonForm(6, 5, kPlacedButton + "    Glyph1.Data = {file 'hollow.bmp'}\n"
-                                                              "    RgnData = {file 'hollow.rgn'}\n"));
+                                 ".r..",
+                                 "r,r.",
+                                 ".r..",
+                             });
+    TRgnBtn* button = Load(OneButtonForm(6, 5,
+                                         kPlacedButton
+                                             + "    Glyph1.Data = {file 'hollow.bmp'}\n"
+                                               "    RgnData = {file 'hollow.rgn'}\n"));
     EXPECT_TRUE(PtInRegion(button->RgnHandle(), 1, 1));
     EXPECT_EQ(Painted(), Text({
-        "xyxyxy",
-        "xyryxy",
-        "xrxrxy",
-        "xyryxy",
-        "xyxyxy",
-    }));
+                             "xyxyxy",
+                             "xyryxy",
+                             "xrxrxy",
+                             "xyryxy",
+                             "xyxyxy",
+                         }));
 }
 
 TEST_F(TRgnBtnTest, ButtonStretchedToTwiceItsPictureHasARegionAndPictureScaledByTwo)
 {
-    TRgnBtn* button = Load(OneButtonForm(10, 8, "    Left = 1\n    Top = 1\n    Width = 8\n    Height = 6\n"
-                                                    + kGlyphs + kBlock));
+    TRgnBtn* button =
+        Load(OneButtonForm(10, 8, "    Left = 1\n    Top = 1\n    Width = 8\n    Height = 6\n" + kGlyphs + kBlock));
     EXPECT_EQ(RegionText(button->RgnHandle(), 8, 6), OutlineText(kNormal, 0, 0, 8, 6, 2, 2));
 
     // The top arm covers button columns 2 and 3 of rows 0 and 1.
@@ -303,41 +305,44 @@ TEST_F(TRgnBtnTest, ButtonStretchedToTwiceItsPictureHasARegionAndPictureScaledBy
 
     // The whole picture, doubled, over the region it was made for.
     EXPECT_EQ(Painted(), Text({
-        "xyxyxyxyxy",
-        "xyxrryxyxy",
-        "xyxrryxyxy",
-        "xrrrrrryxy",
-        "xrrrrrryxy",
-        "xyxrryxyxy",
-        "xyxrryxyxy",
-        "xyxyxyxyxy",
-    }));
+                             "xyxyxyxyxy",
+                             "xyxrryxyxy",
+                             "xyxrryxyxy",
+                             "xrrrrrryxy",
+                             "xrrrrrryxy",
+                             "xyxrryxyxy",
+                             "xyxrryxyxy",
+                             "xyxyxyxyxy",
+                         }));
 }
 
 TEST_F(TRgnBtnTest, ButtonShrunkBelowItsPictureStillLeavesOutTheKeyColour)
 {
     // Halved, the picture keeps one red pixel over a key-coloured rest.
     Art.AddPicture("corner", {
-        "rr..",
-        "rr..",
-        "....",
-        "....",
-    });
-    Load(OneButtonForm(6, 4, "    Left = 1\n    Top = 1\n    Width = 2\n    Height = 2\n"
-                             "    Glyph1.Data = {file 'corner.bmp'}\n    RgnData = {file 'corner.rgn'}\n"));
+                                 "rr..",
+                                 "rr..",
+                                 "....",
+                                 "....",
+                             });
+    Load(OneButtonForm(6, 4,
+                       "    Left = 1\n    Top = 1\n    Width = 2\n    Height = 2\n"
+                       "    Glyph1.Data = {file 'corner.bmp'}\n    RgnData = {file 'corner.rgn'}\n"));
     EXPECT_EQ(Painted(), Text({
-        "xyxyxy",
-        "xrxyxy",
-        "xyxyxy",
-        "xyxyxy",
-    }));
+                             "xyxyxy",
+                             "xrxyxy",
+                             "xyxyxy",
+                             "xyxyxy",
+                         }));
 }
 
 TEST_F(TRgnBtnTest, AutoSizeKeepsThePictureSizeAndAnUnscaledRegion)
 {
     // AutoSize comes after the size in the description, so loading leaves the stored size.
-    TRgnBtn* button = Load(OneButtonForm(12, 12, "    Left = 1\n    Top = 1\n    Width = 8\n    Height = 9\n"
-                                                     "    AutoSize = True\n" + kGlyphs + kBlock));
+    TRgnBtn* button = Load(OneButtonForm(12, 12,
+                                         "    Left = 1\n    Top = 1\n    Width = 8\n    Height = 9\n"
+                                         "    AutoSize = True\n"
+                                             + kGlyphs + kBlock));
     EXPECT_EQ(button->BoundsRect(), Bounds(1, 1, 8, 9));
     EXPECT_EQ(RegionText(button->RgnHandle(), 8, 9), OutlineText(kNormal, 0, 0, 8, 9));
 
@@ -373,8 +378,8 @@ TEST_F(TRgnBtnTest, NewGlyphsKeepTheRegionAndSizeExceptANewGlyph1)
 
 TEST_F(TRgnBtnTest, WhileDesignedANewGlyph1SizesTheButtonAndPressesShowNothing)
 {
-    TRgnBtn* button = Load(OneButtonForm(12, 12, "    Width = 4\n    Height = 3\n" + kGlyphs + kBlock),
-                           Loading::Designing);
+    TRgnBtn* button =
+        Load(OneButtonForm(12, 12, "    Width = 4\n    Height = 3\n" + kGlyphs + kBlock), Loading::Designing);
     EXPECT_EQ(button->RgnHandle(), nullptr);
     const auto wide = MakePicture({"bbbbbb", "......"});
     button->SetGlyph(1, wide.get());
@@ -397,17 +402,20 @@ TEST_F(TRgnBtnTest, AssigningItsOwnGlyphChangesNothing)
 TEST_F(TRgnBtnTest, RoundTripKeepsThePicturesAndTheBlockBytes)
 {
     const std::string description = "object Form1: TForm\n"
-                                    "  object Btn1: TRgnBtn\n" + kPlacedButton + kGlyphs + kBlock + "  end\n"
-                                    "  object Btn2: TRgnBtn\n"
-                                    "    RgnData = {}\n"
-                                    "  end\n"
-                                    "end\n";
+                                    "  object Btn1: TRgnBtn\n"
+                                    + kPlacedButton + kGlyphs + kBlock
+                                    + "  end\n"
+                                      "  object Btn2: TRgnBtn\n"
+                                      "    RgnData = {}\n"
+                                      "  end\n"
+                                      "end\n";
     Load(description, Loading::Designing);
     const std::string written = WriteComponentTree(Form->Form);
     EXPECT_THAT(written, HasSubstr("    Glyph1.Data = {"));
     EXPECT_THAT(written, HasSubstr("    Glyph3.Data = {"));
-    EXPECT_THAT(written, HasSubstr("  object Btn2: TRgnBtn\n    Left = 0\n    Top = 0\n    Width = 25\n    Height = 25\n"
-                                   "    RgnData = {}\n  end\nend\n"));
+    EXPECT_THAT(written,
+                HasSubstr("  object Btn2: TRgnBtn\n    Left = 0\n    Top = 0\n    Width = 25\n    Height = 25\n"
+                          "    RgnData = {}\n  end\nend\n"));
 
     FrameForm second;
     second.Load(written, Artwork(), Loading::Designing);
@@ -450,8 +458,7 @@ TEST_F(TRgnBtnTest, LoadingFailsWithTheButtonsOwnMessage)
     const Case cases[] = {
         {"NoRgnData", kGlyphs, "Btn1 のﾘｰｼﾞｮﾝ情報がありません"},
         {"EmptyRgnData", kGlyphs + "    RgnData = {}\n", "Btn1 のﾘｰｼﾞｮﾝ情報がありません"},
-        {"NoGlyph1", "    Glyph2.Data = {file 'pressed.bmp'}\n" + kBlock,
-         "Btn1:Glyph1 のﾋﾞｯﾄﾏｯﾌﾟが正しくありません"},
+        {"NoGlyph1", "    Glyph2.Data = {file 'pressed.bmp'}\n" + kBlock, "Btn1:Glyph1 のﾋﾞｯﾄﾏｯﾌﾟが正しくありません"},
         {"MalformedBlock", kGlyphs + "    RgnData = {file 'type2.rgn'}\n", "ﾘｰｼﾞｮﾝが作成できません"},
     };
     for (const Case& c : cases) {

@@ -142,29 +142,28 @@ TEST_F(TRgnListTest, OnlyListedFramesDraw)
 {
     List->Add(Rgn1);
     List->SetWndRgn();
-    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Shown(), (std::vector<bool> {true, false, false}));
     EXPECT_TRUE(Rgn2->Visible());
     F.Form.PaintSurface();
     EXPECT_EQ(SurfaceText(F.Form), Text({
-        ".r..xyxyxy",
-        "rgr.xyxyxy",
-        ".r..xyxyxy",
-        "xyxyxyxyxy",
-        "xyxyxyxydd",
-        "xyxyxyxydd",
-        "xyxyxyxydd",
-        "xyxyxyxydd",
-    }));
+                                       ".r..xyxyxy",
+                                       "rgr.xyxyxy",
+                                       ".r..xyxyxy",
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                   }));
 }
 
 TEST_F(TRgnListTest, OtherControlsStayInFrontAndWindowedOnesKeepTheirPlace)
 {
-    ASSERT_EQ(F.ZOrder(), (std::vector<std::string>{"Backdrop", "Rgn1", "Rgn2", "Rgn3", "Decor1", "Panel", "Decor2"}));
+    ASSERT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn1", "Rgn2", "Rgn3", "Decor1", "Panel", "Decor2"}));
     List->Add(Rgn1);
     List->SetWndRgn();
     // Rgn1, then Decor1 and Decor2 went to the front; the panel stayed behind them.
-    EXPECT_EQ(F.ZOrder(),
-              (std::vector<std::string>{"Backdrop", "Rgn2", "Rgn3", "Panel", "Rgn1", "Decor1", "Decor2"}));
+    EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn2", "Rgn3", "Panel", "Rgn1", "Decor1", "Decor2"}));
     EXPECT_TRUE(Panel->Visible());
     EXPECT_TRUE(Timer->Enabled());
 }
@@ -182,7 +181,7 @@ TEST_F(TRgnListTest, AutoClearEmptiesTheListAndOffKeepsItForTheNextCall)
     List->SetWndRgn();
     EXPECT_EQ(List->GetCount(), 2);
     EXPECT_EQ(Mask(), UnionText(kCrossOutline, kArchOutline));
-    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Shown(), (std::vector<bool> {true, true, false}));
 }
 
 TEST_F(TRgnListTest, EmptyListLeavesNothingOfTheWindowAndNoFrameDraws)
@@ -192,18 +191,18 @@ TEST_F(TRgnListTest, EmptyListLeavesNothingOfTheWindowAndNoFrameDraws)
     EXPECT_FALSE(mask.isEmpty()); // a shape is set, not removed
     EXPECT_EQ(Mask(), kNothing);
     EXPECT_TRUE(RegionIsEmpty(F.Form.WindowRgn()));
-    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Shown(), (std::vector<bool> {false, false, false}));
     F.Form.PaintSurface();
     EXPECT_EQ(SurfaceText(F.Form), Text({
-        "xyxyxyxyxy",
-        "xyxyxyxyxy",
-        "xyxyxyxyxy",
-        "xyxyxyxyxy",
-        "xyxyxyxydd",
-        "xyxyxyxydd",
-        "xyxyxyxydd",
-        "xyxyxyxydd",
-    }));
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                   }));
 }
 
 TEST_F(TRgnListTest, FrameAddedTwiceIsCountedTwiceAndShownOnce)
@@ -214,8 +213,7 @@ TEST_F(TRgnListTest, FrameAddedTwiceIsCountedTwiceAndShownOnce)
     EXPECT_EQ(List->GetItem(1), Rgn2);
     List->SetWndRgn();
     EXPECT_EQ(Mask(), kArchOutline);
-    EXPECT_EQ(F.ZOrder(),
-              (std::vector<std::string>{"Backdrop", "Rgn1", "Rgn3", "Panel", "Rgn2", "Decor1", "Decor2"}));
+    EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn1", "Rgn3", "Panel", "Rgn2", "Decor1", "Decor2"}));
 }
 
 TEST_F(TRgnListTest, TwoListedFramesUniteAndTheLaterComponentEndsInFront)
@@ -224,9 +222,8 @@ TEST_F(TRgnListTest, TwoListedFramesUniteAndTheLaterComponentEndsInFront)
     List->Add(Rgn1);
     List->SetWndRgn();
     EXPECT_EQ(Mask(), UnionText(kCrossOutline, kArchOutline));
-    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(F.ZOrder(),
-              (std::vector<std::string>{"Backdrop", "Rgn3", "Panel", "Rgn1", "Rgn2", "Decor1", "Decor2"}));
+    EXPECT_EQ(Shown(), (std::vector<bool> {true, true, false}));
+    EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn3", "Panel", "Rgn1", "Rgn2", "Decor1", "Decor2"}));
 }
 
 TEST_F(TRgnListTest, FrameOfAnotherOwnerIsIgnored)
@@ -267,7 +264,7 @@ TEST_F(TRgnListTest, OnShowWndRunsWithFlagsAndBorderSetButTheOldShape)
     List->SetWndRgn();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].Sender, List);
-    EXPECT_EQ(seen[0].Shown, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(seen[0].Shown, (std::vector<bool> {false, true, false}));
     EXPECT_EQ(seen[0].Border, bsNone);
     EXPECT_TRUE(seen[0].Frameless);
     EXPECT_EQ(seen[0].ZOrder, F.ZOrder());
@@ -303,9 +300,8 @@ TEST_F(TRgnListTest, WorkingRegionFailureKeepsBorderShapeAndList)
         EXPECT_EQ(error.Message(), "ﾘｰｼﾞｮﾝが合成できません．");
     }
     // Flags and the frames' order were set before the failure; the rest was not reached.
-    EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(F.ZOrder(),
-              (std::vector<std::string>{"Backdrop", "Rgn1", "Rgn3", "Decor1", "Panel", "Decor2", "Rgn2"}));
+    EXPECT_EQ(Shown(), (std::vector<bool> {false, true, false}));
+    EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn1", "Rgn3", "Decor1", "Panel", "Decor2", "Rgn2"}));
     EXPECT_FALSE(called);
     EXPECT_EQ(F.Form.BorderStyle(), bsSizeable);
     EXPECT_FALSE(Frameless());
@@ -321,7 +317,7 @@ TEST_F(TRgnListTest, FrameWhoseHandleWasGivenAwayAddsNothingButIsShown)
     List->Add(Rgn3);
     List->SetWndRgn();
     EXPECT_EQ(Mask(), kCrossOutline);
-    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(Shown(), (std::vector<bool> {true, false, true}));
 }
 
 TEST_F(TRgnListTest, FrameShapesItsFormAloneAndASecondCallRemovesTheShape)

@@ -23,7 +23,7 @@ const Picture kCross = {
 std::string OneFrameForm(int Width, int Height, const std::string& FrameLines)
 {
     return "object Form1: TForm\n  Width = " + std::to_string(Width) + "\n  Height = " + std::to_string(Height)
-        + "\n  object Rgn1: TRgn\n" + FrameLines + "  end\nend\n";
+           + "\n  object Rgn1: TRgn\n" + FrameLines + "  end\nend\n";
 }
 
 const std::string kCrossData = "    RgnBitmap.Data = {file 'cross.bmp'}\n    RgnData = {file 'cross.rgn'}\n";
@@ -41,11 +41,13 @@ TEST_F(TRgnTest, RoundTripKeepsTheBlockBytesAndAnEmptyValueForNoBlock)
 {
     // Loaded as a designer does, since a frame without a block cannot load at run time.
     const std::string description = "object Form1: TForm\n"
-                                    "  object Rgn1: TRgn\n" + kCrossData + "  end\n"
-                                    "  object Rgn2: TRgn\n"
-                                    "    RgnData = {}\n"
-                                    "  end\n"
-                                    "end\n";
+                                    "  object Rgn1: TRgn\n"
+                                    + kCrossData
+                                    + "  end\n"
+                                      "  object Rgn2: TRgn\n"
+                                      "    RgnData = {}\n"
+                                      "  end\n"
+                                      "end\n";
     FrameForm first;
     first.Load(description, Art, Loading::Designing);
     const std::string written = WriteComponentTree(first.Form);
@@ -93,9 +95,10 @@ TEST_F(TRgnTest, RegionLiesWhereTheFrameSitsScaledToItsBounds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         FrameForm f;
-        f.Load(OneFrameForm(12, 12, "    Left = " + std::to_string(c.Left) + "\n    Top = " + std::to_string(c.Top)
-                                        + "\n    Width = " + std::to_string(c.Width) + "\n    Height = "
-                                        + std::to_string(c.Height) + "\n" + kCrossData),
+        f.Load(OneFrameForm(12, 12,
+                            "    Left = " + std::to_string(c.Left) + "\n    Top = " + std::to_string(c.Top)
+                                + "\n    Width = " + std::to_string(c.Width)
+                                + "\n    Height = " + std::to_string(c.Height) + "\n" + kCrossData),
                Art);
         EXPECT_EQ(RegionText(f.Frame("Rgn1")->RgnHandle(), 12, 12),
                   OutlineText(kCross, c.Left, c.Top, 12, 12, c.ScaleX, c.ScaleY));
@@ -105,8 +108,8 @@ TEST_F(TRgnTest, RegionLiesWhereTheFrameSitsScaledToItsBounds)
 TEST_F(TRgnTest, AutoSizeKeepsThePictureSizeAndAnUnscaledRegion)
 {
     FrameForm f;
-    f.Load(OneFrameForm(12, 12, "    Left = 1\n    Top = 1\n    Width = 8\n    Height = 9\n    AutoSize = True\n"
-                                    + kCrossData),
+    f.Load(OneFrameForm(12, 12,
+                        "    Left = 1\n    Top = 1\n    Width = 8\n    Height = 9\n    AutoSize = True\n" + kCrossData),
            Art);
     TRgn* frame = f.Frame("Rgn1");
     EXPECT_EQ(RegionText(frame->RgnHandle(), 12, 12), OutlineText(kCross, 1, 1, 12, 12));
@@ -267,29 +270,30 @@ TEST_F(TRgnTest, AssigningItsOwnPictureChangesNothing)
 TEST_F(TRgnTest, OpaqueFrameDrawsThePictureStretchedToItsBounds)
 {
     Art.AddPicture("small", {
-        "rg.",
-        ".b,",
-    });
+                                "rg.",
+                                ".b,",
+                            });
     FrameForm f;
-    f.Load(OneFrameForm(8, 5, "    Left = 1\n    Top = 1\n    Width = 6\n    Height = 4\n"
-                              "    RgnBitmap.Data = {file 'small.bmp'}\n    RgnData = {file 'small.rgn'}\n"),
+    f.Load(OneFrameForm(8, 5,
+                        "    Left = 1\n    Top = 1\n    Width = 6\n    Height = 4\n"
+                        "    RgnBitmap.Data = {file 'small.bmp'}\n    RgnData = {file 'small.rgn'}\n"),
            Art);
     f.Form.PaintSurface();
     EXPECT_EQ(SurfaceText(f.Form), Text({
-        "xyxyxyxy",
-        "xrrgg..y",
-        "xrrgg..y",
-        "x..bb..y",
-        "x..bb..y",
-    }));
+                                       "xyxyxyxy",
+                                       "xrrgg..y",
+                                       "xrrgg..y",
+                                       "x..bb..y",
+                                       "x..bb..y",
+                                   }));
 }
 
 TEST_F(TRgnTest, TransparentFrameDrawsTheFigureOverWhatLiesUnderIt)
 {
     Art.AddPicture("corner", {
-        "r.",
-        ".g",
-    });
+                                 "r.",
+                                 ".g",
+                             });
     struct Case {
         const char* Name;
         std::string FrameLines;
@@ -299,22 +303,27 @@ TEST_F(TRgnTest, TransparentFrameDrawsTheFigureOverWhatLiesUnderIt)
     const Case cases[] = {
         {"Transparent",
          "    Left = 1\n    Top = 1\n    Width = 4\n    Height = 3\n    Transparent = True\n" + kCrossData,
-         Loading::RunTime, {
+         Loading::RunTime,
+         {
              "xyxyxy",
              "xyryxy",
              "xrgrxy",
              "xyryxy",
          }},
-        {"TransparentAndDoubled", "    Left = 1\n    Width = 4\n    Height = 4\n    Transparent = True\n"
-                                  "    RgnBitmap.Data = {file 'corner.bmp'}\n    RgnData = {file 'corner.rgn'}\n",
-         Loading::RunTime, {
+        {"TransparentAndDoubled",
+         "    Left = 1\n    Width = 4\n    Height = 4\n    Transparent = True\n"
+         "    RgnBitmap.Data = {file 'corner.bmp'}\n    RgnData = {file 'corner.rgn'}\n",
+         Loading::RunTime,
+         {
              "xrryxy",
              "xrryxy",
              "xyxggy",
              "xyxggy",
          }},
-        {"OpaqueWhileDesigned", "    Left = 1\n    Top = 1\n    Width = 4\n    Height = 3\n" + kCrossData,
-         Loading::Designing, {
+        {"OpaqueWhileDesigned",
+         "    Left = 1\n    Top = 1\n    Width = 4\n    Height = 3\n" + kCrossData,
+         Loading::Designing,
+         {
              "xyxyxy",
              "xyryxy",
              "xrgrxy",
@@ -340,22 +349,23 @@ TEST_F(TRgnTest, FigurePixelOfTheKeyColourIsInTheRegionButDrawnAsBackground)
     };
     Art.AddPicture("hollow", hollow);
     FrameForm f;
-    f.Load(OneFrameForm(6, 4, "    Left = 1\n    Top = 1\n    Width = 4\n    Height = 3\n    Transparent = True\n"
-                              "    RgnBitmap.Data = {file 'hollow.bmp'}\n    RgnData = {file 'hollow.rgn'}\n"),
+    f.Load(OneFrameForm(6, 4,
+                        "    Left = 1\n    Top = 1\n    Width = 4\n    Height = 3\n    Transparent = True\n"
+                        "    RgnBitmap.Data = {file 'hollow.bmp'}\n    RgnData = {file 'hollow.rgn'}\n"),
            Art);
     EXPECT_EQ(RegionText(f.Frame("Rgn1")->RgnHandle(), 6, 4), Text({
-        "......",
-        "..#...",
-        ".###..",
-        "..#...",
-    }));
+                                                                  "......",
+                                                                  "..#...",
+                                                                  ".###..",
+                                                                  "..#...",
+                                                              }));
     f.Form.PaintSurface();
     EXPECT_EQ(SurfaceText(f.Form), Text({
-        "xyxyxy",
-        "xyryxy",
-        "xrxrxy",
-        "xyryxy",
-    }));
+                                       "xyxyxy",
+                                       "xyryxy",
+                                       "xrxrxy",
+                                       "xyryxy",
+                                   }));
 }
 
 TEST_F(TRgnTest, TransparentSwitchedOnAfterLoadingShowsOnlyWhatLiesUnder)
@@ -365,11 +375,11 @@ TEST_F(TRgnTest, TransparentSwitchedOnAfterLoadingShowsOnlyWhatLiesUnder)
     f.Frame("Rgn1")->SetTransparent(true);
     f.Form.PaintSurface();
     EXPECT_EQ(SurfaceText(f.Form), Text({
-        "xyxyxy",
-        "xyxyxy",
-        "xyxyxy",
-        "xyxyxy",
-    }));
+                                       "xyxyxy",
+                                       "xyxyxy",
+                                       "xyxyxy",
+                                       "xyxyxy",
+                                   }));
 }
 
 } // namespace
@@ -381,7 +391,8 @@ TEST_F(TRgnTest, LoadsEveryPropertyAControlPublishesAndStoresThemBack)
     const std::string frameLines = "    Left = 0\n    Top = 0\n    Width = 4\n    Height = 3\n"
                                    "    HelpType = htKeyword\n    HelpKeyword = 'frame'\n    HelpContext = 7\n"
                                    "    Hint = 'Figure'\n    ParentShowHint = False\n    ShowHint = False\n"
-                                   "    Tag = 5\n" + kCrossData;
+                                   "    Tag = 5\n"
+                                   + kCrossData;
     FrameForm form;
     form.Load(OneFrameForm(8, 6, frameLines), Art, Loading::Designing);
     const TRgn* frame = form.Frame("Rgn1");

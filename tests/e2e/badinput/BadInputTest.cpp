@@ -34,10 +34,10 @@ constexpr int kTorsoX = 82, kTorsoY = 120;
 
 // What the program (or its file dialog) answers.
 enum class Answer {
-    Box,           // one error box whose text holds the file's path and the reason
-    DialogWarns,   // the file dialog itself refuses the name in a box of its own
+    Box, // one error box whose text holds the file's path and the reason
+    DialogWarns, // the file dialog itself refuses the name in a box of its own
     DialogOpensIt, // the dialog goes into the folder; nothing is chosen
-    Plays,         // not a bad file after all: it plays, no box
+    Plays, // not a bad file after all: it plays, no box
 };
 
 struct BadInput {
@@ -45,7 +45,7 @@ struct BadInput {
     // Makes the file in the folder and returns the path to type.
     std::function<fs::path(const fs::path& folder)> make;
     Answer answer;
-    const char* reason;   // a part of the box's text
+    const char* reason; // a part of the box's text
 };
 void PrintTo(const BadInput& c, std::ostream* os)
 {
@@ -96,8 +96,8 @@ fs::path BrokenWav(const fs::path& folder)
     const fs::path path = folder / "broken.wav";
     WriteTone(path, 1.0);
     std::string bytes = ReadAll(path);
-    bytes[20] = 0x77, bytes[21] = 0x77;   // format tag
-    bytes[22] = 0, bytes[23] = 0;         // channels
+    bytes[20] = 0x77, bytes[21] = 0x77; // format tag
+    bytes[22] = 0, bytes[23] = 0; // channels
     WriteBytes(path, bytes);
     return path;
 }
@@ -176,8 +176,8 @@ const BadInput kCases[] = {
      Answer::Box, "サウンドのデータが壊れているか、サウンドファイルではありません。"},
     {"CdTrackWithNoDrive",
      [](const fs::path& f) {
-         WriteBytes(f / "Track01.cda", std::string("RIFF\x24\0\0\0CDDAfmt \x18\0\0\0\x01\0\x01\0", 24)
-                                           + std::string(24, '\0'));
+         WriteBytes(f / "Track01.cda",
+                    std::string("RIFF\x24\0\0\0CDDAfmt \x18\0\0\0\x01\0\x01\0", 24) + std::string(24, '\0'));
          return f / "Track01.cda";
      },
      Answer::Box, "CD"},

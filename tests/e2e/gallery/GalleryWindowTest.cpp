@@ -58,7 +58,8 @@ public:
     {
         const std::filesystem::path out = folder / (button + ".png");
         const std::string command = std::string("QT_QPA_PLATFORM=offscreen ") + ZELVANO_DESIGN_PATH + " looks "
-            + ZELVANO_GALLERY_DIR + "/Gallery.dfm " + button + " " + out.string() + " >/dev/null 2>&1";
+                                    + ZELVANO_GALLERY_DIR + "/Gallery.dfm " + button + " " + out.string()
+                                    + " >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0 || !FImage.load(QString::fromStdString(out.string())))
             throw std::runtime_error("zelvano-design looks did not render " + button);
         FImage = FImage.convertToFormat(QImage::Format_ARGB32);
@@ -100,7 +101,7 @@ std::vector<std::uint32_t> StatusRender(const std::string& text, const std::file
     std::ofstream(here / "Gallery.dfm") << description;
     const std::filesystem::path out = here / "status.png";
     const std::string command = std::string("QT_QPA_PLATFORM=offscreen ") + ZELVANO_DESIGN_PATH + " render "
-        + (here / "Gallery.dfm").string() + " " + out.string() + " >/dev/null 2>&1";
+                                + (here / "Gallery.dfm").string() + " " + out.string() + " >/dev/null 2>&1";
     QImage image;
     if (std::system(command.c_str()) != 0 || !image.load(QString::fromStdString(out.string())))
         throw std::runtime_error("zelvano-design render did not paint the status line " + text);
@@ -122,9 +123,8 @@ protected:
         SetRootColour(Session, kDesktop);
         Gallery = std::make_unique<ChildProcess>(
             std::vector<std::string> {ZELVANO_GALLERY_PATH},
-            std::map<std::string, std::string> {{"DISPLAY", Session.DisplayName()},
-                                                {"XDG_RUNTIME_DIR", FTemp.string()},
-                                                {"QT_QPA_PLATFORM", "xcb"}});
+            std::map<std::string, std::string> {
+                {"DISPLAY", Session.DisplayName()}, {"XDG_RUNTIME_DIR", FTemp.string()}, {"QT_QPA_PLATFORM", "xcb"}});
         Form = Session.WaitForWindow(kGalleryTitle, 10s);
         FrameWindow = Session.WaitForWindow(kFrameWindowTitle, 10s);
     }
@@ -287,7 +287,8 @@ TEST_F(GalleryOnScreen, AShineButtonShowsTheDesignersLooksAsItIsHoveredPressedAn
     EXPECT_TRUE(ShowsLook(kActiveFrame, button, Up)) << Mismatches(kActiveFrame, button, Up) << " pixels differ";
 
     ASSERT_EQ(Xdotool("mousemove " + Middle(kActiveFrame, button)), 0);
-    EXPECT_TRUE(ShowsLook(kActiveFrame, button, Active)) << Mismatches(kActiveFrame, button, Active) << " pixels differ";
+    EXPECT_TRUE(ShowsLook(kActiveFrame, button, Active))
+        << Mismatches(kActiveFrame, button, Active) << " pixels differ";
     EXPECT_TRUE(Tells("OnMouseEnter: ActiveFrameBtn (42, 14)"));
 
     ASSERT_EQ(Xdotool("mousedown 1"), 0);
@@ -295,7 +296,8 @@ TEST_F(GalleryOnScreen, AShineButtonShowsTheDesignersLooksAsItIsHoveredPressedAn
         << Mismatches(kActiveFrame, button, ActiveDown) << " pixels differ";
 
     ASSERT_EQ(Xdotool("mouseup 1"), 0);
-    EXPECT_TRUE(ShowsLook(kActiveFrame, button, Active)) << Mismatches(kActiveFrame, button, Active) << " pixels differ";
+    EXPECT_TRUE(ShowsLook(kActiveFrame, button, Active))
+        << Mismatches(kActiveFrame, button, Active) << " pixels differ";
     EXPECT_TRUE(Tells("OnClick: ActiveFrameBtn sbsUp")) << "the click was not told, or an enter hid it";
 
     ASSERT_EQ(Xdotool("mousemove " + Point(kNowhere.left, kNowhere.top)), 0);
@@ -332,7 +334,8 @@ TEST_F(GalleryOnScreen, AClickDownHookButtonIsToldPressedWhileItsHandlerRuns)
     const LooksRender hook(kClickDownHook.name, FTemp, kShineLooks);
     ASSERT_EQ(Xdotool("mousemove " + Middle(kClickDownHook, hook) + " click 1"), 0);
     EXPECT_TRUE(Tells("OnClick: ClickDownHookBtn sbsActiveDown"));
-    EXPECT_TRUE(ShowsLook(kClickDownHook, hook, Active)) << Mismatches(kClickDownHook, hook, Active) << " pixels differ";
+    EXPECT_TRUE(ShowsLook(kClickDownHook, hook, Active))
+        << Mismatches(kClickDownHook, hook, Active) << " pixels differ";
 }
 
 TEST_F(GalleryOnScreen, ADisabledShineButtonShowsItsDisabledLookAndStaysSoWhenPressed)

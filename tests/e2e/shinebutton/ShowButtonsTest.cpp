@@ -52,12 +52,12 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         FRuntimeDir = pattern;
         FOutput = FRuntimeDir + "/events.txt";
-        const std::string command = std::string("exec '") + ZELVANO_DESIGN_PATH + "' show '" + ZELVANO_SHOW_FORM
-            + "' > '" + FOutput + "'";
-        FShow = std::make_unique<ChildProcess>(
-            std::vector<std::string> {"/bin/sh", "-c", command},
-            std::map<std::string, std::string> {
-                {"DISPLAY", FX.DisplayName()}, {"XDG_RUNTIME_DIR", FRuntimeDir}, {"QT_QPA_PLATFORM", "xcb"}});
+        const std::string command =
+            std::string("exec '") + ZELVANO_DESIGN_PATH + "' show '" + ZELVANO_SHOW_FORM + "' > '" + FOutput + "'";
+        FShow = std::make_unique<ChildProcess>(std::vector<std::string> {"/bin/sh", "-c", command},
+                                               std::map<std::string, std::string> {{"DISPLAY", FX.DisplayName()},
+                                                                                   {"XDG_RUNTIME_DIR", FRuntimeDir},
+                                                                                   {"QT_QPA_PLATFORM", "xcb"}});
         FWindow = FX.WaitForWindow(kTitle, 10s);
         ASSERT_NE(FWindow, 0u) << "the form's window did not appear";
         // Until the window is mapped and painted, input may miss it.
@@ -120,9 +120,9 @@ TEST_F(ShowButtons, AClickOnAGroupMemberLatchesItAndRaisesTheOneDown)
     ClickAt(B1);
     MoveTo(Empty);
     const std::vector<std::string> expected {
-        "B1.OnMouseEnter Down=False sbsUp", "B1.OnMouseEnter Down=False sbsActive",
-        "B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActiveDown",
-        "B1.OnClick Down=True sbsDown", "B1.OnMouseEnter Down=True sbsDown",
+        "B1.OnMouseEnter Down=False sbsUp",       "B1.OnMouseEnter Down=False sbsActive",
+        "B1.OnMouseDown Down=False sbsActive",    "B1.OnMouseUp Down=False sbsActiveDown",
+        "B1.OnClick Down=True sbsDown",           "B1.OnMouseEnter Down=True sbsDown",
         "B1.OnMouseLeave Down=True sbsActiveDown"};
     const auto lines = NewLines(expected.back());
     EXPECT_EQ(lines, expected) << joined(lines);
@@ -133,12 +133,16 @@ TEST_F(ShowButtons, TheSpeedButtonAndTheShineButtonsShareTheGroup)
     ClickAt(S1);
     ClickAt(B2);
     MoveTo(Empty);
-    const std::vector<std::string> expected {
-        "S1.OnMouseDown Down=False", "S1.OnMouseUp Down=False", "S1.OnClick Down=True",
-        "B2.OnMouseEnter Down=False sbsUp", "B2.OnMouseEnter Down=False sbsActive",
-        "B2.OnMouseDown Down=False sbsActive", "B2.OnMouseUp Down=False sbsActiveDown",
-        "B2.OnClick Down=True sbsDown", "B2.OnMouseEnter Down=True sbsDown",
-        "B2.OnMouseLeave Down=True sbsActiveDown"};
+    const std::vector<std::string> expected {"S1.OnMouseDown Down=False",
+                                             "S1.OnMouseUp Down=False",
+                                             "S1.OnClick Down=True",
+                                             "B2.OnMouseEnter Down=False sbsUp",
+                                             "B2.OnMouseEnter Down=False sbsActive",
+                                             "B2.OnMouseDown Down=False sbsActive",
+                                             "B2.OnMouseUp Down=False sbsActiveDown",
+                                             "B2.OnClick Down=True sbsDown",
+                                             "B2.OnMouseEnter Down=True sbsDown",
+                                             "B2.OnMouseLeave Down=True sbsActiveDown"};
     const auto lines = NewLines(expected.back());
     EXPECT_EQ(lines, expected) << joined(lines);
 }
@@ -149,11 +153,11 @@ TEST_F(ShowButtons, ADoubleClickOnTheLatchedButtonFiresOnDblClickAfterTheSecondP
     Xdotool("click --repeat 2 --delay 60 1");
     MoveTo(Empty);
     const std::vector<std::string> expected {
-        "B2.OnMouseEnter Down=True sbsDown", "B2.OnMouseEnter Down=True sbsActiveDown",
-        "B2.OnMouseDown Down=True sbsActiveDown", "B2.OnMouseUp Down=True sbsActiveDown",
-        "B2.OnClick Down=True sbsActiveDown", "B2.OnMouseEnter Down=True sbsActiveDown",
-        "B2.OnMouseDown Down=True sbsActiveDown", "B2.OnDblClick Down=True sbsActiveDown",
-        "B2.OnMouseUp Down=True sbsActiveDown", "B2.OnClick Down=True sbsActiveDown",
+        "B2.OnMouseEnter Down=True sbsDown",       "B2.OnMouseEnter Down=True sbsActiveDown",
+        "B2.OnMouseDown Down=True sbsActiveDown",  "B2.OnMouseUp Down=True sbsActiveDown",
+        "B2.OnClick Down=True sbsActiveDown",      "B2.OnMouseEnter Down=True sbsActiveDown",
+        "B2.OnMouseDown Down=True sbsActiveDown",  "B2.OnDblClick Down=True sbsActiveDown",
+        "B2.OnMouseUp Down=True sbsActiveDown",    "B2.OnClick Down=True sbsActiveDown",
         "B2.OnMouseEnter Down=True sbsActiveDown", "B2.OnMouseLeave Down=True sbsActiveDown"};
     const auto lines = NewLines(expected.back());
     EXPECT_EQ(lines, expected) << joined(lines);
@@ -174,9 +178,9 @@ TEST_F(ShowButtons, AButtonWithoutGroupClicksAndStaysUp)
     ClickAt(B3);
     MoveTo(Empty);
     const std::vector<std::string> expected {
-        "B3.OnMouseEnter Down=False sbsUp", "B3.OnMouseEnter Down=False sbsActive",
+        "B3.OnMouseEnter Down=False sbsUp",    "B3.OnMouseEnter Down=False sbsActive",
         "B3.OnMouseDown Down=False sbsActive", "B3.OnMouseUp Down=False sbsActiveDown",
-        "B3.OnClick Down=False sbsUp", "B3.OnMouseEnter Down=False sbsUp",
+        "B3.OnClick Down=False sbsUp",         "B3.OnMouseEnter Down=False sbsUp",
         "B3.OnMouseLeave Down=False sbsActive"};
     const auto lines = NewLines(expected.back());
     EXPECT_EQ(lines, expected) << joined(lines);

@@ -99,7 +99,7 @@ void ReadXResources(XSession& session, Window character, Sample& sample)
         std::string key = line.substr(0, colon);
         key.erase(0, key.find_first_not_of(" \t"));
         key.erase(key.find_last_not_of(" \t") + 1);
-        block[key] = std::strtol(line.c_str() + colon + 1, nullptr, 0);   // res_base is in hex
+        block[key] = std::strtol(line.c_str() + colon + 1, nullptr, 0); // res_base is in hex
     }
     take();
     std::filesystem::remove(file);
@@ -166,7 +166,7 @@ protected:
             std::string failure;
             if (!FPlayer->ChooseSound(FSounds[std::size_t(number / 3 % 2)].string(), failure))
                 std::cout << "round " << number << ": " << failure << std::endl;
-            FPlayer->Xdotool("key Escape");   // a dialog left open by a lost keystroke
+            FPlayer->Xdotool("key Escape"); // a dialog left open by a lost keystroke
         }
         RunWithDisplay(FX, "xdotool windowfocus " + std::to_string(FWindow) + " 2>/dev/null");
         hold("Right", 1500ms);
@@ -176,7 +176,7 @@ protected:
         choose(kMouseItem);
         FPlayer->Xdotool("mousemove 800 600");
         std::this_thread::sleep_for(2500ms);
-        FPlayer->Xdotool("mousemove 382 320");   // the torso of a character at (300, 200)
+        FPlayer->Xdotool("mousemove 382 320"); // the torso of a character at (300, 200)
         std::this_thread::sleep_for(5000ms);
         choose(kKeyboardItem);
     }

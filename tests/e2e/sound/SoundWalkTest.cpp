@@ -18,9 +18,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double SweepStart = 300;  // Hz
-constexpr double SweepSlope = 200;  // Hz per second
-constexpr double Threshold = 2000;  // RMS; the sweep has about 11,600
+constexpr double SweepStart = 300; // Hz
+constexpr double SweepSlope = 200; // Hz per second
+constexpr double Threshold = 2000; // RMS; the sweep has about 11,600
 
 class RuntimeFolder {
 public:

@@ -48,7 +48,7 @@ std::vector<std::uint32_t> readPicture(const std::string& path)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const std::size_t index = b.at(pixelsAt + std::size_t(height - 1 - y) * stride + std::size_t(x));
-            const std::size_t entry = paletteAt + 4 * index;   // blue, green, red, unused
+            const std::size_t entry = paletteAt + 4 * index; // blue, green, red, unused
             colours[std::size_t(y * width + x)] =
                 std::uint32_t(b.at(entry + 2)) << 16 | std::uint32_t(b.at(entry + 1)) << 8 | b.at(entry);
         }
@@ -129,8 +129,7 @@ ScreenArea GrabScreen(XSession& session, int left, int top, int width, int heigh
     return area;
 }
 
-PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop,
-                              int scale)
+PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop, int scale)
 {
     constexpr int boxWidth = 189, boxHeight = 271;
     const FrameArt& art = FrameArt::Get();
@@ -248,7 +247,7 @@ PlayerSession::PlayerSession(XSession& session, const std::map<std::string, std:
     : FSession(session)
 {
     char pattern[] = "/tmp/zelvano-e2e-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)   // mode 700, as Qt wants its runtime folder
+    if (mkdtemp(pattern) == nullptr) // mode 700, as Qt wants its runtime folder
         throw std::runtime_error("mkdtemp failed");
     FRuntimeDir = pattern;
     // ZELVANO_PLAYER runs another build of the program, for comparing figures.
@@ -324,8 +323,8 @@ bool PlayerSession::StartWithSound(const std::string& path, std::string& failure
     while (FWindow == 0 && std::chrono::steady_clock::now() < deadline) {
         const Window window = FSession.WaitForWindow(WindowTitle, 100ms);
         XWindowAttributes attributes;
-        if (window != 0 && XGetWindowAttributes(FSession.Connection(), window, &attributes)
-            && attributes.width == 189 && attributes.height == 271)
+        if (window != 0 && XGetWindowAttributes(FSession.Connection(), window, &attributes) && attributes.width == 189
+            && attributes.height == 271)
             FWindow = window;
         else
             std::this_thread::sleep_for(20ms);
@@ -391,7 +390,7 @@ Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
     activate.xclient.window = cover;
     activate.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
     activate.xclient.format = 32;
-    activate.xclient.data.l[0] = 2;   // from a pager: no focus-stealing rules apply
+    activate.xclient.data.l[0] = 2; // from a pager: no focus-stealing rules apply
     XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
                &activate);
     XRaiseWindow(display, cover);
@@ -457,7 +456,7 @@ bool PlayerSession::ChooseSound(const std::string& path, std::string& failure)
         failure = "the sound dialog did not take the keyboard focus";
         return false;
     }
-    std::this_thread::sleep_for(300ms);   // the folder has loaded
+    std::this_thread::sleep_for(300ms); // the folder has loaded
     const bool ascii = std::all_of(path.begin(), path.end(), [](char c) { return (unsigned char)c < 0x80; });
     if (ascii) {
         Xdotool("type --delay 5 " + ShellQuoted(path));

@@ -16,7 +16,7 @@
 
 using namespace std::chrono_literals;
 
-using PixelSet = std::vector<std::pair<int, int>>;   // sorted (x, y)
+using PixelSet = std::vector<std::pair<int, int>>; // sorted (x, y)
 
 // The sixteen frames as stored: outline pixels and picture colours.
 class FrameArt {
@@ -39,7 +39,7 @@ private:
     FrameArt();
     std::array<PixelSet, 16> FOutlines;
     std::array<std::vector<ShapeRect>, 16> FRects;
-    std::array<std::vector<std::uint32_t>, 16> FPictures;   // row-major, top row first
+    std::array<std::vector<std::uint32_t>, 16> FPictures; // row-major, top row first
 };
 
 // A rectangle of the screen as 0xRRGGBB, clipped to the screen.
@@ -58,7 +58,7 @@ ScreenArea GrabScreen(XSession& session, int left, int top, int width, int heigh
 struct PictureCheck {
     int compared = 0;
     int mismatches = 0;
-    std::string firstMismatches;   // "(x, y) shows 0x... not 0x..." for a few
+    std::string firstMismatches; // "(x, y) shows 0x... not 0x..." for a few
 };
 PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop,
                               int scale = 1);

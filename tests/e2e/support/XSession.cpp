@@ -100,8 +100,8 @@ XSession::XSession(WindowManager wm, int width, int height)
         throw std::runtime_error("pipe failed");
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     FServer = SpawnChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
-                     "+extension", "SHAPE"},
-                    {}, -1);
+                          "+extension", "SHAPE"},
+                         {}, -1);
     close(fds[1]);
     std::string number;
     char c;

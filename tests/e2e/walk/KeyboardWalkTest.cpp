@@ -15,10 +15,10 @@ constexpr int kStartX = 20, kStartY = 20;
 
 struct WalkCase {
     const char* name;
-    const char* before;   // xdotool arguments run first, or ""
-    const char* key;      // as xdotool names it
-    int dx, dy;           // direction of travel
-    std::array<int, 4> cycle;   // frames for phases 0..3
+    const char* before; // xdotool arguments run first, or ""
+    const char* key; // as xdotool names it
+    int dx, dy; // direction of travel
+    std::array<int, 4> cycle; // frames for phases 0..3
 };
 
 // ctest lists a case by its name, not its bytes.
@@ -63,7 +63,6 @@ protected:
         std::this_thread::sleep_for(250ms);
         return SampleWindow(FX, FWindow);
     }
-
 };
 
 // Steps taken along the case's direction; -1 when the window left its axis
@@ -80,7 +79,8 @@ std::string describe(const WindowSample& s)
     std::string frames;
     for (int f : s.frames)
         frames += " Rgn" + std::to_string(f);
-    return "at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") showing" + (frames.empty() ? " no frame" : frames);
+    return "at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") showing"
+           + (frames.empty() ? " no frame" : frames);
 }
 
 TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
@@ -103,8 +103,8 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
         if (s.when - pressed <= 800ms)
             stepsAt800ms = steps;
         const int now = c.cycle[std::size_t(steps % 4)], next = c.cycle[std::size_t((steps + 1) % 4)];
-        const bool expected = steps == 0 ? (s.frames.count(1) || s.frames.count(next))
-                                         : (s.frames.count(now) || s.frames.count(next));
+        const bool expected =
+            steps == 0 ? (s.frames.count(1) || s.frames.count(next)) : (s.frames.count(now) || s.frames.count(next));
         EXPECT_TRUE(expected) << describe(s) << " after " << steps << " steps";
     }
 

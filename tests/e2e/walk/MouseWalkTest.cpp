@@ -19,7 +19,8 @@ std::string describe(const WindowSample& s)
     std::string frames;
     for (int f : s.frames)
         frames += " Rgn" + std::to_string(f);
-    return "at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") showing" + (frames.empty() ? " no frame" : frames);
+    return "at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") showing"
+           + (frames.empty() ? " no frame" : frames);
 }
 
 bool showsOneOf(const WindowSample& s, int first, int last)
@@ -58,7 +59,6 @@ protected:
         }
         return samples;
     }
-
 };
 
 TEST_F(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
@@ -80,7 +80,8 @@ TEST_F(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const WindowSample& a = samples[i - 1];
         const WindowSample& s = samples[i];
-        ASSERT_TRUE(s.x >= a.x && s.y >= a.y && s.x - a.x <= 8 && s.y - a.y <= 8) << describe(a) << " then " << describe(s);
+        ASSERT_TRUE(s.x >= a.x && s.y >= a.y && s.x - a.x <= 8 && s.y - a.y <= 8)
+            << describe(a) << " then " << describe(s);
         EXPECT_EQ((s.x - kStartX) % 8, 0);
         EXPECT_EQ((s.y - kStartY) % 8, 0);
         EXPECT_FALSE(showsOneOf(s, 5, 12)) << "never facing left or away: " << describe(s);
@@ -121,7 +122,7 @@ TEST_F(MouseWalk, TheExitItemEndsTheProgramWithCodeZero)
     choose(kMouseItem);
     std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY));
-    std::this_thread::sleep_for(200ms);   // let the menu paint for the screenshot
+    std::this_thread::sleep_for(200ms); // let the menu paint for the screenshot
     FX.SaveScreenshot(ArtifactPath("mouse-menu.png"));
     FPlayer->ChooseMenuItem(kExitItem);
     EXPECT_EQ(FPlayer->Process().WaitForExit(5s), std::optional(0));
@@ -130,8 +131,8 @@ TEST_F(MouseWalk, TheExitItemEndsTheProgramWithCodeZero)
 // The dead box's edges: x 50..115 and y 50..181 of the window, inclusive.
 struct EdgeCase {
     const char* name;
-    int x, y;     // cursor, relative to the window
-    int dx, dy;   // the one resulting move
+    int x, y; // cursor, relative to the window
+    int dx, dy; // the one resulting move
 };
 
 // ctest lists a case by its name, not its bytes.
@@ -141,12 +142,8 @@ void PrintTo(const EdgeCase& c, std::ostream* os)
 }
 
 const EdgeCase kEdgeCases[] = {
-    {"TopLeftCorner", 50, 50, 0, 0},
-    {"BottomRightCorner", 115, 181, 0, 0},
-    {"LeftOfTheBox", 49, 100, -8, 0},
-    {"RightOfTheBox", 116, 100, 8, 0},
-    {"AboveTheBox", 80, 49, 0, -8},
-    {"BelowTheBox", 80, 182, 0, 8},
+    {"TopLeftCorner", 50, 50, 0, 0},          {"BottomRightCorner", 115, 181, 0, 0}, {"LeftOfTheBox", 49, 100, -8, 0},
+    {"RightOfTheBox", 116, 100, 8, 0},        {"AboveTheBox", 80, 49, 0, -8},        {"BelowTheBox", 80, 182, 0, 8},
     {"AboveAndLeftOfTheBox", 49, 49, -8, -8},
 };
 

@@ -139,7 +139,7 @@ TEST_F(CharacterWindow, ClosingTheWindowEndsTheProgramWithCodeZero)
 TEST_F(CharacterWindow, TheExitItemOfTheMenuEndsTheProgramWithCodeZero)
 {
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorso.first, kTorso.second));
-    std::this_thread::sleep_for(200ms);   // let the menu paint for the screenshot
+    std::this_thread::sleep_for(200ms); // let the menu paint for the screenshot
     FX.SaveScreenshot(ArtifactPath("window-menu.png"));
     FPlayer->ChooseMenuItem(4);
     EXPECT_EQ(FPlayer->Process().WaitForExit(5s), std::optional(0));

@@ -40,7 +40,7 @@ protected:
         FPlayer->Xdotool("keydown " + key);
         std::this_thread::sleep_for(duration);
         FPlayer->Xdotool("keyup " + key);
-        std::this_thread::sleep_for(250ms);   // a tick under way passes
+        std::this_thread::sleep_for(250ms); // a tick under way passes
     }
 };
 
@@ -80,7 +80,7 @@ TEST_P(OnADesktop, AStepStartsFromWhereTheWindowWasMovedTo)
     while (FX.Position(FWindow) != std::pair(500, 400) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(20ms);
     ASSERT_EQ(FX.Position(FWindow), std::pair(500, 400));
-    std::this_thread::sleep_for(300ms);   // the program has seen the move
+    std::this_thread::sleep_for(300ms); // the program has seen the move
 
     hold("Right", 450ms);
     const auto [x, y] = FX.Position(FWindow);
@@ -112,7 +112,7 @@ TEST_P(OnADesktop, ASoundThatFailsIsToldInABoxAboveTheCharacter)
     const Window dialog = FX.WaitForWindow(PlayerSession::DialogTitle, 5s);
     ASSERT_NE(dialog, Window(0));
     ASSERT_TRUE(WaitForFocus(FX, dialog, 3s));
-    std::this_thread::sleep_for(300ms);   // the folder has loaded
+    std::this_thread::sleep_for(300ms); // the folder has loaded
     FPlayer->Xdotool("type --delay 20 '" + path + "'");
     FPlayer->Xdotool("key Return");
 

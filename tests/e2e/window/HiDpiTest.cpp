@@ -46,8 +46,7 @@ class ScaledPlayer : public ::testing::Test {
 protected:
     ScaledPlayer(const char* variable, const char* scale, int expectedRatio)
         : FX(XSession::WindowManager::Absent, 1280, 1024), FVariable(variable), FScale(scale), FRatio(expectedRatio)
-    {
-    }
+    {}
 
     void SetUp() override
     {

@@ -61,8 +61,8 @@ const TMalformed Cases[] = {
      "文字コードの組 (サロゲート) が正しくありません"},
     {"UnterminatedBinary", "object Form1: TTestForm\n  object Rgn1: TTestRgn\n    RgnData = {\n      0102", 3,
      "バイナリ値の '{' が閉じていません"},
-    {"BadHexDigit", "object Form1: TTestForm\n  object Rgn1: TTestRgn\n    RgnData = {\n      01XY}\n  end\nend\n",
-     4, "バイナリ値に 16 進数字でない文字 'X' があります"},
+    {"BadHexDigit", "object Form1: TTestForm\n  object Rgn1: TTestRgn\n    RgnData = {\n      01XY}\n  end\nend\n", 4,
+     "バイナリ値に 16 進数字でない文字 'X' があります"},
     {"OddHexDigits", "object Form1: TTestForm\n  object Rgn1: TTestRgn\n    RgnData = {012}\n  end\nend\n", 3,
      "バイナリ値の 16 進数字の数が奇数です"},
     {"BinaryExpected", "object Form1: TTestForm\n  object Rgn1: TTestRgn\n    RgnData = 12\n  end\nend\n", 3,
@@ -179,8 +179,9 @@ TEST(ComponentTreeNesting, DeeperIsAReadErrorNamingTheFirstLineTooDeep)
     RegisterTestClasses();
     RegisterClass<TTestBox>();
     // The object on line N is the N-th level.
-    const std::string tooDeep = "説明文の " + std::to_string(TReader::MaxNesting + 1) + " 行目: object の入れ子が深すぎます ("
-        + std::to_string(TReader::MaxNesting) + " 段まで)";
+    const std::string tooDeep = "説明文の " + std::to_string(TReader::MaxNesting + 1)
+                                + " 行目: object の入れ子が深すぎます (" + std::to_string(TReader::MaxNesting)
+                                + " 段まで)";
     for (const int levels : {TReader::MaxNesting + 1, 30000}) {
         TTestForm form(nullptr);
         EXPECT_EQ(ErrorMessage<EReadError>([&] { ReadComponentTree(nestedBoxes(levels), form); }), tooDeep)

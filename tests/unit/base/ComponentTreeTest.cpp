@@ -11,9 +11,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-const Bytes RgnBytes{0x20, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0x30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                     0x14, 0, 0, 0, 0x1E, 0, 0, 0, 0x0A, 0x0B, 0x0C, 0x0D};
-const Bytes BitmapBytes{'B', 'M', 6, 0, 0, 0, 0, 0, 0, 0};
+const Bytes RgnBytes {0x20, 0, 0, 0, 1, 0, 0,    0, 2, 0, 0,    0, 0x30, 0, 0,    0,    0,    0,
+                      0,    0, 0, 0, 0, 0, 0x14, 0, 0, 0, 0x1E, 0, 0,    0, 0x0A, 0x0B, 0x0C, 0x0D};
+const Bytes BitmapBytes {'B', 'M', 6, 0, 0, 0, 0, 0, 0, 0};
 
 template <class T>
 T* Find(TComponent& Root, const std::string& Name)
@@ -27,12 +27,9 @@ class ComponentTreeTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterTestClasses(); }
 
-    std::string Description(const std::string& Body) const
-    {
-        return "object Form1: TTestForm\n" + Body + "end\n";
-    }
+    std::string Description(const std::string& Body) const { return "object Form1: TTestForm\n" + Body + "end\n"; }
 
-    TTestForm form{nullptr};
+    TTestForm form {nullptr};
 };
 
 TEST_F(ComponentTreeTest, ReadsPropertiesNestedObjectsAndChildrenIntoTheRoot)
@@ -43,20 +40,20 @@ TEST_F(ComponentTreeTest, ReadsPropertiesNestedObjectsAndChildrenIntoTheRoot)
     EXPECT_EQ(form.Caption(), "Zelvano-Player");
     EXPECT_EQ(form.Font()->Name(), "ＭＳ Ｐゴシック");
     EXPECT_EQ(form.Font()->Charset(), SHIFTJIS_CHARSET);
-    EXPECT_EQ(form.Font()->Style(), (TTestFontStyles{fsBold, fsItalic}));
+    EXPECT_EQ(form.Font()->Style(), (TTestFontStyles {fsBold, fsItalic}));
     EXPECT_EQ(form.FormStyle(), fsStayOnTop);
     EXPECT_EQ(form.BorderStyle(), bsNone);
 
     std::vector<std::string> created;
     for (int i = 0; i < form.ComponentCount(); ++i)
         created.push_back(form.Components(i)->Name());
-    EXPECT_EQ(created, (std::vector<std::string>{"Rgn1", "Timer1", "PopupMenu1", "N1", "N2"}));
+    EXPECT_EQ(created, (std::vector<std::string> {"Rgn1", "Timer1", "PopupMenu1", "N1", "N2"}));
 
     auto* rgn = Find<TTestRgn>(form, "Rgn1");
     ASSERT_NE(rgn, nullptr);
     EXPECT_EQ(rgn->Cursor(), crHandPoint);
     EXPECT_FALSE(rgn->Visible());
-    EXPECT_EQ(rgn->VisibleButtons(), TTestButtons{btPlay});
+    EXPECT_EQ(rgn->VisibleButtons(), TTestButtons {btPlay});
     EXPECT_TRUE(rgn->ColoredButtons().Empty());
     EXPECT_EQ(rgn->RgnData, RgnBytes);
     EXPECT_EQ(rgn->RgnBitmap()->Bytes, BitmapBytes);
@@ -90,8 +87,8 @@ TEST_F(ComponentTreeTest, EventsAreBoundToTheRootsPublishedHandlers)
     std::uint16_t key = 65;
     form.OnKeyDown(&form, key, {ssShift});
 
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"Form1.Loaded", "FormShow", "N1Click N1", "N1Click Rgn1",
-                                                  "Timer1Timer", "Rgn1MouseDown 1 3,4", "FormKeyDown 65 shift"}));
+    EXPECT_EQ(form.Log, (std::vector<std::string> {"Form1.Loaded", "FormShow", "N1Click N1", "N1Click Rgn1",
+                                                   "Timer1Timer", "Rgn1MouseDown 1 3,4", "FormKeyDown 65 shift"}));
     EXPECT_EQ(key, 0) << "the handler's change to Key reaches the caller";
     EXPECT_EQ(n1->OnClick.HandlerName(), "N1Click");
 }
@@ -107,9 +104,9 @@ TEST_F(ComponentTreeTest, SettersRunInStoredOrderWhileLoadingThenReferencesThenL
                                   "    A = 3\n"
                                   "  end\n"),
                       form);
-    EXPECT_EQ(form.Log, (std::vector<std::string>{"R1.B=2 (loading)", "R1.A=1 (loading)", "R2.A=3 (loading)",
-                                                  "R1.Partner=R2 (loading)", "Form1.Loaded", "R1.Loaded",
-                                                  "R2.Loaded"}));
+    EXPECT_EQ(form.Log,
+              (std::vector<std::string> {"R1.B=2 (loading)", "R1.A=1 (loading)", "R2.A=3 (loading)",
+                                         "R1.Partner=R2 (loading)", "Form1.Loaded", "R1.Loaded", "R2.Loaded"}));
 }
 
 TEST_F(ComponentTreeTest, NoComponentIsLeftLoading)
@@ -220,7 +217,7 @@ TEST_F(ComponentTreeTest, ColourTakesAnIdentifierOrANumberAndIsWrittenByNameWhen
 TEST_F(ComponentTreeTest, ExternalBinaryValuesComeFromTheResolver)
 {
     std::vector<std::string> asked;
-    const std::map<std::string, Bytes> assets{{"Rgn1.bmp", BitmapBytes}, {"Rgn1.rgn", RgnBytes}};
+    const std::map<std::string, Bytes> assets {{"Rgn1.bmp", BitmapBytes}, {"Rgn1.rgn", RgnBytes}};
     const TBinaryResolver resolver = [&](const std::string& Name) {
         asked.push_back(Name);
         return assets.at(Name);
@@ -231,7 +228,7 @@ TEST_F(ComponentTreeTest, ExternalBinaryValuesComeFromTheResolver)
                                   "  end\n"),
                       form, resolver);
     auto* rgn = Find<TTestRgn>(form, "Rgn1");
-    EXPECT_EQ(asked, (std::vector<std::string>{"Rgn1.bmp", "Rgn1.rgn"}));
+    EXPECT_EQ(asked, (std::vector<std::string> {"Rgn1.bmp", "Rgn1.rgn"}));
     EXPECT_EQ(rgn->RgnBitmap()->Bytes, BitmapBytes);
     EXPECT_EQ(rgn->RgnData, RgnBytes);
 }

@@ -45,7 +45,7 @@ TEST(TComponentTest, OwnerDestroysItsComponentsLastCreatedFirst)
         new TTracked(a, "A1", log);
         new TTracked(&owner, "B", log);
     }
-    EXPECT_EQ(log, (std::vector<std::string>{"B", "A", "A1"}));
+    EXPECT_EQ(log, (std::vector<std::string> {"B", "A", "A1"}));
 }
 
 TEST(TComponentTest, DestroyingAnOwnedComponentTakesItOutOfItsOwner)

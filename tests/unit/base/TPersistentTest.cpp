@@ -10,7 +10,8 @@ TEST(TPersistentTest, AssignFromAnUnrelatedClassNamesBothClasses)
     TTestPicture picture;
     EXPECT_EQ(ErrorMessage<EConvertError>([&] { font.Assign(&picture); }),
               "TTestPicture を TTestFont に代入することはできません");
-    EXPECT_EQ(ErrorMessage<EConvertError>([&] { font.Assign(nullptr); }), "nil を TTestFont に代入することはできません");
+    EXPECT_EQ(ErrorMessage<EConvertError>([&] { font.Assign(nullptr); }),
+              "nil を TTestFont に代入することはできません");
 }
 
 TEST(TPersistentTest, ClassNameIsTheNameItsClassInfoPublishes)

@@ -6,14 +6,14 @@
 
 namespace {
 
-const TIdentMap CharsetIdents{{"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET}};
-const TIdentMap ColorIdents{{"clBlack", 0}, {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace}};
-const TIdentMap CursorIdents{{"crDefault", crDefault}, {"crDrag", crDrag}, {"crHandPoint", crHandPoint}};
-const TIdentMap FontStyleIdents{{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline},
-                                {"fsStrikeOut", fsStrikeOut}};
-const TIdentMap ButtonIdents{{"btPlay", btPlay}, {"btPause", btPause}, {"btStop", btStop}};
-const TIdentMap FormStyleIdents{{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}};
-const TIdentMap BorderStyleIdents{{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}};
+const TIdentMap CharsetIdents {{"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"SHIFTJIS_CHARSET", SHIFTJIS_CHARSET}};
+const TIdentMap ColorIdents {{"clBlack", 0}, {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace}};
+const TIdentMap CursorIdents {{"crDefault", crDefault}, {"crDrag", crDrag}, {"crHandPoint", crHandPoint}};
+const TIdentMap FontStyleIdents {
+    {"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}};
+const TIdentMap ButtonIdents {{"btPlay", btPlay}, {"btPause", btPause}, {"btStop", btStop}};
+const TIdentMap FormStyleIdents {{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}};
+const TIdentMap BorderStyleIdents {{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable}};
 
 void ReadAll(TStream& Stream, std::vector<std::uint8_t>& Bytes)
 {
@@ -30,13 +30,17 @@ void WriteAll(TStream& Stream, const std::vector<std::uint8_t>& Bytes)
 
 const TClassInfo& TTestFont::StaticClassInfo()
 {
-    static const TClassInfo info("TTestFont", &TPersistent::StaticClassInfo(), {
-        IdentIntegerProperty<TTestFont>("Charset", CharsetIdents, &TTestFont::Charset, &TTestFont::SetCharset, DEFAULT_CHARSET),
-        IdentIntegerProperty<TTestFont>("Color", ColorIdents, &TTestFont::Color, &TTestFont::SetColor, clWindowText),
-        IntegerProperty<TTestFont>("Height", &TTestFont::Height, &TTestFont::SetHeight),
-        StringProperty<TTestFont>("Name", &TTestFont::Name, &TTestFont::SetName),
-        SetProperty<TTestFont>("Style", FontStyleIdents, &TTestFont::Style, &TTestFont::SetStyle, {}),
-    });
+    static const TClassInfo info(
+        "TTestFont", &TPersistent::StaticClassInfo(),
+        {
+            IdentIntegerProperty<TTestFont>("Charset", CharsetIdents, &TTestFont::Charset, &TTestFont::SetCharset,
+                                            DEFAULT_CHARSET),
+            IdentIntegerProperty<TTestFont>("Color", ColorIdents, &TTestFont::Color, &TTestFont::SetColor,
+                                            clWindowText),
+            IntegerProperty<TTestFont>("Height", &TTestFont::Height, &TTestFont::SetHeight),
+            StringProperty<TTestFont>("Name", &TTestFont::Name, &TTestFont::SetName),
+            SetProperty<TTestFont>("Style", FontStyleIdents, &TTestFont::Style, &TTestFont::SetStyle, {}),
+        });
     return info;
 }
 
@@ -48,7 +52,8 @@ const TClassInfo& TTestPicture::StaticClassInfo()
 
 void TTestPicture::DefineProperties(TFiler& Filer)
 {
-    Filer.DefineBinaryProperty("Data",
+    Filer.DefineBinaryProperty(
+        "Data",
         [this](TStream& Stream) {
             std::vector<std::uint8_t> bytes;
             ReadAll(Stream, bytes);
@@ -56,42 +61,45 @@ void TTestPicture::DefineProperties(TFiler& Filer)
                 throw EInvalidGraphic("ビットマップの形式ではありません");
             Bytes = std::move(bytes);
         },
-        [this](TStream& Stream) { WriteAll(Stream, Bytes); },
-        !Bytes.empty());
+        [this](TStream& Stream) { WriteAll(Stream, Bytes); }, !Bytes.empty());
 }
 
 TTestControl::TTestControl(TComponent* AOwner) : TComponent(AOwner)
-{
-}
+{}
 
 const TClassInfo& TTestControl::StaticClassInfo()
 {
-    static const TClassInfo info("TTestControl", &TComponent::StaticClassInfo(), {
-        IntegerProperty<TTestControl>("Left", &TTestControl::Left, &TTestControl::SetLeft),
-        IntegerProperty<TTestControl>("Top", &TTestControl::Top, &TTestControl::SetTop),
-        IntegerProperty<TTestControl>("Width", &TTestControl::Width, &TTestControl::SetWidth, 0),
-        IntegerProperty<TTestControl>("Height", &TTestControl::Height, &TTestControl::SetHeight, 0),
-        StringProperty<TTestControl>("Caption", &TTestControl::Caption, &TTestControl::SetCaption, ""),
-        IdentIntegerProperty<TTestControl>("Cursor", CursorIdents, &TTestControl::Cursor, &TTestControl::SetCursor, crDefault),
-        BooleanProperty<TTestControl>("Visible", &TTestControl::Visible, &TTestControl::SetVisible, true),
-        ObjectProperty<TTestControl>("Font", &TTestControl::Font),
-        ComponentProperty<TTestControl>("PopupMenu", &TTestControl::PopupMenu, &TTestControl::SetPopupMenu),
-        EventProperty<TTestControl>("OnClick", &TTestControl::OnClick),
-        EventProperty<TTestControl>("OnMouseDown", &TTestControl::OnMouseDown),
-    });
+    static const TClassInfo info(
+        "TTestControl", &TComponent::StaticClassInfo(),
+        {
+            IntegerProperty<TTestControl>("Left", &TTestControl::Left, &TTestControl::SetLeft),
+            IntegerProperty<TTestControl>("Top", &TTestControl::Top, &TTestControl::SetTop),
+            IntegerProperty<TTestControl>("Width", &TTestControl::Width, &TTestControl::SetWidth, 0),
+            IntegerProperty<TTestControl>("Height", &TTestControl::Height, &TTestControl::SetHeight, 0),
+            StringProperty<TTestControl>("Caption", &TTestControl::Caption, &TTestControl::SetCaption, ""),
+            IdentIntegerProperty<TTestControl>("Cursor", CursorIdents, &TTestControl::Cursor, &TTestControl::SetCursor,
+                                               crDefault),
+            BooleanProperty<TTestControl>("Visible", &TTestControl::Visible, &TTestControl::SetVisible, true),
+            ObjectProperty<TTestControl>("Font", &TTestControl::Font),
+            ComponentProperty<TTestControl>("PopupMenu", &TTestControl::PopupMenu, &TTestControl::SetPopupMenu),
+            EventProperty<TTestControl>("OnClick", &TTestControl::OnClick),
+            EventProperty<TTestControl>("OnMouseDown", &TTestControl::OnMouseDown),
+        });
     return info;
 }
 
 TTestForm::TTestForm(TComponent* AOwner) : TTestControl(AOwner)
-{
-}
+{}
 
 const TClassInfo& TTestForm::StaticClassInfo()
 {
-    static const TClassInfo info("TTestForm", &TTestControl::StaticClassInfo(),
+    static const TClassInfo info(
+        "TTestForm", &TTestControl::StaticClassInfo(),
         {
-            EnumProperty<TTestForm>("BorderStyle", BorderStyleIdents, &TTestForm::BorderStyle, &TTestForm::SetBorderStyle, bsSizeable),
-            EnumProperty<TTestForm>("FormStyle", FormStyleIdents, &TTestForm::FormStyle, &TTestForm::SetFormStyle, fsNormal),
+            EnumProperty<TTestForm>("BorderStyle", BorderStyleIdents, &TTestForm::BorderStyle,
+                                    &TTestForm::SetBorderStyle, bsSizeable),
+            EnumProperty<TTestForm>("FormStyle", FormStyleIdents, &TTestForm::FormStyle, &TTestForm::SetFormStyle,
+                                    fsNormal),
             IntegerProperty<TTestForm>("PixelsPerInch", &TTestForm::PixelsPerInch, &TTestForm::SetPixelsPerInch),
             EventProperty<TTestForm>("OnShow", &TTestForm::OnShow),
             EventProperty<TTestForm>("OnKeyDown", &TTestForm::OnKeyDown),
@@ -139,46 +147,50 @@ void TTestForm::Rgn1MouseDown(TObject*, TMouseButton Button, TShiftState, int X,
 }
 
 TTestRgn::TTestRgn(TComponent* AOwner) : TTestControl(AOwner)
-{
-}
+{}
 
 const TClassInfo& TTestRgn::StaticClassInfo()
 {
-    static const TClassInfo info("TTestRgn", &TTestControl::StaticClassInfo(), {
-        SetProperty<TTestRgn>("VisibleButtons", ButtonIdents, &TTestRgn::VisibleButtons, &TTestRgn::SetVisibleButtons,
-                              TTestButtons{btPlay, btPause, btStop}),
-        SetProperty<TTestRgn>("ColoredButtons", ButtonIdents, &TTestRgn::ColoredButtons, &TTestRgn::SetColoredButtons,
-                              TTestButtons{btPlay, btPause, btStop}),
-        ObjectProperty<TTestRgn>("RgnBitmap", &TTestRgn::RgnBitmap),
-    });
+    static const TClassInfo info(
+        "TTestRgn", &TTestControl::StaticClassInfo(),
+        {
+            SetProperty<TTestRgn>("VisibleButtons", ButtonIdents, &TTestRgn::VisibleButtons,
+                                  &TTestRgn::SetVisibleButtons, TTestButtons {btPlay, btPause, btStop}),
+            SetProperty<TTestRgn>("ColoredButtons", ButtonIdents, &TTestRgn::ColoredButtons,
+                                  &TTestRgn::SetColoredButtons, TTestButtons {btPlay, btPause, btStop}),
+            ObjectProperty<TTestRgn>("RgnBitmap", &TTestRgn::RgnBitmap),
+        });
     return info;
 }
 
 void TTestRgn::DefineProperties(TFiler& Filer)
 {
     TTestControl::DefineProperties(Filer);
-    Filer.DefineBinaryProperty("RgnData",
-        [this](TStream& Stream) { ReadAll(Stream, RgnData); },
-        [this](TStream& Stream) { WriteAll(Stream, RgnData); },
-        !RgnData.empty());
+    Filer.DefineBinaryProperty(
+        "RgnData", [this](TStream& Stream) { ReadAll(Stream, RgnData); },
+        [this](TStream& Stream) { WriteAll(Stream, RgnData); }, !RgnData.empty());
 }
 
 const TClassInfo& TTestTimer::StaticClassInfo()
 {
-    static const TClassInfo info("TTestTimer", &TComponent::StaticClassInfo(), {
-        IntegerProperty<TTestTimer>("Interval", &TTestTimer::Interval, &TTestTimer::SetInterval, 1000),
-        BooleanProperty<TTestTimer>("Enabled", &TTestTimer::Enabled, &TTestTimer::SetEnabled, true),
-        EventProperty<TTestTimer>("OnTimer", &TTestTimer::OnTimer),
-    });
+    static const TClassInfo info(
+        "TTestTimer", &TComponent::StaticClassInfo(),
+        {
+            IntegerProperty<TTestTimer>("Interval", &TTestTimer::Interval, &TTestTimer::SetInterval, 1000),
+            BooleanProperty<TTestTimer>("Enabled", &TTestTimer::Enabled, &TTestTimer::SetEnabled, true),
+            EventProperty<TTestTimer>("OnTimer", &TTestTimer::OnTimer),
+        });
     return info;
 }
 
 const TClassInfo& TTestMenuItem::StaticClassInfo()
 {
-    static const TClassInfo info("TTestMenuItem", &TComponent::StaticClassInfo(), {
-        StringProperty<TTestMenuItem>("Caption", &TTestMenuItem::Caption, &TTestMenuItem::SetCaption, ""),
-        EventProperty<TTestMenuItem>("OnClick", &TTestMenuItem::OnClick),
-    });
+    static const TClassInfo info(
+        "TTestMenuItem", &TComponent::StaticClassInfo(),
+        {
+            StringProperty<TTestMenuItem>("Caption", &TTestMenuItem::Caption, &TTestMenuItem::SetCaption, ""),
+            EventProperty<TTestMenuItem>("OnClick", &TTestMenuItem::OnClick),
+        });
     return info;
 }
 
@@ -204,11 +216,13 @@ void TTestMenu::GetChildren(const std::function<void(TComponent*)>& Proc) const
 
 const TClassInfo& TTestRecorder::StaticClassInfo()
 {
-    static const TClassInfo info("TTestRecorder", &TComponent::StaticClassInfo(), {
-        IntegerProperty<TTestRecorder>("A", &TTestRecorder::A, &TTestRecorder::SetA),
-        IntegerProperty<TTestRecorder>("B", &TTestRecorder::B, &TTestRecorder::SetB),
-        ComponentProperty<TTestRecorder>("Partner", &TTestRecorder::Partner, &TTestRecorder::SetPartner),
-    });
+    static const TClassInfo info(
+        "TTestRecorder", &TComponent::StaticClassInfo(),
+        {
+            IntegerProperty<TTestRecorder>("A", &TTestRecorder::A, &TTestRecorder::SetA),
+            IntegerProperty<TTestRecorder>("B", &TTestRecorder::B, &TTestRecorder::SetB),
+            ComponentProperty<TTestRecorder>("Partner", &TTestRecorder::Partner, &TTestRecorder::SetPartner),
+        });
     return info;
 }
 

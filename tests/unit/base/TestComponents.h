@@ -149,8 +149,8 @@ public:
     std::vector<std::uint8_t> RgnData;
 
 private:
-    TTestButtons FVisibleButtons{btPlay, btPause, btStop};
-    TTestButtons FColoredButtons{btPlay, btPause, btStop};
+    TTestButtons FVisibleButtons {btPlay, btPause, btStop};
+    TTestButtons FColoredButtons {btPlay, btPause, btStop};
     std::unique_ptr<TTestPicture> FRgnBitmap = std::make_unique<TTestPicture>();
 };
 

@@ -19,6 +19,7 @@ TEST(InformationPage, UrlEndsInTheExecutablesBaseName)
         {"/home/u/ゼル", "sn=%E3%82%BC%E3%83%AB"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(InformationPageUrl("info.example.com", c.path), std::string("http://info.example.com/info.php?pf=w&") + c.query)
+        EXPECT_EQ(InformationPageUrl("info.example.com", c.path),
+                  std::string("http://info.example.com/info.php?pf=w&") + c.query)
             << c.path;
 }

@@ -26,8 +26,16 @@ struct FakeSound : WalkSound {
     std::string calls;
     bool IsPlaying() override { return playing; }
     bool HasSound() override { return chosen; }
-    void Play() override { playing = true; calls += "P"; }
-    void Stop() override { playing = false; calls += "S"; }
+    void Play() override
+    {
+        playing = true;
+        calls += "P";
+    }
+    void Stop() override
+    {
+        playing = false;
+        calls += "S";
+    }
 };
 
 struct Walker {
@@ -51,8 +59,9 @@ TEST(WalkKeys, SteeringKeyTable)
         std::optional<TWalkDirection> direction;
     };
     const std::vector<Case> cases = {
-        {Up, wdUp}, {Pad8, wdUp}, {Down, wdDown}, {Pad2, wdDown}, {Left, wdLeft}, {Pad4, wdLeft},
-        {Right, wdRight}, {Pad6, wdRight}, {0x41, std::nullopt}, {0x65, std::nullopt}, {0, std::nullopt},
+        {Up, wdUp},           {Pad8, wdUp},         {Down, wdDown},    {Pad2, wdDown},
+        {Left, wdLeft},       {Pad4, wdLeft},       {Right, wdRight},  {Pad6, wdRight},
+        {0x41, std::nullopt}, {0x65, std::nullopt}, {0, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SteeringDirection(c.key), c.direction) << c.key;
@@ -197,7 +206,10 @@ TEST(WalkMouse, EachTestOnTheBoundaryJustOutsideFires)
         int left, top, frame;
     };
     const std::vector<Case> cases = {
-        {80, 49, 100, 92, 10}, {80, 182, 100, 108, 14}, {49, 100, 92, 100, 6}, {116, 100, 108, 100, 2},
+        {80, 49, 100, 92, 10},
+        {80, 182, 100, 108, 14},
+        {49, 100, 92, 100, 6},
+        {116, 100, 108, 100, 2},
     };
     for (const Case& c : cases) {
         Walker w;

@@ -68,7 +68,7 @@ TEST(MessageMap, HandlesItsNumbersAndPassesTheRestToTheInheritedDispatch)
     control.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, MakeMousePos(1, 1));
     EXPECT_EQ(control.Perform(CM_ENABLEDCHANGED, 0, 0), 7);
     control.Perform(WM_LBUTTONDOWN, MK_LBUTTON, MakeMousePos(1, 1));
-    EXPECT_EQ(control.Log, (EventLog{"MouseDown double", "WMLButtonDblClick", "CMEnabledChanged", "MouseDown"}));
+    EXPECT_EQ(control.Log, (EventLog {"MouseDown double", "WMLButtonDblClick", "CMEnabledChanged", "MouseDown"}));
 }
 
 TEST(MessageMap, DoubleClickReachesAControlWithoutDoubleClicksAsAPress)
@@ -76,7 +76,7 @@ TEST(MessageMap, DoubleClickReachesAControlWithoutDoubleClicksAsAPress)
     MappedControl control(nullptr);
     control.SetControlStyle({csCaptureMouse, csClickEvents});
     control.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, MakeMousePos(1, 1));
-    EXPECT_EQ(control.Log, (EventLog{"MouseDown"}));
+    EXPECT_EQ(control.Log, (EventLog {"MouseDown"}));
 }
 
 TEST(MessageMap, InheritedDoubleClickCallsDblClickOnlyWithClickEvents)
@@ -84,7 +84,7 @@ TEST(MessageMap, InheritedDoubleClickCallsDblClickOnlyWithClickEvents)
     MappedControl withClicks(nullptr);
     withClicks.SetControlStyle({csDoubleClicks, csClickEvents});
     withClicks.Perform(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
-    EXPECT_EQ(withClicks.Log, (EventLog{"MouseDown double", "DblClick", "WMLButtonDblClick"}));
+    EXPECT_EQ(withClicks.Log, (EventLog {"MouseDown double", "DblClick", "WMLButtonDblClick"}));
 }
 
 TEST(MessageNumbers, AreTheOnesTheButtonsAreWrittenAgainst)
@@ -111,7 +111,7 @@ TEST(Notifications, EnabledChangedComesOncePerChange)
     family.first->SetEnabled(false);
     family.first->SetEnabled(false);
     family.first->SetEnabled(true);
-    EXPECT_EQ(family.log, (EventLog{"First CM_ENABLEDCHANGED", "First CM_ENABLEDCHANGED"}));
+    EXPECT_EQ(family.log, (EventLog {"First CM_ENABLEDCHANGED", "First CM_ENABLEDCHANGED"}));
 }
 
 TEST(Notifications, TextChangedComesWhenTheCaptionChanges)
@@ -121,7 +121,7 @@ TEST(Notifications, TextChangedComesWhenTheCaptionChanges)
     family.first->SetCaption("&Open");
     family.first->SetCaption("&Open");
     EXPECT_EQ(family.first->Caption(), "&Open");
-    EXPECT_EQ(family.log, (EventLog{"First CM_TEXTCHANGED"}));
+    EXPECT_EQ(family.log, (EventLog {"First CM_TEXTCHANGED"}));
 }
 
 TEST(Notifications, TheCaptionFollowsTheNameOnlyWithSetCaption)
@@ -148,7 +148,7 @@ TEST(Notifications, FontChangesReachTheControlAndTheChildrenThatFollowTheParent)
 
     family.parent.Font()->SetHeight(-20);
 
-    EXPECT_EQ(family.log, (EventLog{"P CM_FONTCHANGED", "First CM_FONTCHANGED"}));
+    EXPECT_EQ(family.log, (EventLog {"P CM_FONTCHANGED", "First CM_FONTCHANGED"}));
     EXPECT_EQ(family.first->Font()->Height(), -20);
     EXPECT_TRUE(family.first->ParentFont());
     EXPECT_EQ(family.second->Font()->Height(), -12);
@@ -194,13 +194,13 @@ TEST(Broadcast, ReachesEveryChildInOrderUntilOneAnswers)
     family.watch(CM_BUTTONPRESSED);
     TMessage message {CM_BUTTONPRESSED, 3, 0, 0};
     family.parent.Broadcast(message);
-    EXPECT_EQ(family.log, (EventLog{"First CM_BUTTONPRESSED 3", "Second CM_BUTTONPRESSED 3"}));
+    EXPECT_EQ(family.log, (EventLog {"First CM_BUTTONPRESSED 3", "Second CM_BUTTONPRESSED 3"}));
 
     family.log.clear();
     family.first->Writer.Taken.insert(CM_BUTTONPRESSED);
     family.parent.Broadcast(message);
     EXPECT_EQ(message.Result, 1);
-    EXPECT_EQ(family.log, (EventLog{"First CM_BUTTONPRESSED 3"}));
+    EXPECT_EQ(family.log, (EventLog {"First CM_BUTTONPRESSED 3"}));
 }
 
 TEST(Broadcast, SysColorChangeSentToAWindowReachesAllItsControls)
@@ -208,7 +208,7 @@ TEST(Broadcast, SysColorChangeSentToAWindowReachesAllItsControls)
     Family family;
     family.watch(CM_SYSCOLORCHANGE);
     family.parent.Perform(CM_SYSCOLORCHANGE, 0, 0);
-    EXPECT_EQ(family.log, (EventLog{"P CM_SYSCOLORCHANGE", "First CM_SYSCOLORCHANGE", "Second CM_SYSCOLORCHANGE"}));
+    EXPECT_EQ(family.log, (EventLog {"P CM_SYSCOLORCHANGE", "First CM_SYSCOLORCHANGE", "Second CM_SYSCOLORCHANGE"}));
 }
 
 TEST(Broadcast, ReachesATemporarySiblingWhileItIsInserted)
@@ -225,8 +225,8 @@ TEST(Broadcast, ReachesATemporarySiblingWhileItIsInserted)
     EXPECT_EQ(family.parent.ControlCount(), 2);
     proxy.reset();
     family.parent.NotifyControls(CM_BUTTONPRESSED);
-    EXPECT_EQ(family.log, (EventLog{"First CM_BUTTONPRESSED", "Second CM_BUTTONPRESSED", "Proxy CM_BUTTONPRESSED",
-                                    "First CM_BUTTONPRESSED", "Second CM_BUTTONPRESSED"}));
+    EXPECT_EQ(family.log, (EventLog {"First CM_BUTTONPRESSED", "Second CM_BUTTONPRESSED", "Proxy CM_BUTTONPRESSED",
+                                     "First CM_BUTTONPRESSED", "Second CM_BUTTONPRESSED"}));
 }
 
 TEST(DialogChars, AreOfferedToTheControlsBeforeOnKeyPress)
@@ -237,13 +237,13 @@ TEST(DialogChars, AreOfferedToTheControlsBeforeOnKeyPress)
         family.log.push_back("OnKeyPress " + std::to_string(Key));
     };
     family.parent.KeyChar('o');
-    EXPECT_EQ(family.log, (EventLog{"P CM_DIALOGCHAR 111", "First CM_DIALOGCHAR 111", "Second CM_DIALOGCHAR 111",
-                                    "OnKeyPress 111"}));
+    EXPECT_EQ(family.log, (EventLog {"P CM_DIALOGCHAR 111", "First CM_DIALOGCHAR 111", "Second CM_DIALOGCHAR 111",
+                                     "OnKeyPress 111"}));
 
     family.log.clear();
     family.first->Writer.Taken.insert(CM_DIALOGCHAR);
     family.parent.KeyChar('o');
-    EXPECT_EQ(family.log, (EventLog{"P CM_DIALOGCHAR 111", "First CM_DIALOGCHAR 111"}));
+    EXPECT_EQ(family.log, (EventLog {"P CM_DIALOGCHAR 111", "First CM_DIALOGCHAR 111"}));
 }
 
 struct AccelCase {
@@ -260,20 +260,20 @@ TEST_P(Accelerator, IsTheCharacterAfterASingleAmpersand)
     EXPECT_EQ(IsAccel(GetParam().key, GetParam().caption), GetParam().accel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, Accelerator, ::testing::Values(
-    AccelCase{"MarkedLetter", "&Open", 'O', true},
-    AccelCase{"MarkedLetterInOtherCase", "&Open", 'o', true},
-    AccelCase{"MarkedLetterInTheMiddle", "Save &As", 'a', true},
-    AccelCase{"OtherLetter", "&Open", 'p', false},
-    AccelCase{"DoubledAmpersandMarksNothing", "&&Open", 'o', false},
-    AccelCase{"MarkAfterADoubledAmpersand", "A&&B&c", 'C', true},
-    AccelCase{"LetterAfterTheDoubledAmpersandIsNotMarked", "A&&B&c", 'b', false},
-    AccelCase{"TrailingAmpersand", "Open&", 'o', false},
-    AccelCase{"NoCaption", "", 'o', false},
-    AccelCase{"JapaneseCaption", "開く(&O)", 'o', true},
-    AccelCase{"MarkedJapaneseCharacter", "&開く", U'開', true},
-    AccelCase{"FullWidthLetterInOtherCase", "&\xEF\xBD\x8F", 0xFF2F, true}
-), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Captions, Accelerator,
+    ::testing::Values(AccelCase {"MarkedLetter", "&Open", 'O', true},
+                      AccelCase {"MarkedLetterInOtherCase", "&Open", 'o', true},
+                      AccelCase {"MarkedLetterInTheMiddle", "Save &As", 'a', true},
+                      AccelCase {"OtherLetter", "&Open", 'p', false},
+                      AccelCase {"DoubledAmpersandMarksNothing", "&&Open", 'o', false},
+                      AccelCase {"MarkAfterADoubledAmpersand", "A&&B&c", 'C', true},
+                      AccelCase {"LetterAfterTheDoubledAmpersandIsNotMarked", "A&&B&c", 'b', false},
+                      AccelCase {"TrailingAmpersand", "Open&", 'o', false}, AccelCase {"NoCaption", "", 'o', false},
+                      AccelCase {"JapaneseCaption", "開く(&O)", 'o', true},
+                      AccelCase {"MarkedJapaneseCharacter", "&開く", U'開', true},
+                      AccelCase {"FullWidthLetterInOtherCase", "&\xEF\xBD\x8F", 0xFF2F, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Answers from a test instead of the window system.
 class FakeInput : public InputSource {
@@ -309,7 +309,7 @@ TEST_F(SystemInputTest, MouseMessagesCarryShiftAndAltFromTheKeyboardState)
 TEST_F(SystemInputTest, AnswersTheCursorAndTheDoubleClickSettings)
 {
     input.cursor = {300, 400};
-    EXPECT_EQ(GetCursorPos(), (TPoint{300, 400}));
+    EXPECT_EQ(GetCursorPos(), (TPoint {300, 400}));
     EXPECT_EQ(GetDoubleClickTime(), 400);
     EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
     input.shift = true;
@@ -334,9 +334,9 @@ TEST(ScreenCoordinates, FollowTheParentsToTheWindow)
 {
     Family family;
     family.parent.SetBounds(100, 200, 60, 40);
-    EXPECT_EQ(family.second->ClientToScreen({3, 4}), (TPoint{123, 204}));
-    EXPECT_EQ(family.second->ScreenToClient({123, 204}), (TPoint{3, 4}));
-    EXPECT_EQ(family.parent.ScreenToClient({90, 190}), (TPoint{-10, -10}));
+    EXPECT_EQ(family.second->ClientToScreen({3, 4}), (TPoint {123, 204}));
+    EXPECT_EQ(family.second->ScreenToClient({123, 204}), (TPoint {3, 4}));
+    EXPECT_EQ(family.parent.ScreenToClient({90, 190}), (TPoint {-10, -10}));
 }
 
 TEST(Regions, PtInRegionAnswersFalseForNoRegion)

@@ -70,11 +70,26 @@ struct Step {
     }
 };
 
-Step Press(TMouseButton Button, TPoint At) { return {Step::Down, Button, At}; }
-Step QuickPress(TMouseButton Button, TPoint At, int Delay = 100) { return {Step::Down, Button, At, Delay}; }
-Step Release(TMouseButton Button, TPoint At) { return {Step::Up, Button, At}; }
-Step MoveTo(TPoint At) { return {Step::Move, mbLeft, At}; }
-Step LeaveWindow() { return {Step::Leave}; }
+Step Press(TMouseButton Button, TPoint At)
+{
+    return {Step::Down, Button, At};
+}
+Step QuickPress(TMouseButton Button, TPoint At, int Delay = 100)
+{
+    return {Step::Down, Button, At, Delay};
+}
+Step Release(TMouseButton Button, TPoint At)
+{
+    return {Step::Up, Button, At};
+}
+Step MoveTo(TPoint At)
+{
+    return {Step::Move, mbLeft, At};
+}
+Step LeaveWindow()
+{
+    return {Step::Leave};
+}
 
 const TControlStyle NoCapture {csClickEvents, csDoubleClicks};
 const TControlStyle NoDoubleClicks {csCaptureMouse, csClickEvents};
@@ -106,130 +121,164 @@ TEST_P(MouseSequence, GivesTheClassLibrarysMessages)
 
 const auto nothing = std::function<void(Scene&)>();
 
-INSTANTIATE_TEST_SUITE_P(Clicks, MouseSequence, ::testing::Values(
-    Sequence{"PressAndReleaseOnOneControlClicksIt", nothing,
-        {Press(mbLeft, InA), Release(mbLeft, InA)},
-        {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5"}},
-    Sequence{"ReleaseOverAnotherControlClicksNeither", nothing,
-        {Press(mbLeft, InA), Release(mbLeft, InB)},
-        {"A down left [L] 5,5", "A enter", "A up left 50,50", "A leave", "B enter"}},
-    Sequence{"ReleaseOverAnotherControlWithoutCaptureClicksNeither",
-        [](Scene& s) { s.a->SetControlStyle(NoCapture); },
-        {Press(mbLeft, InA), Release(mbLeft, InB)},
-        {"A down left [L] 5,5", "A enter", "B up left 30,30", "A leave", "B enter"}},
-    Sequence{"ReleaseBackOnThePressedControlClicksIt", nothing,
-        {Press(mbLeft, InA), MoveTo(InB), MoveTo(InA), Release(mbLeft, InA)},
-        {"A down left [L] 5,5", "A enter", "A move 50,50", "A move 5,5", "A click", "A up left 5,5"}},
-    Sequence{"RightButtonNeverClicks", nothing,
-        {Press(mbRight, InA), Release(mbRight, InA)},
-        {"A down right [R] 5,5", "A enter", "A up right 5,5"}},
-    Sequence{"ControlWithoutClickEventsGetsNoClick",
-        [](Scene& s) { s.a->SetControlStyle({csCaptureMouse}); },
-        {Press(mbLeft, InA), Release(mbLeft, InA)},
-        {"A down left [L] 5,5", "A enter", "A up left 5,5"}},
-    Sequence{"PressLeftReleaseRightInsideThenLeftClicks", nothing,
-        {Press(mbLeft, InA), QuickPress(mbRight, InA, 1000), Release(mbRight, InA), Release(mbLeft, InA)},
-        {"A down left [L] 5,5", "A enter", "A down right [L R] 5,5", "A up right 5,5", "A click",
-         "A up left 5,5"}}
-), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, MouseSequence,
+    ::testing::Values(
+        Sequence {"PressAndReleaseOnOneControlClicksIt",
+                  nothing,
+                  {Press(mbLeft, InA), Release(mbLeft, InA)},
+                  {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5"}},
+        Sequence {"ReleaseOverAnotherControlClicksNeither",
+                  nothing,
+                  {Press(mbLeft, InA), Release(mbLeft, InB)},
+                  {"A down left [L] 5,5", "A enter", "A up left 50,50", "A leave", "B enter"}},
+        Sequence {"ReleaseOverAnotherControlWithoutCaptureClicksNeither",
+                  [](Scene& s) { s.a->SetControlStyle(NoCapture); },
+                  {Press(mbLeft, InA), Release(mbLeft, InB)},
+                  {"A down left [L] 5,5", "A enter", "B up left 30,30", "A leave", "B enter"}},
+        Sequence {"ReleaseBackOnThePressedControlClicksIt",
+                  nothing,
+                  {Press(mbLeft, InA), MoveTo(InB), MoveTo(InA), Release(mbLeft, InA)},
+                  {"A down left [L] 5,5", "A enter", "A move 50,50", "A move 5,5", "A click", "A up left 5,5"}},
+        Sequence {"RightButtonNeverClicks",
+                  nothing,
+                  {Press(mbRight, InA), Release(mbRight, InA)},
+                  {"A down right [R] 5,5", "A enter", "A up right 5,5"}},
+        Sequence {"ControlWithoutClickEventsGetsNoClick",
+                  [](Scene& s) { s.a->SetControlStyle({csCaptureMouse}); },
+                  {Press(mbLeft, InA), Release(mbLeft, InA)},
+                  {"A down left [L] 5,5", "A enter", "A up left 5,5"}},
+        Sequence {"PressLeftReleaseRightInsideThenLeftClicks",
+                  nothing,
+                  {Press(mbLeft, InA), QuickPress(mbRight, InA, 1000), Release(mbRight, InA), Release(mbLeft, InA)},
+                  {"A down left [L] 5,5", "A enter", "A down right [L R] 5,5", "A up right 5,5", "A click",
+                   "A up left 5,5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Capture, MouseSequence, ::testing::Values(
-    Sequence{"CaptureHoldsUntilEveryButtonIsUp", nothing,
-        {Press(mbLeft, InA), Press(mbRight, InB), Release(mbRight, InB), Release(mbLeft, InB)},
-        {"A down left [L] 5,5", "A enter", "A down right [L R] 50,50", "A up right 50,50",
-         "A up left 50,50", "A leave", "B enter"}},
-    Sequence{"CaptureOutlastsTheLeftButtonWhileAnotherIsDown", nothing,
-        {Press(mbLeft, InA), Press(mbRight, InA), Release(mbLeft, InB), MoveTo(InB), Release(mbRight, InB)},
-        {"A down left [L] 5,5", "A enter", "A down right [L R] 5,5", "A up left 50,50",
-         "A move 50,50", "A up right 50,50", "A leave", "B enter"}},
-    Sequence{"WhileCapturedMovesGoToTheCapturingControlInItsCoordinates", nothing,
-        {Press(mbLeft, InA), MoveTo(Outside), MoveTo(InB)},
-        {"A down left [L] 5,5", "A enter", "A move 80,-5", "A move 50,50"}},
-    Sequence{"RightPressDoesNotCapture", nothing,
-        {Press(mbRight, InA), MoveTo(InB), Release(mbRight, InB)},
-        {"A down right [R] 5,5", "A enter", "B move 30,30", "A leave", "B enter", "B up right 30,30"}},
-    Sequence{"ControlWithoutCaptureMouseLetsMovesGoElsewhere",
-        [](Scene& s) { s.a->SetControlStyle(NoCapture); },
-        {Press(mbLeft, InA), MoveTo(InB)},
-        {"A down left [L] 5,5", "A enter", "B move 30,30", "A leave", "B enter"}},
-    Sequence{"PressOnTheWindowItselfCapturesAndClicksTheWindow", nothing,
-        {Press(mbLeft, Outside), MoveTo(InA), Release(mbLeft, InA)},
-        {"W down left [L] 90,5", "W enter", "W move 15,15", "W click", "W up left 15,15", "W leave", "A enter"}}
-), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Capture, MouseSequence,
+    ::testing::Values(
+        Sequence {"CaptureHoldsUntilEveryButtonIsUp",
+                  nothing,
+                  {Press(mbLeft, InA), Press(mbRight, InB), Release(mbRight, InB), Release(mbLeft, InB)},
+                  {"A down left [L] 5,5", "A enter", "A down right [L R] 50,50", "A up right 50,50", "A up left 50,50",
+                   "A leave", "B enter"}},
+        Sequence {"CaptureOutlastsTheLeftButtonWhileAnotherIsDown",
+                  nothing,
+                  {Press(mbLeft, InA), Press(mbRight, InA), Release(mbLeft, InB), MoveTo(InB), Release(mbRight, InB)},
+                  {"A down left [L] 5,5", "A enter", "A down right [L R] 5,5", "A up left 50,50", "A move 50,50",
+                   "A up right 50,50", "A leave", "B enter"}},
+        Sequence {"WhileCapturedMovesGoToTheCapturingControlInItsCoordinates",
+                  nothing,
+                  {Press(mbLeft, InA), MoveTo(Outside), MoveTo(InB)},
+                  {"A down left [L] 5,5", "A enter", "A move 80,-5", "A move 50,50"}},
+        Sequence {"RightPressDoesNotCapture",
+                  nothing,
+                  {Press(mbRight, InA), MoveTo(InB), Release(mbRight, InB)},
+                  {"A down right [R] 5,5", "A enter", "B move 30,30", "A leave", "B enter", "B up right 30,30"}},
+        Sequence {"ControlWithoutCaptureMouseLetsMovesGoElsewhere",
+                  [](Scene& s) { s.a->SetControlStyle(NoCapture); },
+                  {Press(mbLeft, InA), MoveTo(InB)},
+                  {"A down left [L] 5,5", "A enter", "B move 30,30", "A leave", "B enter"}},
+        Sequence {
+            "PressOnTheWindowItselfCapturesAndClicksTheWindow",
+            nothing,
+            {Press(mbLeft, Outside), MoveTo(InA), Release(mbLeft, InA)},
+            {"W down left [L] 90,5", "W enter", "W move 15,15", "W click", "W up left 15,15", "W leave", "A enter"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Targets, MouseSequence, ::testing::Values(
-    Sequence{"FrontControlGetsThePressWhereTheyOverlap", nothing,
-        {Press(mbLeft, InBoth), Release(mbLeft, InBoth)},
-        {"B down left [L] 10,10", "B enter", "B click", "B up left 10,10"}},
-    Sequence{"DisabledFrontControlLetsThePressReachTheOneBehind",
-        [](Scene& s) { s.b->SetEnabled(false); },
-        {Press(mbLeft, InBoth), Release(mbLeft, InBoth)},
-        {"A down left [L] 30,30", "A enter", "A click", "A up left 30,30", "A leave", "B enter"}},
-    Sequence{"DisabledControlGetsNoMouseMessages",
-        [](Scene& s) { s.b->SetEnabled(false); },
-        {MoveTo(InB), Press(mbLeft, InB), Release(mbLeft, InB)},
-        {"W move 60,60", "B enter", "W down left [L] 60,60", "B leave", "W enter", "W click", "W up left 60,60",
-         "W leave", "B enter"}},
-    Sequence{"InvisibleControlGetsNothing",
-        [](Scene& s) { s.b->SetVisible(false); },
-        {MoveTo(InBoth), Press(mbLeft, InBoth), Release(mbLeft, InBoth)},
-        {"A move 30,30", "A enter", "A down left [L] 30,30", "A click", "A up left 30,30"}},
-    Sequence{"DisabledWindowGetsNothing",
-        [](Scene& s) { s.window->SetEnabled(false); },
-        {Press(mbLeft, Outside), Release(mbLeft, Outside)},
-        {"W enter"}}
-), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, MouseSequence,
+    ::testing::Values(Sequence {"FrontControlGetsThePressWhereTheyOverlap",
+                                nothing,
+                                {Press(mbLeft, InBoth), Release(mbLeft, InBoth)},
+                                {"B down left [L] 10,10", "B enter", "B click", "B up left 10,10"}},
+                      Sequence {
+                          "DisabledFrontControlLetsThePressReachTheOneBehind",
+                          [](Scene& s) { s.b->SetEnabled(false); },
+                          {Press(mbLeft, InBoth), Release(mbLeft, InBoth)},
+                          {"A down left [L] 30,30", "A enter", "A click", "A up left 30,30", "A leave", "B enter"}},
+                      Sequence {"DisabledControlGetsNoMouseMessages",
+                                [](Scene& s) { s.b->SetEnabled(false); },
+                                {MoveTo(InB), Press(mbLeft, InB), Release(mbLeft, InB)},
+                                {"W move 60,60", "B enter", "W down left [L] 60,60", "B leave", "W enter", "W click",
+                                 "W up left 60,60", "W leave", "B enter"}},
+                      Sequence {"InvisibleControlGetsNothing",
+                                [](Scene& s) { s.b->SetVisible(false); },
+                                {MoveTo(InBoth), Press(mbLeft, InBoth), Release(mbLeft, InBoth)},
+                                {"A move 30,30", "A enter", "A down left [L] 30,30", "A click", "A up left 30,30"}},
+                      Sequence {"DisabledWindowGetsNothing",
+                                [](Scene& s) { s.window->SetEnabled(false); },
+                                {Press(mbLeft, Outside), Release(mbLeft, Outside)},
+                                {"W enter"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(DoubleClicks, MouseSequence, ::testing::Values(
-    Sequence{"QuickSecondPressIsADoubleClickWithDoubleClicks", nothing,
-        {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA), Release(mbLeft, InA)},
-        {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L double] 5,5", "A dblclick",
-         "A up left 5,5"}},
-    Sequence{"WithoutDoubleClicksTheSecondPressIsAPlainPress",
-        [](Scene& s) { s.a->SetControlStyle(NoDoubleClicks); },
-        {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA), Release(mbLeft, InA)},
-        {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L] 5,5", "A click",
-         "A up left 5,5"}},
-    Sequence{"DoubleClicksWithoutClickEventsGiveTheDoublePressOnly",
-        [](Scene& s) { s.a->SetControlStyle(ShineButtonStyle); },
-        {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA), Release(mbLeft, InA)},
-        {"A down left [L] 5,5", "A enter", "A up left 5,5", "A down left [L double] 5,5", "A up left 5,5"}},
-    Sequence{"SlowSecondPressIsAPlainPress", nothing,
-        {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA, 501), Release(mbLeft, InA)},
-        {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L] 5,5", "A click",
-         "A up left 5,5"}},
-    Sequence{"FarSecondPressIsAPlainPress", nothing,
-        {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, {18, 15}), Release(mbLeft, {18, 15})},
-        {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L] 8,5", "A click",
-         "A up left 8,5"}},
-    Sequence{"ThirdQuickPressStartsANewPair", nothing,
-        {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA), Release(mbLeft, InA),
-         QuickPress(mbLeft, InA), Release(mbLeft, InA)},
-        {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L double] 5,5", "A dblclick",
-         "A up left 5,5", "A down left [L] 5,5", "A click", "A up left 5,5"}},
-    Sequence{"QuickPressOfAnotherButtonIsNoDoubleClick", nothing,
-        {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbRight, InA), Release(mbRight, InA)},
-        {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down right [R] 5,5", "A up right 5,5"}},
-    Sequence{"RightDoubleClickIsADoublePress", nothing,
-        {Press(mbRight, InA), Release(mbRight, InA), QuickPress(mbRight, InA), Release(mbRight, InA)},
-        {"A down right [R] 5,5", "A enter", "A up right 5,5", "A down right [R double] 5,5", "A up right 5,5"}}
-), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    DoubleClicks, MouseSequence,
+    ::testing::Values(
+        Sequence {"QuickSecondPressIsADoubleClickWithDoubleClicks",
+                  nothing,
+                  {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA), Release(mbLeft, InA)},
+                  {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L double] 5,5",
+                   "A dblclick", "A up left 5,5"}},
+        Sequence {"WithoutDoubleClicksTheSecondPressIsAPlainPress",
+                  [](Scene& s) { s.a->SetControlStyle(NoDoubleClicks); },
+                  {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA), Release(mbLeft, InA)},
+                  {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L] 5,5", "A click",
+                   "A up left 5,5"}},
+        Sequence {"DoubleClicksWithoutClickEventsGiveTheDoublePressOnly",
+                  [](Scene& s) { s.a->SetControlStyle(ShineButtonStyle); },
+                  {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA), Release(mbLeft, InA)},
+                  {"A down left [L] 5,5", "A enter", "A up left 5,5", "A down left [L double] 5,5", "A up left 5,5"}},
+        Sequence {"SlowSecondPressIsAPlainPress",
+                  nothing,
+                  {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA, 501), Release(mbLeft, InA)},
+                  {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L] 5,5", "A click",
+                   "A up left 5,5"}},
+        Sequence {"FarSecondPressIsAPlainPress",
+                  nothing,
+                  {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, {18, 15}), Release(mbLeft, {18, 15})},
+                  {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L] 8,5", "A click",
+                   "A up left 8,5"}},
+        Sequence {"ThirdQuickPressStartsANewPair",
+                  nothing,
+                  {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbLeft, InA), Release(mbLeft, InA),
+                   QuickPress(mbLeft, InA), Release(mbLeft, InA)},
+                  {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down left [L double] 5,5",
+                   "A dblclick", "A up left 5,5", "A down left [L] 5,5", "A click", "A up left 5,5"}},
+        Sequence {
+            "QuickPressOfAnotherButtonIsNoDoubleClick",
+            nothing,
+            {Press(mbLeft, InA), Release(mbLeft, InA), QuickPress(mbRight, InA), Release(mbRight, InA)},
+            {"A down left [L] 5,5", "A enter", "A click", "A up left 5,5", "A down right [R] 5,5", "A up right 5,5"}},
+        Sequence {
+            "RightDoubleClickIsADoublePress",
+            nothing,
+            {Press(mbRight, InA), Release(mbRight, InA), QuickPress(mbRight, InA), Release(mbRight, InA)},
+            {"A down right [R] 5,5", "A enter", "A up right 5,5", "A down right [R double] 5,5", "A up right 5,5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(EnterAndLeave, MouseSequence, ::testing::Values(
-    Sequence{"MovingAcrossControlsLeavesOneAndEntersTheNext", nothing,
-        {MoveTo(InA), MoveTo(InB), MoveTo(Outside)},
-        {"A move 5,5", "A enter", "B move 30,30", "A leave", "B enter", "W move 90,5", "B leave", "W enter"}},
-    Sequence{"MovesWithinOneControlEnterOnce", nothing,
-        {MoveTo(InA), MoveTo({16, 16}), MoveTo({17, 17})},
-        {"A move 5,5", "A enter", "A move 6,6", "A move 7,7"}},
-    Sequence{"LeavingTheWindowLeavesTheControl", nothing,
-        {MoveTo(InB), LeaveWindow()},
-        {"B move 30,30", "B enter", "B leave"}},
-    Sequence{"WhileCapturedNoOtherControlIsEntered", nothing,
-        {Press(mbLeft, InA), MoveTo(InB), LeaveWindow(), MoveTo(InB), Release(mbLeft, InB)},
-        {"A down left [L] 5,5", "A enter", "A move 50,50", "A move 50,50", "A up left 50,50", "A leave",
-         "B enter"}}
-), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EnterAndLeave, MouseSequence,
+                         ::testing::Values(Sequence {"MovingAcrossControlsLeavesOneAndEntersTheNext",
+                                                     nothing,
+                                                     {MoveTo(InA), MoveTo(InB), MoveTo(Outside)},
+                                                     {"A move 5,5", "A enter", "B move 30,30", "A leave", "B enter",
+                                                      "W move 90,5", "B leave", "W enter"}},
+                                           Sequence {"MovesWithinOneControlEnterOnce",
+                                                     nothing,
+                                                     {MoveTo(InA), MoveTo({16, 16}), MoveTo({17, 17})},
+                                                     {"A move 5,5", "A enter", "A move 6,6", "A move 7,7"}},
+                                           Sequence {"LeavingTheWindowLeavesTheControl",
+                                                     nothing,
+                                                     {MoveTo(InB), LeaveWindow()},
+                                                     {"B move 30,30", "B enter", "B leave"}},
+                                           Sequence {"WhileCapturedNoOtherControlIsEntered",
+                                                     nothing,
+                                                     {Press(mbLeft, InA), MoveTo(InB), LeaveWindow(), MoveTo(InB),
+                                                      Release(mbLeft, InB)},
+                                                     {"A down left [L] 5,5", "A enter", "A move 50,50", "A move 50,50",
+                                                      "A up left 50,50", "A leave", "B enter"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MouseRouter, HidingOrRemovingTheControlUnderTheCursorMovesEnterToWhatIsUnderIt)
 {
@@ -238,8 +287,7 @@ TEST(MouseRouter, HidingOrRemovingTheControlUnderTheCursorMovesEnterToWhatIsUnde
     scene.b->SetVisible(false);
     scene.b->SetVisible(true);
     scene.b->SetParent(nullptr);
-    EXPECT_EQ(scene.log, (EventLog{"B move 10,10", "B enter", "B leave", "A enter", "A leave", "B enter",
-                                   "A enter"}));
+    EXPECT_EQ(scene.log, (EventLog {"B move 10,10", "B enter", "B leave", "A enter", "A leave", "B enter", "A enter"}));
 }
 
 TEST(MouseRouter, DisablingTheCapturingControlEndsTheCapture)
@@ -251,7 +299,7 @@ TEST(MouseRouter, DisablingTheCapturingControlEndsTheCapture)
     EXPECT_FALSE(scene.a->MouseCapture());
     scene.log.clear();
     scene.mouse().ButtonUp(mbLeft, InB);
-    EXPECT_EQ(scene.log, (EventLog{"B up left 30,30", "A leave", "B enter"}));
+    EXPECT_EQ(scene.log, (EventLog {"B up left 30,30", "A leave", "B enter"}));
 }
 
 TEST(MouseRouter, DestroyingTheCapturingControlEndsTheCapture)
@@ -262,7 +310,7 @@ TEST(MouseRouter, DestroyingTheCapturingControlEndsTheCapture)
     EXPECT_EQ(GetCaptureControl(), nullptr);
     scene.log.clear();
     scene.mouse().ButtonUp(mbLeft, InB);
-    EXPECT_EQ(scene.log, (EventLog{"B up left 30,30", "W leave", "B enter"}));
+    EXPECT_EQ(scene.log, (EventLog {"B up left 30,30", "W leave", "B enter"}));
 }
 
 TEST(MouseRouter, ReportsTheCaptureAndTheButtonsToTheSystemCalls)
@@ -288,7 +336,7 @@ TEST(MouseRouter, TheLastReleaseAndItsClickRunWithTheCaptureAlreadyGone)
     scene.mouse().ButtonDown(mbRight, InA, 10);
     scene.mouse().ButtonUp(mbRight, InA);
     scene.mouse().ButtonUp(mbLeft, InA);
-    EXPECT_EQ(captureSeen, (std::vector<TWinControl*>{scene.window.get(), nullptr, nullptr}));
+    EXPECT_EQ(captureSeen, (std::vector<TWinControl*> {scene.window.get(), nullptr, nullptr}));
 }
 
 TEST(MouseRouter, ControlsInsideAWindowlessContainerGetTheirOwnCoordinates)
@@ -302,7 +350,7 @@ TEST(MouseRouter, ControlsInsideAWindowlessContainerGetTheirOwnCoordinates)
     inner.SetParent(&panel);
     scene.mouse().ButtonDown(mbLeft, {67, 8}, 0);
     scene.mouse().ButtonUp(mbLeft, {67, 8});
-    EXPECT_EQ(scene.log, (EventLog{"I down left [L] 2,3", "I enter", "I click", "I up left 2,3"}));
+    EXPECT_EQ(scene.log, (EventLog {"I down left [L] 2,3", "I enter", "I click", "I up left 2,3"}));
     inner.SetParent(nullptr);
     panel.SetParent(nullptr);
 }

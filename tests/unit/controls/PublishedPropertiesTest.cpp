@@ -16,11 +16,11 @@ public:
     using TWinControl::TWinControl;
     static const TClassInfo& StaticClassInfo()
     {
-        static const TClassInfo info("TSamplePanel", &TWinControl::StaticClassInfo(),
-                                     {TControl::CaptionProperty(), TControl::FontProperty(),
-                                      TControl::ParentFontProperty()},
-                                     {Handler<TSamplePanel>("ButtonDragDrop", &TSamplePanel::ButtonDragDrop),
-                                      Handler<TSamplePanel>("ButtonStartDrag", &TSamplePanel::ButtonStartDrag)});
+        static const TClassInfo info(
+            "TSamplePanel", &TWinControl::StaticClassInfo(),
+            {TControl::CaptionProperty(), TControl::FontProperty(), TControl::ParentFontProperty()},
+            {Handler<TSamplePanel>("ButtonDragDrop", &TSamplePanel::ButtonDragDrop),
+             Handler<TSamplePanel>("ButtonStartDrag", &TSamplePanel::ButtonStartDrag)});
         return info;
     }
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -34,9 +34,9 @@ public:
     using TGraphicControl::TGraphicControl;
     static const TClassInfo& StaticClassInfo()
     {
-        static const TClassInfo info("TSampleButton", &TGraphicControl::StaticClassInfo(),
-                                     {TControl::CaptionProperty(), TControl::FontProperty(),
-                                      TControl::ParentFontProperty()});
+        static const TClassInfo info(
+            "TSampleButton", &TGraphicControl::StaticClassInfo(),
+            {TControl::CaptionProperty(), TControl::FontProperty(), TControl::ParentFontProperty()});
         return info;
     }
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -80,7 +80,7 @@ TEST_F(PublishedProperties, DefaultsAreNotStored)
     EXPECT_EQ(button->HelpType(), htContext);
     // Named in code, the caption took the name (csSetCaption) and is the button's own.
     EXPECT_EQ(storedButton(*button),
-              (std::vector<std::string>{"Left = 0", "Top = 0", "Width = 0", "Height = 0", "Caption = 'Button1'"}));
+              (std::vector<std::string> {"Left = 0", "Top = 0", "Width = 0", "Height = 0", "Caption = 'Button1'"}));
 }
 
 TEST_F(PublishedProperties, ShowHintIsStoredExactlyWhenItDoesNotFollowTheParent)

@@ -15,8 +15,14 @@ std::vector<std::uint8_t> Saved(const TBitmap& b)
     return stream.Bytes();
 }
 
-std::uint32_t U16(const std::vector<std::uint8_t>& f, std::size_t at) { return f.at(at) | (f.at(at + 1) << 8); }
-std::uint32_t U32(const std::vector<std::uint8_t>& f, std::size_t at) { return U16(f, at) | (U16(f, at + 2) << 16); }
+std::uint32_t U16(const std::vector<std::uint8_t>& f, std::size_t at)
+{
+    return f.at(at) | (f.at(at + 1) << 8);
+}
+std::uint32_t U32(const std::vector<std::uint8_t>& f, std::size_t at)
+{
+    return U16(f, at) | (U16(f, at + 2) << 16);
+}
 
 struct HeaderCase {
     const char* Name;
@@ -30,7 +36,10 @@ struct HeaderCase {
     std::uint32_t ImageSize;
 };
 
-void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const HeaderCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class Header : public testing::TestWithParam<HeaderCase> {};
 
@@ -59,17 +68,16 @@ TEST_P(Header, FieldsDescribeAnUncompressedBottomUpFile)
     EXPECT_EQ(f.size(), c.OffBits + c.ImageSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BmpWriter, Header,
-    testing::Values(HeaderCase{"OneBit", pf1bit, 9, 2, 1, 0, 2, 14 + 40 + 2 * 4, 2 * 4},
-                    HeaderCase{"FourBit", pf4bit, 3, 2, 4, 0, 16, 14 + 40 + 16 * 4, 2 * 4},
-                    HeaderCase{"EightBit", pf8bit, 5, 3, 8, 0, 256, 14 + 40 + 256 * 4, 3 * 8},
-                    HeaderCase{"FifteenBitPlainRgb", pf15bit, 3, 2, 16, 0, 0, 54, 2 * 8},
-                    HeaderCase{"SixteenBitBitfields", pf16bit, 3, 2, 16, 3, 0, 54 + 12, 2 * 8},
-                    HeaderCase{"TwentyFourBit", pf24bit, 2, 2, 24, 0, 0, 54, 2 * 8},
-                    HeaderCase{"ThirtyTwoBit", pf32bit, 2, 2, 32, 0, 0, 54, 2 * 8},
-                    HeaderCase{"DeviceAsThirtyTwoBit", pfDevice, 1, 3, 32, 0, 0, 54, 3 * 4}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(BmpWriter, Header,
+                         testing::Values(HeaderCase {"OneBit", pf1bit, 9, 2, 1, 0, 2, 14 + 40 + 2 * 4, 2 * 4},
+                                         HeaderCase {"FourBit", pf4bit, 3, 2, 4, 0, 16, 14 + 40 + 16 * 4, 2 * 4},
+                                         HeaderCase {"EightBit", pf8bit, 5, 3, 8, 0, 256, 14 + 40 + 256 * 4, 3 * 8},
+                                         HeaderCase {"FifteenBitPlainRgb", pf15bit, 3, 2, 16, 0, 0, 54, 2 * 8},
+                                         HeaderCase {"SixteenBitBitfields", pf16bit, 3, 2, 16, 3, 0, 54 + 12, 2 * 8},
+                                         HeaderCase {"TwentyFourBit", pf24bit, 2, 2, 24, 0, 0, 54, 2 * 8},
+                                         HeaderCase {"ThirtyTwoBit", pf32bit, 2, 2, 32, 0, 0, 54, 2 * 8},
+                                         HeaderCase {"DeviceAsThirtyTwoBit", pfDevice, 1, 3, 32, 0, 0, 54, 3 * 4}),
+                         [](const auto& info) { return info.param.Name; });
 
 TEST(BmpWriter, SixteenBitMasksAreFiveSixFive)
 {
@@ -91,7 +99,7 @@ TEST(BmpWriter, RowsAreWrittenBottomUp)
     b.SetPixelColor(0, 1, RGB(0xB1, 0xB2, 0xB3));
     const std::vector<std::uint8_t> f = Saved(b);
     const std::vector<std::uint8_t> pixels(f.begin() + 54, f.end());
-    EXPECT_EQ(pixels, (std::vector<std::uint8_t>{0xB3, 0xB2, 0xB1, 0, 0xA3, 0xA2, 0xA1, 0}));
+    EXPECT_EQ(pixels, (std::vector<std::uint8_t> {0xB3, 0xB2, 0xB1, 0, 0xA3, 0xA2, 0xA1, 0}));
 }
 
 TEST(BmpWriter, PaletteEntriesAreBlueGreenRedZero)
@@ -103,7 +111,7 @@ TEST(BmpWriter, PaletteEntriesAreBlueGreenRedZero)
     const std::vector<std::uint8_t> f = Saved(b);
     const std::size_t last = 54 + 255 * 4;
     EXPECT_EQ(std::vector<std::uint8_t>(f.begin() + last, f.begin() + last + 4),
-              (std::vector<std::uint8_t>{0x10, 0x20, 0x30, 0}));
+              (std::vector<std::uint8_t> {0x10, 0x20, 0x30, 0}));
 }
 
 TEST(BmpWriter, EmptyBitmapWritesNothing)

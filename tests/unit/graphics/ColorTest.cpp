@@ -10,7 +10,10 @@ struct ColourCase {
     COLORREF Expected;
 };
 
-void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const ColourCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class ColourToRgb : public testing::TestWithParam<ColourCase> {};
 
@@ -21,12 +24,13 @@ TEST_P(ColourToRgb, ResolvesSystemColoursOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     TColor, ColourToRgb,
-    testing::Values(ColourCase{"PlainRed", clRed, 0x0000FF}, ColourCase{"PlainTeal", clTeal, 0x808000},
-                    ColourCase{"BtnFace", clBtnFace, 0xC0C0C0}, ColourCase{"WindowText", clWindowText, 0x000000},
-                    ColourCase{"Window", clWindow, 0xFFFFFF}, ColourCase{"BtnShadow", clBtnShadow, 0x808080},
-                    ColourCase{"BtnHighlight", clBtnHighlight, 0xFFFFFF}, ColourCase{"Highlight", clHighlight, 0x800000},
-                    ColourCase{"InfoBk", clInfoBk, 0xE1FFFF}, ColourCase{"NoneStaysNone", clNone, 0x1FFFFFFF},
-                    ColourCase{"DefaultStaysDefault", clDefault, 0x20000000}),
+    testing::Values(ColourCase {"PlainRed", clRed, 0x0000FF}, ColourCase {"PlainTeal", clTeal, 0x808000},
+                    ColourCase {"BtnFace", clBtnFace, 0xC0C0C0}, ColourCase {"WindowText", clWindowText, 0x000000},
+                    ColourCase {"Window", clWindow, 0xFFFFFF}, ColourCase {"BtnShadow", clBtnShadow, 0x808080},
+                    ColourCase {"BtnHighlight", clBtnHighlight, 0xFFFFFF},
+                    ColourCase {"Highlight", clHighlight, 0x800000}, ColourCase {"InfoBk", clInfoBk, 0xE1FFFF},
+                    ColourCase {"NoneStaysNone", clNone, 0x1FFFFFFF},
+                    ColourCase {"DefaultStaysDefault", clDefault, 0x20000000}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(TColor, SystemColoursAreTheHighBitPlusTheirIndex)

@@ -16,8 +16,7 @@
 namespace {
 
 const TLegend Colours = {
-    {'.', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)}, {'r', RGB(255, 0, 0)},
-    {'g', RGB(0, 255, 0)},     {'b', RGB(0, 0, 255)},
+    {'.', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)}, {'r', RGB(255, 0, 0)}, {'g', RGB(0, 255, 0)}, {'b', RGB(0, 0, 255)},
 };
 
 TPictureRows Blank(int Width, int Height)
@@ -41,7 +40,10 @@ struct LayoutCase {
     TRect Box;
     TPictureRows Expected;
 };
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class TextLayout : public testing::TestWithParam<LayoutCase> {
 protected:
@@ -65,46 +67,99 @@ TEST_P(TextLayout, DrawsLinesWhereTheFlagsSay)
 
 INSTANTIATE_TEST_SUITE_P(
     DrawText, TextLayout,
-    testing::Values(
-        LayoutCase{"TopLeft", "ab", 0, Rect(0, 0, 12, 5),
-                   {"kk.kk.......", "kk.kk.......", "kk.kk.......", "............", "............"}},
-        LayoutCase{"Centred", "ab", DT_CENTER, Rect(0, 0, 12, 5),
-                   {"...kk.kk....", "...kk.kk....", "...kk.kk....", "............", "............"}},
-        LayoutCase{"RightAligned", "ab", DT_RIGHT, Rect(0, 0, 12, 5),
-                   {"......kk.kk.", "......kk.kk.", "......kk.kk.", "............", "............"}},
-        LayoutCase{"EachLineCentredOnItsOwn", "a\r\nabc", DT_CENTER, Rect(0, 0, 11, 10),
-                   {"....kk.....", "....kk.....", "....kk.....", "...........", "...........",
-                    ".kk.kk.kk..", ".kk.kk.kk..", ".kk.kk.kk..", "...........", "..........."}},
-        LayoutCase{"LoneLineFeedAndCarriageReturnBreakToo", "a\nb\rc", 0, Rect(0, 0, 3, 15),
-                   {"kk.", "kk.", "kk.", "...", "...", "kk.", "kk.", "kk.", "...", "...", "kk.", "kk.", "kk.", "...",
-                    "..."}},
-        LayoutCase{"SingleLineKeepsBreaksAsBlankCharacters", "a\nb", DT_SINGLELINE, Rect(0, 0, 9, 5),
-                   {"kk....kk.", "kk....kk.", "kk....kk.", ".........", "........."}},
-        LayoutCase{"VerticalCentringNeedsSingleLine", "a", DT_VCENTER, Rect(0, 0, 3, 9),
-                   {"kk.", "kk.", "kk.", "...", "...", "...", "...", "...", "..."}},
-        LayoutCase{"VerticallyCentredSingleLine", "a", DT_VCENTER | DT_SINGLELINE, Rect(0, 0, 3, 9),
-                   {"...", "...", "kk.", "kk.", "kk.", "...", "...", "...", "..."}},
-        LayoutCase{"BottomSingleLine", "a", DT_BOTTOM | DT_SINGLELINE, Rect(0, 0, 3, 9),
-                   {"...", "...", "...", "...", "kk.", "kk.", "kk.", "...", "..."}},
-        LayoutCase{"PrefixUnderlinesTheNextCharacter", "&ab", 0, Rect(0, 0, 7, 5),
-                   {"kk.kk..", "kk.kk..", "kk.kk..", "kkk....", "......."}},
-        LayoutCase{"DoubledPrefixDrawsOneAmpersand", "&&b", 0, Rect(0, 0, 7, 5),
-                   {"kk.kk..", "kk.kk..", "kk.kk..", ".......", "......."}},
-        LayoutCase{"NoPrefixDrawsEveryAmpersand", "&ab", DT_NOPREFIX, Rect(0, 0, 10, 5),
-                   {"kk.kk.kk..", "kk.kk.kk..", "kk.kk.kk..", "..........", ".........."}},
-        LayoutCase{"TheLastPrefixOfALineIsUnderlined", "&a&b", 0, Rect(0, 0, 7, 5),
-                   {"kk.kk..", "kk.kk..", "kk.kk..", "...kkk.", "......."}},
-        LayoutCase{"APrefixAtTheEndIsDropped", "a&", 0, Rect(0, 0, 7, 5),
-                   {"kk.....", "kk.....", "kk.....", ".......", "......."}},
-        LayoutCase{"APrefixUnderlinesAWholeJapaneseCharacter", "b&\xE3\x81\x82", 0, Rect(0, 0, 7, 5),
-                   {"kk.kk..", "kk.kk..", "kk.kk..", "...kkk.", "......."}},
-        LayoutCase{"CentredPrefixCountsOnlyWhatIsDrawn", "&ab", DT_CENTER, Rect(0, 0, 10, 5),
-                   {"..kk.kk...", "..kk.kk...", "..kk.kk...", "..kkk.....", ".........."}},
-        LayoutCase{"ClippedToTheRectangle", "abc", 0, Rect(1, 0, 6, 2),
-                   {".kk.kk.....", ".kk.kk.....", "...........", "...........", "..........."}},
-        LayoutCase{"NoClipDrawsBeyondTheRectangle", "abc", DT_NOCLIP, Rect(1, 0, 6, 2),
-                   {".kk.kk.kk..", ".kk.kk.kk..", ".kk.kk.kk..", "...........", "..........."}},
-        LayoutCase{"CalcRectDrawsNothing", "abc", DT_CALCRECT, Rect(0, 0, 0, 0), Blank(9, 5)}),
+    testing::Values(LayoutCase {"TopLeft",
+                                "ab",
+                                0,
+                                Rect(0, 0, 12, 5),
+                                {"kk.kk.......", "kk.kk.......", "kk.kk.......", "............", "............"}},
+                    LayoutCase {"Centred",
+                                "ab",
+                                DT_CENTER,
+                                Rect(0, 0, 12, 5),
+                                {"...kk.kk....", "...kk.kk....", "...kk.kk....", "............", "............"}},
+                    LayoutCase {"RightAligned",
+                                "ab",
+                                DT_RIGHT,
+                                Rect(0, 0, 12, 5),
+                                {"......kk.kk.", "......kk.kk.", "......kk.kk.", "............", "............"}},
+                    LayoutCase {"EachLineCentredOnItsOwn",
+                                "a\r\nabc",
+                                DT_CENTER,
+                                Rect(0, 0, 11, 10),
+                                {"....kk.....", "....kk.....", "....kk.....", "...........", "...........",
+                                 ".kk.kk.kk..", ".kk.kk.kk..", ".kk.kk.kk..", "...........", "..........."}},
+                    LayoutCase {"LoneLineFeedAndCarriageReturnBreakToo",
+                                "a\nb\rc",
+                                0,
+                                Rect(0, 0, 3, 15),
+                                {"kk.", "kk.", "kk.", "...", "...", "kk.", "kk.", "kk.", "...", "...", "kk.", "kk.",
+                                 "kk.", "...", "..."}},
+                    LayoutCase {"SingleLineKeepsBreaksAsBlankCharacters",
+                                "a\nb",
+                                DT_SINGLELINE,
+                                Rect(0, 0, 9, 5),
+                                {"kk....kk.", "kk....kk.", "kk....kk.", ".........", "........."}},
+                    LayoutCase {"VerticalCentringNeedsSingleLine",
+                                "a",
+                                DT_VCENTER,
+                                Rect(0, 0, 3, 9),
+                                {"kk.", "kk.", "kk.", "...", "...", "...", "...", "...", "..."}},
+                    LayoutCase {"VerticallyCentredSingleLine",
+                                "a",
+                                DT_VCENTER | DT_SINGLELINE,
+                                Rect(0, 0, 3, 9),
+                                {"...", "...", "kk.", "kk.", "kk.", "...", "...", "...", "..."}},
+                    LayoutCase {"BottomSingleLine",
+                                "a",
+                                DT_BOTTOM | DT_SINGLELINE,
+                                Rect(0, 0, 3, 9),
+                                {"...", "...", "...", "...", "kk.", "kk.", "kk.", "...", "..."}},
+                    LayoutCase {"PrefixUnderlinesTheNextCharacter",
+                                "&ab",
+                                0,
+                                Rect(0, 0, 7, 5),
+                                {"kk.kk..", "kk.kk..", "kk.kk..", "kkk....", "......."}},
+                    LayoutCase {"DoubledPrefixDrawsOneAmpersand",
+                                "&&b",
+                                0,
+                                Rect(0, 0, 7, 5),
+                                {"kk.kk..", "kk.kk..", "kk.kk..", ".......", "......."}},
+                    LayoutCase {"NoPrefixDrawsEveryAmpersand",
+                                "&ab",
+                                DT_NOPREFIX,
+                                Rect(0, 0, 10, 5),
+                                {"kk.kk.kk..", "kk.kk.kk..", "kk.kk.kk..", "..........", ".........."}},
+                    LayoutCase {"TheLastPrefixOfALineIsUnderlined",
+                                "&a&b",
+                                0,
+                                Rect(0, 0, 7, 5),
+                                {"kk.kk..", "kk.kk..", "kk.kk..", "...kkk.", "......."}},
+                    LayoutCase {"APrefixAtTheEndIsDropped",
+                                "a&",
+                                0,
+                                Rect(0, 0, 7, 5),
+                                {"kk.....", "kk.....", "kk.....", ".......", "......."}},
+                    LayoutCase {"APrefixUnderlinesAWholeJapaneseCharacter",
+                                "b&\xE3\x81\x82",
+                                0,
+                                Rect(0, 0, 7, 5),
+                                {"kk.kk..", "kk.kk..", "kk.kk..", "...kkk.", "......."}},
+                    LayoutCase {"CentredPrefixCountsOnlyWhatIsDrawn",
+                                "&ab",
+                                DT_CENTER,
+                                Rect(0, 0, 10, 5),
+                                {"..kk.kk...", "..kk.kk...", "..kk.kk...", "..kkk.....", ".........."}},
+                    LayoutCase {"ClippedToTheRectangle",
+                                "abc",
+                                0,
+                                Rect(1, 0, 6, 2),
+                                {".kk.kk.....", ".kk.kk.....", "...........", "...........", "..........."}},
+                    LayoutCase {"NoClipDrawsBeyondTheRectangle",
+                                "abc",
+                                DT_NOCLIP,
+                                Rect(1, 0, 6, 2),
+                                {".kk.kk.kk..", ".kk.kk.kk..", ".kk.kk.kk..", "...........", "..........."}},
+                    LayoutCase {"CalcRectDrawsNothing", "abc", DT_CALCRECT, Rect(0, 0, 0, 0), Blank(9, 5)}),
     [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.Name); });
 
 struct MeasureCase {
@@ -114,7 +169,10 @@ struct MeasureCase {
     int Width;
     int Height;
 };
-void PrintTo(const MeasureCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const MeasureCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class TextMeasure : public testing::TestWithParam<MeasureCase> {
 protected:
@@ -127,32 +185,31 @@ TEST_P(TextMeasure, CalcRectHoldsTheWidestLineAndAllLines)
     const MeasureCase& c = GetParam();
     TBitmap b;
     b.SetSize(4, 4);
-    TRect box{2, 3, 50, 3};
-    const int height = DrawTextA(b.Canvas().Handle(), c.Text.data(), static_cast<int>(c.Text.size()), &box,
-                                 DT_CALCRECT | c.Format);
+    TRect box {2, 3, 50, 3};
+    const int height =
+        DrawTextA(b.Canvas().Handle(), c.Text.data(), static_cast<int>(c.Text.size()), &box, DT_CALCRECT | c.Format);
     EXPECT_EQ(box, Rect(2, 3, 2 + c.Width, 3 + c.Height));
     EXPECT_EQ(height, c.Height);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DrawText, TextMeasure,
-    testing::Values(MeasureCase{"OneLine", "abc", 0, 9, 5},
-                    MeasureCase{"WidestOfTwoLines", "ab\r\nabcd", 0, 12, 10},
-                    MeasureCase{"ASinglePrefixIsNotMeasured", "&ab", 0, 6, 5},
-                    MeasureCase{"ADoubledPrefixMeasuresAsOne", "&&ab", 0, 9, 5},
-                    MeasureCase{"WithoutPrefixesEveryAmpersandCounts", "&ab", DT_NOPREFIX, 9, 5},
-                    MeasureCase{"EmptyTextIsOneEmptyLine", "", 0, 0, 5},
-                    MeasureCase{"ABreakAtTheEndStartsAnEmptyLine", "ab\n", 0, 6, 10},
-                    MeasureCase{"SingleLineIgnoresBreaks", "a\nb", DT_SINGLELINE, 9, 5},
-                    MeasureCase{"CentringDoesNotMoveTheMeasure", "ab", DT_CENTER, 6, 5},
-                    MeasureCase{"JapaneseCharactersAreOneCellEach", "\xE3\x81\x82\xE3\x81\x84", 0, 6, 5}),
+    testing::Values(MeasureCase {"OneLine", "abc", 0, 9, 5}, MeasureCase {"WidestOfTwoLines", "ab\r\nabcd", 0, 12, 10},
+                    MeasureCase {"ASinglePrefixIsNotMeasured", "&ab", 0, 6, 5},
+                    MeasureCase {"ADoubledPrefixMeasuresAsOne", "&&ab", 0, 9, 5},
+                    MeasureCase {"WithoutPrefixesEveryAmpersandCounts", "&ab", DT_NOPREFIX, 9, 5},
+                    MeasureCase {"EmptyTextIsOneEmptyLine", "", 0, 0, 5},
+                    MeasureCase {"ABreakAtTheEndStartsAnEmptyLine", "ab\n", 0, 6, 10},
+                    MeasureCase {"SingleLineIgnoresBreaks", "a\nb", DT_SINGLELINE, 9, 5},
+                    MeasureCase {"CentringDoesNotMoveTheMeasure", "ab", DT_CENTER, 6, 5},
+                    MeasureCase {"JapaneseCharactersAreOneCellEach", "\xE3\x81\x82\xE3\x81\x84", 0, 6, 5}),
     [](const testing::TestParamInfo<MeasureCase>& info) { return std::string(info.param.Name); });
 
 TEST(DrawText, ACountOfMinusOneReadsUpToTheEnd)
 {
     SmallCells cells;
     TBitmap b;
-    TRect box{0, 0, 0, 0};
+    TRect box {0, 0, 0, 0};
     DrawTextA(b.Canvas().Handle(), "ab", -1, &box, DT_CALCRECT);
     EXPECT_EQ(box, Rect(0, 0, 6, 5));
     box = {0, 0, 0, 0};
@@ -163,7 +220,7 @@ TEST(DrawText, ACountOfMinusOneReadsUpToTheEnd)
 TEST(DrawText, MissingArgumentsDrawNothing)
 {
     TBitmap b;
-    TRect box{0, 0, 5, 5};
+    TRect box {0, 0, 5, 5};
     EXPECT_EQ(DrawTextA(nullptr, "a", 1, &box, 0), 0);
     EXPECT_EQ(DrawTextA(b.Canvas().Handle(), nullptr, 1, &box, 0), 0);
     EXPECT_EQ(DrawTextA(b.Canvas().Handle(), "a", 1, nullptr, 0), 0);
@@ -179,7 +236,7 @@ TEST(TCanvasText, TextIsDrawnInTheFontColourOnAClearBackground)
     canvas.Brush().SetStyle(bsClear);
     TRect box = Rect(0, 0, 7, 5);
     DrawTextA(canvas.Handle(), "&ab", 3, &box, DT_CENTER | DT_VCENTER);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"rrgrrbg", "rrgrrbg", "rrgrrbg", "rrrbgbg", "gbgbgbg"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"rrgrrbg", "rrgrrbg", "rrgrrbg", "rrrbgbg", "gbgbgbg"}));
 }
 
 // A solid brush fills each line's cells with the brush colour first.
@@ -192,9 +249,9 @@ TEST(TCanvasText, ASolidBrushFillsTheLineCellsBehindTheText)
     canvas.Font().SetColor(clBlue);
     TRect box = Rect(0, 0, 8, 11);
     DrawTextA(canvas.Handle(), "a\nab", 4, &box, DT_CENTER);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"..bbg...", "..bbg...", "..bbg...", "..ggg...", "..ggg...",
-                                                    ".bbgbbg.", ".bbgbbg.", ".bbgbbg.", ".gggggg.", ".gggggg.",
-                                                    "........"}));
+    EXPECT_EQ(PictureOf(*b, Colours),
+              (TPictureRows {"..bbg...", "..bbg...", "..bbg...", "..ggg...", "..ggg...", ".bbgbbg.", ".bbgbbg.",
+                             ".bbgbbg.", ".gggggg.", ".gggggg.", "........"}));
 }
 
 TEST(TCanvasText, TextOutDrawsAsWrittenAndMovesThePen)
@@ -204,9 +261,9 @@ TEST(TCanvasText, TextOutDrawsAsWrittenAndMovesThePen)
     TCanvas& canvas = b->Canvas();
     canvas.Brush().SetStyle(bsClear);
     canvas.TextOut(1, 1, "&a&&");
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"...........", ".kk.kk.kk.k", ".kk.kk.kk.k", ".kk.kk.kk.k",
-                                                    "...........", "..........."}));
-    EXPECT_EQ(canvas.PenPos(), (TPoint{13, 1}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"...........", ".kk.kk.kk.k", ".kk.kk.kk.k", ".kk.kk.kk.k",
+                                                     "...........", "..........."}));
+    EXPECT_EQ(canvas.PenPos(), (TPoint {13, 1}));
 }
 
 TEST(TCanvasText, TextWidthAndHeightComeFromTheEngine)
@@ -228,7 +285,7 @@ TEST(TCanvasText, AnUnderlinedFontIsUnderlinedAlongTheLine)
     canvas.Brush().SetStyle(bsClear);
     canvas.Font().SetStyle({fsUnderline});
     canvas.TextOut(0, 0, "ab");
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"kk.kk..", "kk.kk..", "kk.kk..", "kkkkkk.", "......."}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"kk.kk..", "kk.kk..", "kk.kk..", "kkkkkk.", "......."}));
 }
 
 TEST(TCanvasText, TextThroughAViewIsPlacedAndClippedToIt)
@@ -238,7 +295,7 @@ TEST(TCanvasText, TextThroughAViewIsPlacedAndClippedToIt)
     TCanvas view(b->Canvas(), Rect(2, 1, 6, 3));
     view.Brush().SetStyle(bsClear);
     view.TextOut(-1, 0, "abc");
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"........", "..k.kk..", "..k.kk..", "........"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"........", "..k.kk..", "..k.kk..", "........"}));
 }
 
 TEST(TCanvasText, TextOnAnIndexedBitmapTakesTheNearestColour)
@@ -249,7 +306,7 @@ TEST(TCanvasText, TextOnAnIndexedBitmapTakesTheNearestColour)
     canvas.Brush().SetStyle(bsClear);
     canvas.Font().SetColor(static_cast<TColor>(RGB(3, 3, 250)));
     canvas.TextOut(0, 0, "a");
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"bb.", "bb.", "bb.", "...", "..."}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"bb.", "bb.", "bb.", "...", "..."}));
 }
 
 // Pure code draws before any window system is there: the default engine has

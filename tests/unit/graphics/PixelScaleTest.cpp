@@ -20,19 +20,14 @@ TEST_P(WholePixelRatio, RoundsDownAndNeverBelowOne)
     EXPECT_EQ(IntegerPixelRatio(GetParam().Ratio), GetParam().Whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, WholePixelRatio, ::testing::Values(
-    RatioCase{"One", 1.0, 1},
-    RatioCase{"OneAndAHalf", 1.5, 1},
-    RatioCase{"JustBelowTwo", 1.999, 1},
-    RatioCase{"Two", 2.0, 2},
-    RatioCase{"TwoAndThreeQuarters", 2.75, 2},
-    RatioCase{"Three", 3.0, 3},
-    RatioCase{"BelowOne", 0.5, 1},
-    RatioCase{"Zero", 0.0, 1},
-    RatioCase{"Negative", -2.0, 1},
-    RatioCase{"NotANumber", std::nan(""), 1},
-    RatioCase{"Huge", 1e9, 16}
-), [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Ratios, WholePixelRatio,
+                         ::testing::Values(RatioCase {"One", 1.0, 1}, RatioCase {"OneAndAHalf", 1.5, 1},
+                                           RatioCase {"JustBelowTwo", 1.999, 1}, RatioCase {"Two", 2.0, 2},
+                                           RatioCase {"TwoAndThreeQuarters", 2.75, 2}, RatioCase {"Three", 3.0, 3},
+                                           RatioCase {"BelowOne", 0.5, 1}, RatioCase {"Zero", 0.0, 1},
+                                           RatioCase {"Negative", -2.0, 1}, RatioCase {"NotANumber", std::nan(""), 1},
+                                           RatioCase {"Huge", 1e9, 16}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct FactorListCase {
     const char* Name;
@@ -47,18 +42,18 @@ TEST_P(WholeFactorList, RoundsEachFactorDownAndKeepsNamesAndTheRest)
     EXPECT_EQ(WholeScaleFactors(GetParam().Given), GetParam().Whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, WholeFactorList, ::testing::Values(
-    FactorListCase{"OneFactor", "1.5", "1"},
-    FactorListCase{"WholeFactor", "2", "2"},
-    FactorListCase{"SeveralScreens", "1.5;2.5;3", "1;2;3"},
-    FactorListCase{"NamedScreens", "DP-1=1.75;HDMI-1=2.25", "DP-1=1;HDMI-1=2"},
-    FactorListCase{"NotANumber", "big;2.5", "big;2"},
-    FactorListCase{"Empty", "", ""}
-), [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Lists, WholeFactorList,
+                         ::testing::Values(FactorListCase {"OneFactor", "1.5", "1"},
+                                           FactorListCase {"WholeFactor", "2", "2"},
+                                           FactorListCase {"SeveralScreens", "1.5;2.5;3", "1;2;3"},
+                                           FactorListCase {"NamedScreens", "DP-1=1.75;HDMI-1=2.25", "DP-1=1;HDMI-1=2"},
+                                           FactorListCase {"NotANumber", "big;2.5", "big;2"},
+                                           FactorListCase {"Empty", "", ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 const TBitmap& ThreeByTwo()
 {
-    static const TBitmap& picture = [] () -> const TBitmap& {
+    static const TBitmap& picture = []() -> const TBitmap& {
         auto* made = new TBitmap;
         made->SetPixelFormat(pf32bit);
         made->SetSize(3, 2);

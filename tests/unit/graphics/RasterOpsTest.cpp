@@ -20,7 +20,10 @@ const TLegend Colours = {
     {'y', RGB(255, 255, 0)},
 };
 
-std::uint32_t CodeFor(int Index) { return static_cast<std::uint32_t>(Index) << 16; }
+std::uint32_t CodeFor(int Index)
+{
+    return static_cast<std::uint32_t>(Index) << 16;
+}
 
 // One byte of monochrome pixels: bit 7 is the leftmost pixel.
 std::unique_ptr<TBitmap> MonoByte(std::uint8_t Bits)
@@ -62,7 +65,10 @@ struct NamedCode {
     std::uint8_t Table;
 };
 
-void PrintTo(const NamedCode& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const NamedCode& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class NamedCodes : public testing::TestWithParam<NamedCode> {};
 
@@ -77,12 +83,14 @@ TEST_P(NamedCodes, CarryTheirTruthTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(RasterOps, NamedCodes,
-                         testing::Values(NamedCode{"SrcCopy", SRCCOPY, 0xCC}, NamedCode{"SrcAnd", SRCAND, 0x88},
-                                         NamedCode{"SrcInvert", SRCINVERT, 0x66}, NamedCode{"SrcPaint", SRCPAINT, 0xEE},
-                                         NamedCode{"DestAndNotSource", 0x00220326, 0x22},
-                                         NamedCode{"PatternChoosesSource", 0x00E20746, 0xE2},
-                                         NamedCode{"PatCopy", PATCOPY, 0xF0}, NamedCode{"Blackness", BLACKNESS, 0x00},
-                                         NamedCode{"Whiteness", WHITENESS, 0xFF}, NamedCode{"DstInvert", DSTINVERT, 0x55}),
+                         testing::Values(NamedCode {"SrcCopy", SRCCOPY, 0xCC}, NamedCode {"SrcAnd", SRCAND, 0x88},
+                                         NamedCode {"SrcInvert", SRCINVERT, 0x66},
+                                         NamedCode {"SrcPaint", SRCPAINT, 0xEE},
+                                         NamedCode {"DestAndNotSource", 0x00220326, 0x22},
+                                         NamedCode {"PatternChoosesSource", 0x00E20746, 0xE2},
+                                         NamedCode {"PatCopy", PATCOPY, 0xF0}, NamedCode {"Blackness", BLACKNESS, 0x00},
+                                         NamedCode {"Whiteness", WHITENESS, 0xFF},
+                                         NamedCode {"DstInvert", DSTINVERT, 0x55}),
                          [](const auto& info) { return info.param.Name; });
 
 TEST(RasterOps, ColourToMonochromeSetsPixelsMatchingTheSourceBackground)
@@ -91,7 +99,7 @@ TEST(RasterOps, ColourToMonochromeSetsPixelsMatchingTheSourceBackground)
     auto mask = CreateBitmap(4, 2);
     SetBkColor(image->Canvas().Handle(), Key);
     BitBlt(mask->Canvas().Handle(), 0, 0, 4, 2, image->Canvas().Handle(), 0, 0, SRCCOPY);
-    EXPECT_EQ(MaskOf(*mask), (TPictureRows{"1001", "0010"}));
+    EXPECT_EQ(MaskOf(*mask), (TPictureRows {"1001", "0010"}));
 }
 
 TEST(RasterOps, BackgroundIsComparedAsTheSourceStoresIt)
@@ -101,7 +109,7 @@ TEST(RasterOps, BackgroundIsComparedAsTheSourceStoresIt)
     auto mask = CreateBitmap(2, 1);
     SetBkColor(image->Canvas().Handle(), odd);
     BitBlt(mask->Canvas().Handle(), 0, 0, 2, 1, image->Canvas().Handle(), 0, 0, SRCCOPY);
-    EXPECT_EQ(MaskOf(*mask), (TPictureRows{"10"}));
+    EXPECT_EQ(MaskOf(*mask), (TPictureRows {"10"}));
 }
 
 TEST(RasterOps, MonochromeToColourUsesTheDestinationTextAndBackground)
@@ -109,13 +117,13 @@ TEST(RasterOps, MonochromeToColourUsesTheDestinationTextAndBackground)
     auto mask = MakeMask({"0110"});
     auto plain = MakePicture(pf24bit, {"...."}, Colours);
     BitBlt(plain->Canvas().Handle(), 0, 0, 4, 1, mask->Canvas().Handle(), 0, 0, SRCCOPY);
-    EXPECT_EQ(PictureOf(*plain, Colours), (TPictureRows{"kwwk"}));
+    EXPECT_EQ(PictureOf(*plain, Colours), (TPictureRows {"kwwk"}));
 
     auto tinted = MakePicture(pf24bit, {"...."}, Colours);
     SetTextColor(tinted->Canvas().Handle(), RGB(255, 0, 0));
     SetBkColor(tinted->Canvas().Handle(), RGB(0, 0, 255));
     BitBlt(tinted->Canvas().Handle(), 0, 0, 4, 1, mask->Canvas().Handle(), 0, 0, SRCCOPY);
-    EXPECT_EQ(PictureOf(*tinted, Colours), (TPictureRows{"rbbr"}));
+    EXPECT_EQ(PictureOf(*tinted, Colours), (TPictureRows {"rbbr"}));
 }
 
 TEST(RasterOps, MonochromeToMonochromeCopiesBits)
@@ -125,7 +133,7 @@ TEST(RasterOps, MonochromeToMonochromeCopiesBits)
     SetTextColor(dest->Canvas().Handle(), RGB(255, 255, 255));
     SetBkColor(dest->Canvas().Handle(), RGB(0, 0, 0));
     BitBlt(dest->Canvas().Handle(), 0, 0, 4, 1, source->Canvas().Handle(), 0, 0, SRCCOPY);
-    EXPECT_EQ(MaskOf(*dest), (TPictureRows{"0110"}));
+    EXPECT_EQ(MaskOf(*dest), (TPictureRows {"0110"}));
 }
 
 TEST(RasterOps, PreviousColoursAreReturned)
@@ -140,11 +148,7 @@ TEST(RasterOps, PreviousColoursAreReturned)
 // background blackened, then mask AND and image XOR onto the scene.
 TEST(RasterOps, MaskAndImageCompositeAFigureOverTheBackground)
 {
-    auto image = MakePicture(pf24bit,
-                             {".rr.",
-                              "rggr",
-                              ".bb."},
-                             Colours);
+    auto image = MakePicture(pf24bit, {".rr.", "rggr", ".bb."}, Colours);
     auto mask = CreateBitmap(4, 3);
     HDC imageDC = image->Canvas().Handle();
     HDC maskDC = mask->Canvas().Handle();
@@ -152,26 +156,16 @@ TEST(RasterOps, MaskAndImageCompositeAFigureOverTheBackground)
     BitBlt(maskDC, 0, 0, 4, 3, imageDC, 0, 0, SRCCOPY);
     SetBkColor(imageDC, previous);
     BitBlt(imageDC, 0, 0, 4, 3, maskDC, 0, 0, 0x00220326);
-    EXPECT_EQ(MaskOf(*mask), (TPictureRows{"1001", "0000", "1001"}));
-    EXPECT_EQ(PictureOf(*image, Colours), (TPictureRows{"krrk", "rggr", "kbbk"}));
+    EXPECT_EQ(MaskOf(*mask), (TPictureRows {"1001", "0000", "1001"}));
+    EXPECT_EQ(PictureOf(*image, Colours), (TPictureRows {"krrk", "rggr", "kbbk"}));
 
-    auto scene = MakePicture(pf24bit,
-                             {"ywywywyw",
-                              "wywywywy",
-                              "ywywywyw",
-                              "wywywywy",
-                              "ywywywyw",
-                              "wywywywy"},
-                             Colours);
+    auto scene =
+        MakePicture(pf24bit, {"ywywywyw", "wywywywy", "ywywywyw", "wywywywy", "ywywywyw", "wywywywy"}, Colours);
     HDC sceneDC = scene->Canvas().Handle();
     StretchBlt(sceneDC, 0, 0, 8, 6, maskDC, 0, 0, 4, 3, SRCAND);
     StretchBlt(sceneDC, 0, 0, 8, 6, imageDC, 0, 0, 4, 3, SRCINVERT);
-    EXPECT_EQ(PictureOf(*scene, Colours), (TPictureRows{"ywrrrryw",
-                                                         "wyrrrrwy",
-                                                         "rrggggrr",
-                                                         "rrggggrr",
-                                                         "ywbbbbyw",
-                                                         "wybbbbwy"}));
+    EXPECT_EQ(PictureOf(*scene, Colours),
+              (TPictureRows {"ywrrrryw", "wyrrrrwy", "rrggggrr", "rrggggrr", "ywbbbbyw", "wybbbbwy"}));
 }
 
 struct StretchCase {
@@ -184,7 +178,10 @@ struct StretchCase {
     TPictureRows Expected;
 };
 
-void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const StretchCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class Stretch : public testing::TestWithParam<StretchCase> {};
 
@@ -201,17 +198,17 @@ TEST_P(Stretch, SamplesTheNearestSourcePixel)
 
 INSTANTIATE_TEST_SUITE_P(
     RasterOps, Stretch,
-    testing::Values(StretchCase{"Doubles", {"rg", "bw"}, 4, 4, 0, 4, {"rrgg", "rrgg", "bbww", "bbww"}},
-                    StretchCase{"Halves", {"rgbw", "gbwr", "bwrg", "wrgb"}, 2, 2, 0, 2, {"rb", "br"}},
-                    StretchCase{"ThreeToTwoWide", {"rgb"}, 2, 1, 0, 2, {"rg"}},
-                    StretchCase{"Mirrors", {"rgb"}, 3, 1, 2, -3, {"bgr"}}),
+    testing::Values(StretchCase {"Doubles", {"rg", "bw"}, 4, 4, 0, 4, {"rrgg", "rrgg", "bbww", "bbww"}},
+                    StretchCase {"Halves", {"rgbw", "gbwr", "bwrg", "wrgb"}, 2, 2, 0, 2, {"rb", "br"}},
+                    StretchCase {"ThreeToTwoWide", {"rgb"}, 2, 1, 0, 2, {"rg"}},
+                    StretchCase {"Mirrors", {"rgb"}, 3, 1, 2, -3, {"bgr"}}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(RasterOps, CopyWithinOneBitmapReadsThePixelsAsTheyWere)
 {
     auto b = MakePicture(pf24bit, {"rgbw"}, Colours);
     BitBlt(b->Canvas().Handle(), 1, 0, 3, 1, b->Canvas().Handle(), 0, 0, SRCCOPY);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"rrgb"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"rrgb"}));
 }
 
 TEST(RasterOps, ResultsAreStoredInTheDestinationFormat)
@@ -229,7 +226,7 @@ TEST(RasterOps, SourcePixelsOutsideTheSourceLeaveTheDestinationAlone)
     auto source = MakePicture(pf24bit, {"rg"}, Colours);
     auto dest = MakePicture(pf24bit, {"...."}, Colours);
     BitBlt(dest->Canvas().Handle(), 0, 0, 4, 1, source->Canvas().Handle(), -1, 0, SRCCOPY);
-    EXPECT_EQ(PictureOf(*dest, Colours), (TPictureRows{".rg."}));
+    EXPECT_EQ(PictureOf(*dest, Colours), (TPictureRows {".rg."}));
 }
 
 TEST(RasterOps, OperationsReadingTheSourceNeedOne)
@@ -237,7 +234,7 @@ TEST(RasterOps, OperationsReadingTheSourceNeedOne)
     auto dest = MakePicture(pf24bit, {"."}, Colours);
     EXPECT_FALSE(BitBlt(dest->Canvas().Handle(), 0, 0, 1, 1, nullptr, 0, 0, SRCCOPY));
     EXPECT_TRUE(BitBlt(dest->Canvas().Handle(), 0, 0, 1, 1, nullptr, 0, 0, BLACKNESS));
-    EXPECT_EQ(PictureOf(*dest, Colours), (TPictureRows{"k"}));
+    EXPECT_EQ(PictureOf(*dest, Colours), (TPictureRows {"k"}));
 }
 
 } // namespace

@@ -14,8 +14,7 @@
 namespace {
 
 const TLegend Colours = {
-    {'.', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)}, {'r', RGB(255, 0, 0)},
-    {'g', RGB(0, 255, 0)},     {'b', RGB(0, 0, 255)},
+    {'.', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)}, {'r', RGB(255, 0, 0)}, {'g', RGB(0, 255, 0)}, {'b', RGB(0, 0, 255)},
 };
 
 struct ChangeCase {
@@ -24,10 +23,17 @@ struct ChangeCase {
     std::function<void(TBitmap&)> Change;
     int Raised;
 };
-void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
-void Nothing(TBitmap&) {}
-void Sized(TBitmap& b) { b.SetSize(3, 2); }
+void Nothing(TBitmap&)
+{}
+void Sized(TBitmap& b)
+{
+    b.SetSize(3, 2);
+}
 
 class OnChange : public testing::TestWithParam<ChangeCase> {};
 
@@ -47,66 +53,66 @@ TEST_P(OnChange, IsRaisedOncePerChangeAndNotForWhatChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     TBitmap, OnChange,
-    testing::Values(
-        ChangeCase{"SetSize", Nothing, [](TBitmap& b) { b.SetSize(4, 4); }, 1},
-        ChangeCase{"SetSizeToTheSameSize", Sized, [](TBitmap& b) { b.SetSize(3, 2); }, 0},
-        ChangeCase{"SetWidth", Sized, [](TBitmap& b) { b.SetWidth(5); }, 1},
-        ChangeCase{"SetHeight", Sized, [](TBitmap& b) { b.SetHeight(5); }, 1},
-        ChangeCase{"EmptyBitmapSizedZeroByZero", Nothing, [](TBitmap& b) { b.SetSize(0, 0); }, 0},
-        ChangeCase{"PixelFormat", Sized, [](TBitmap& b) { b.SetPixelFormat(pf8bit); }, 1},
-        ChangeCase{"TheSamePixelFormat", Sized, [](TBitmap& b) { b.SetPixelFormat(pfDevice); }, 0},
-        ChangeCase{"MonochromeOn", Sized, [](TBitmap& b) { b.SetMonochrome(true); }, 1},
-        ChangeCase{"MonochromeOff", [](TBitmap& b) { b.SetMonochrome(true); },
-                   [](TBitmap& b) { b.SetMonochrome(false); }, 1},
-        ChangeCase{"MonochromeAgain", [](TBitmap& b) { b.SetMonochrome(true); },
-                   [](TBitmap& b) { b.SetMonochrome(true); }, 0},
-        ChangeCase{"HandleTypeDib", Nothing, [](TBitmap& b) { b.SetHandleType(bmDIB); }, 1},
-        ChangeCase{"TheSameHandleType", Nothing, [](TBitmap& b) { b.SetHandleType(bmDDB); }, 0},
-        ChangeCase{"Transparent", Nothing, [](TBitmap& b) { b.SetTransparent(true); }, 1},
-        ChangeCase{"TransparentAgain", [](TBitmap& b) { b.SetTransparent(true); },
-                   [](TBitmap& b) { b.SetTransparent(true); }, 0},
-        ChangeCase{"TransparentColor", Nothing, [](TBitmap& b) { b.SetTransparentColor(clOlive); }, 1},
-        ChangeCase{"TheSameTransparentColor", [](TBitmap& b) { b.SetTransparentColor(clOlive); },
-                   [](TBitmap& b) { b.SetTransparentColor(clOlive); }, 0},
-        ChangeCase{"TransparentModeFixed", Sized, [](TBitmap& b) { b.SetTransparentMode(tmFixed); }, 1},
-        ChangeCase{"TheSameTransparentMode", Sized, [](TBitmap& b) { b.SetTransparentMode(tmAuto); }, 0},
-        ChangeCase{"Assign", Nothing,
-                   [](TBitmap& b) {
-                       TBitmap other;
-                       other.SetSize(2, 2);
-                       b.Assign(&other);
-                   },
-                   1},
-        ChangeCase{"AssignNothing", Sized, [](TBitmap& b) { b.Assign(nullptr); }, 1},
-        ChangeCase{"AssignItself", Sized, [](TBitmap& b) { b.Assign(&b); }, 0},
-        ChangeCase{"CanvasFillRect", Sized, [](TBitmap& b) { b.Canvas().FillRect(Rect(0, 0, 1, 1)); }, 1},
-        ChangeCase{"CanvasPixels", Sized, [](TBitmap& b) { b.Canvas().SetPixels(0, 0, clRed); }, 1},
-        ChangeCase{"CanvasLineTo", Sized, [](TBitmap& b) { b.Canvas().LineTo(2, 0); }, 1},
-        ChangeCase{"CanvasMoveToDrawsNothing", Sized, [](TBitmap& b) { b.Canvas().MoveTo(2, 0); }, 0},
-        ChangeCase{"CanvasRectangle", Sized, [](TBitmap& b) { b.Canvas().Rectangle(0, 0, 2, 2); }, 1},
-        ChangeCase{"CanvasTextOut", Sized, [](TBitmap& b) { b.Canvas().TextOut(0, 0, "a"); }, 1},
-        ChangeCase{"CanvasDraw", Sized,
-                   [](TBitmap& b) {
-                       TBitmap picture;
-                       picture.SetSize(1, 1);
-                       b.Canvas().Draw(0, 0, picture);
-                   },
-                   1},
-        ChangeCase{"CanvasCopyRect", Sized,
-                   [](TBitmap& b) { b.Canvas().CopyRect(Rect(0, 0, 1, 1), b.Canvas(), Rect(1, 0, 2, 1)); }, 1},
-        ChangeCase{"DrawingThroughAViewOfItsCanvas", Sized,
-                   [](TBitmap& b) {
-                       TCanvas view(b.Canvas(), Rect(1, 0, 3, 2));
-                       view.FillRect(Rect(0, 0, 1, 1));
-                   },
-                   1},
-        ChangeCase{"RawPixelWritesRaiseNothing", Sized,
-                   [](TBitmap& b) {
-                       b.SetPixelColor(0, 0, RGB(1, 2, 3));
-                       b.ScanLine(1)[0] = 7;
-                   },
-                   0},
-        ChangeCase{"FreeImageKeepsThePicture", Sized, [](TBitmap& b) { b.FreeImage(); }, 0}),
+    testing::Values(ChangeCase {"SetSize", Nothing, [](TBitmap& b) { b.SetSize(4, 4); }, 1},
+                    ChangeCase {"SetSizeToTheSameSize", Sized, [](TBitmap& b) { b.SetSize(3, 2); }, 0},
+                    ChangeCase {"SetWidth", Sized, [](TBitmap& b) { b.SetWidth(5); }, 1},
+                    ChangeCase {"SetHeight", Sized, [](TBitmap& b) { b.SetHeight(5); }, 1},
+                    ChangeCase {"EmptyBitmapSizedZeroByZero", Nothing, [](TBitmap& b) { b.SetSize(0, 0); }, 0},
+                    ChangeCase {"PixelFormat", Sized, [](TBitmap& b) { b.SetPixelFormat(pf8bit); }, 1},
+                    ChangeCase {"TheSamePixelFormat", Sized, [](TBitmap& b) { b.SetPixelFormat(pfDevice); }, 0},
+                    ChangeCase {"MonochromeOn", Sized, [](TBitmap& b) { b.SetMonochrome(true); }, 1},
+                    ChangeCase {"MonochromeOff", [](TBitmap& b) { b.SetMonochrome(true); },
+                                [](TBitmap& b) { b.SetMonochrome(false); }, 1},
+                    ChangeCase {"MonochromeAgain", [](TBitmap& b) { b.SetMonochrome(true); },
+                                [](TBitmap& b) { b.SetMonochrome(true); }, 0},
+                    ChangeCase {"HandleTypeDib", Nothing, [](TBitmap& b) { b.SetHandleType(bmDIB); }, 1},
+                    ChangeCase {"TheSameHandleType", Nothing, [](TBitmap& b) { b.SetHandleType(bmDDB); }, 0},
+                    ChangeCase {"Transparent", Nothing, [](TBitmap& b) { b.SetTransparent(true); }, 1},
+                    ChangeCase {"TransparentAgain", [](TBitmap& b) { b.SetTransparent(true); },
+                                [](TBitmap& b) { b.SetTransparent(true); }, 0},
+                    ChangeCase {"TransparentColor", Nothing, [](TBitmap& b) { b.SetTransparentColor(clOlive); }, 1},
+                    ChangeCase {"TheSameTransparentColor", [](TBitmap& b) { b.SetTransparentColor(clOlive); },
+                                [](TBitmap& b) { b.SetTransparentColor(clOlive); }, 0},
+                    ChangeCase {"TransparentModeFixed", Sized, [](TBitmap& b) { b.SetTransparentMode(tmFixed); }, 1},
+                    ChangeCase {"TheSameTransparentMode", Sized, [](TBitmap& b) { b.SetTransparentMode(tmAuto); }, 0},
+                    ChangeCase {"Assign", Nothing,
+                                [](TBitmap& b) {
+                                    TBitmap other;
+                                    other.SetSize(2, 2);
+                                    b.Assign(&other);
+                                },
+                                1},
+                    ChangeCase {"AssignNothing", Sized, [](TBitmap& b) { b.Assign(nullptr); }, 1},
+                    ChangeCase {"AssignItself", Sized, [](TBitmap& b) { b.Assign(&b); }, 0},
+                    ChangeCase {"CanvasFillRect", Sized, [](TBitmap& b) { b.Canvas().FillRect(Rect(0, 0, 1, 1)); }, 1},
+                    ChangeCase {"CanvasPixels", Sized, [](TBitmap& b) { b.Canvas().SetPixels(0, 0, clRed); }, 1},
+                    ChangeCase {"CanvasLineTo", Sized, [](TBitmap& b) { b.Canvas().LineTo(2, 0); }, 1},
+                    ChangeCase {"CanvasMoveToDrawsNothing", Sized, [](TBitmap& b) { b.Canvas().MoveTo(2, 0); }, 0},
+                    ChangeCase {"CanvasRectangle", Sized, [](TBitmap& b) { b.Canvas().Rectangle(0, 0, 2, 2); }, 1},
+                    ChangeCase {"CanvasTextOut", Sized, [](TBitmap& b) { b.Canvas().TextOut(0, 0, "a"); }, 1},
+                    ChangeCase {"CanvasDraw", Sized,
+                                [](TBitmap& b) {
+                                    TBitmap picture;
+                                    picture.SetSize(1, 1);
+                                    b.Canvas().Draw(0, 0, picture);
+                                },
+                                1},
+                    ChangeCase {"CanvasCopyRect", Sized,
+                                [](TBitmap& b) { b.Canvas().CopyRect(Rect(0, 0, 1, 1), b.Canvas(), Rect(1, 0, 2, 1)); },
+                                1},
+                    ChangeCase {"DrawingThroughAViewOfItsCanvas", Sized,
+                                [](TBitmap& b) {
+                                    TCanvas view(b.Canvas(), Rect(1, 0, 3, 2));
+                                    view.FillRect(Rect(0, 0, 1, 1));
+                                },
+                                1},
+                    ChangeCase {"RawPixelWritesRaiseNothing", Sized,
+                                [](TBitmap& b) {
+                                    b.SetPixelColor(0, 0, RGB(1, 2, 3));
+                                    b.ScanLine(1)[0] = 7;
+                                },
+                                0},
+                    ChangeCase {"FreeImageKeepsThePicture", Sized, [](TBitmap& b) { b.FreeImage(); }, 0}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.Name); });
 
 // A handler that turns every picture into a 32-bit device-independent one
@@ -123,7 +129,7 @@ TEST(TBitmap, ChangesMadeByTheHandlerAreRaisedToo)
         bitmap.SetPixelFormat(pf32bit);
     };
     b.SetTransparentColor(clOlive);
-    EXPECT_EQ(seen, (std::vector<std::string>{"ddb", "dib"}));
+    EXPECT_EQ(seen, (std::vector<std::string> {"ddb", "dib"}));
     EXPECT_EQ(b.HandleType(), bmDIB);
     EXPECT_EQ(b.PixelFormat(), pf32bit);
     EXPECT_TRUE(b.Empty());
@@ -131,9 +137,9 @@ TEST(TBitmap, ChangesMadeByTheHandlerAreRaisedToo)
     seen.clear();
     auto picture = MakePicture(pf8bit, {"rg"}, Colours);
     b.Assign(picture.get());
-    EXPECT_EQ(seen, (std::vector<std::string>{"dib", "dib"})) << "the assignment, then the pixel format";
+    EXPECT_EQ(seen, (std::vector<std::string> {"dib", "dib"})) << "the assignment, then the pixel format";
     EXPECT_EQ(b.PixelFormat(), pf32bit);
-    EXPECT_EQ(PictureOf(b, Colours), (TPictureRows{"rg"}));
+    EXPECT_EQ(PictureOf(b, Colours), (TPictureRows {"rg"}));
 }
 
 TEST(TBitmap, AHandlerMayReplaceItself)
@@ -167,7 +173,10 @@ struct HandleCase {
     TPixelFormat Format;
     bool Monochrome;
 };
-void PrintTo(const HandleCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const HandleCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class HandleType : public testing::TestWithParam<HandleCase> {};
 
@@ -181,19 +190,20 @@ TEST_P(HandleType, ChoosesTheFormatAndKeepsThePicture)
     EXPECT_EQ(b->PixelFormat(), c.Format);
     EXPECT_EQ(b->Monochrome(), c.Monochrome);
     if (!c.Monochrome) {
-        EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"rgb."}));
+        EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"rgb."}));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TBitmap, HandleType,
-    testing::Values(HandleCase{"DibFromDevice", [](TBitmap& b) { b.SetPixelFormat(pfDevice); }, bmDIB, pf32bit, false},
-                    HandleCase{"DdbFromEightBits", [](TBitmap& b) { b.SetPixelFormat(pf8bit); }, bmDDB, pfDevice, false},
-                    HandleCase{"DdbFromTwentyFourBits", Nothing, bmDDB, pfDevice, false},
-                    HandleCase{"DibKeepsAnIndependentFormat", Nothing, bmDIB, pf24bit, false},
-                    HandleCase{"MonochromeStaysMonochrome", [](TBitmap& b) { b.SetMonochrome(true); }, bmDDB, pf1bit,
-                               true}),
-    [](const testing::TestParamInfo<HandleCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(TBitmap, HandleType,
+                         testing::Values(HandleCase {"DibFromDevice", [](TBitmap& b) { b.SetPixelFormat(pfDevice); },
+                                                     bmDIB, pf32bit, false},
+                                         HandleCase {"DdbFromEightBits", [](TBitmap& b) { b.SetPixelFormat(pf8bit); },
+                                                     bmDDB, pfDevice, false},
+                                         HandleCase {"DdbFromTwentyFourBits", Nothing, bmDDB, pfDevice, false},
+                                         HandleCase {"DibKeepsAnIndependentFormat", Nothing, bmDIB, pf24bit, false},
+                                         HandleCase {"MonochromeStaysMonochrome",
+                                                     [](TBitmap& b) { b.SetMonochrome(true); }, bmDDB, pf1bit, true}),
+                         [](const testing::TestParamInfo<HandleCase>& info) { return std::string(info.param.Name); });
 
 TEST(TBitmap, EveryFormatButDeviceIsDeviceIndependent)
 {
@@ -208,7 +218,7 @@ TEST(TBitmap, ZeroByZeroIsEmptyButZeroWideIsAPicture)
 {
     auto b = MakePicture(pf24bit, {"rg"}, Colours);
     b->FreeImage();
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"rg"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"rg"}));
     b->SetWidth(0);
     EXPECT_FALSE(b->Empty());
     b->SetHeight(0);
@@ -265,7 +275,10 @@ struct DrawCase {
     std::function<void(TCanvas&, TBitmap& Figure)> Draw;
     TPictureRows Expected;
 };
-void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const DrawCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class TransparentDraw : public testing::TestWithParam<DrawCase> {};
 
@@ -280,47 +293,59 @@ TEST_P(TransparentDraw, LeavesOutTheTransparentColour)
     EXPECT_EQ(PictureOf(*target, Colours), c.Expected);
 }
 
-void MakeTransparent(TBitmap& b) { b.SetTransparent(true); }
-void DrawAtOneOne(TCanvas& c, TBitmap& b) { c.Draw(1, 1, b); }
+void MakeTransparent(TBitmap& b)
+{
+    b.SetTransparent(true);
+}
+void DrawAtOneOne(TCanvas& c, TBitmap& b)
+{
+    c.Draw(1, 1, b);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     TCanvas, TransparentDraw,
     testing::Values(
-        DrawCase{"OpaqueDrawsEveryPixel", [](TBitmap&) {}, DrawAtOneOne, {"....", ".rg.", ".gb.", "...."}},
-        DrawCase{"AutoLeavesOutTheBottomLeftColour", MakeTransparent, DrawAtOneOne, {"....", ".r..", "..b.", "...."}},
-        DrawCase{"FixedLeavesOutTheChosenColour",
-                 [](TBitmap& b) {
-                     b.SetTransparent(true);
-                     b.SetTransparentColor(clRed);
-                 },
-                 DrawAtOneOne, {"....", "..g.", ".gb.", "...."}},
-        DrawCase{"AChosenColourThePictureLacksLeavesOutNothing",
-                 [](TBitmap& b) {
-                     b.SetTransparent(true);
-                     b.SetTransparentColor(clBlack);
-                 },
-                 DrawAtOneOne, {"....", ".rg.", ".gb.", "...."}},
-        DrawCase{"StretchedToo", MakeTransparent,
-                 [](TCanvas& c, TBitmap& b) { c.StretchDraw(Rect(0, 0, 4, 4), b); },
-                 {"rr..", "rr..", "..bb", "..bb"}},
-        DrawCase{"TheCopyModeDoesNotApply", MakeTransparent,
-                 [](TCanvas& c, TBitmap& b) {
-                     c.SetCopyMode(SRCINVERT);
-                     c.Draw(0, 0, b);
-                 },
-                 {"r...", ".b..", "....", "...."}},
-        DrawCase{"ThroughAViewClippedToIt", MakeTransparent,
-                 [](TCanvas& c, TBitmap& b) {
-                     TCanvas view(c, Rect(2, 2, 3, 4));
-                     view.Draw(-1, -1, b);
-                 },
-                 {"....", "....", "..b.", "...."}},
-        DrawCase{"FromAnIndexedPicture",
-                 [](TBitmap& b) {
-                     b.SetPixelFormat(pf8bit);
-                     b.SetTransparent(true);
-                 },
-                 DrawAtOneOne, {"....", ".r..", "..b.", "...."}}),
+        DrawCase {"OpaqueDrawsEveryPixel", [](TBitmap&) {}, DrawAtOneOne, {"....", ".rg.", ".gb.", "...."}},
+        DrawCase {"AutoLeavesOutTheBottomLeftColour", MakeTransparent, DrawAtOneOne, {"....", ".r..", "..b.", "...."}},
+        DrawCase {"FixedLeavesOutTheChosenColour",
+                  [](TBitmap& b) {
+                      b.SetTransparent(true);
+                      b.SetTransparentColor(clRed);
+                  },
+                  DrawAtOneOne,
+                  {"....", "..g.", ".gb.", "...."}},
+        DrawCase {"AChosenColourThePictureLacksLeavesOutNothing",
+                  [](TBitmap& b) {
+                      b.SetTransparent(true);
+                      b.SetTransparentColor(clBlack);
+                  },
+                  DrawAtOneOne,
+                  {"....", ".rg.", ".gb.", "...."}},
+        DrawCase {"StretchedToo",
+                  MakeTransparent,
+                  [](TCanvas& c, TBitmap& b) { c.StretchDraw(Rect(0, 0, 4, 4), b); },
+                  {"rr..", "rr..", "..bb", "..bb"}},
+        DrawCase {"TheCopyModeDoesNotApply",
+                  MakeTransparent,
+                  [](TCanvas& c, TBitmap& b) {
+                      c.SetCopyMode(SRCINVERT);
+                      c.Draw(0, 0, b);
+                  },
+                  {"r...", ".b..", "....", "...."}},
+        DrawCase {"ThroughAViewClippedToIt",
+                  MakeTransparent,
+                  [](TCanvas& c, TBitmap& b) {
+                      TCanvas view(c, Rect(2, 2, 3, 4));
+                      view.Draw(-1, -1, b);
+                  },
+                  {"....", "....", "..b.", "...."}},
+        DrawCase {"FromAnIndexedPicture",
+                  [](TBitmap& b) {
+                      b.SetPixelFormat(pf8bit);
+                      b.SetTransparent(true);
+                  },
+                  DrawAtOneOne,
+                  {"....", ".r..", "..b.", "...."}}),
     [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.Name); });
 
 // An off-screen buffer that is transparent with tmAuto: drawing it leaves out
@@ -335,7 +360,7 @@ TEST(TCanvas, ATransparentBufferLeavesOutItsCurrentBottomLeftColour)
     buffer.Canvas().Draw(0, 0, *glyph);
     auto target = MakePicture(pf24bit, {"..", ".."}, Colours);
     target->Canvas().Draw(0, 0, buffer);
-    EXPECT_EQ(PictureOf(*target, Colours), (TPictureRows{"kr", ".k"}));
+    EXPECT_EQ(PictureOf(*target, Colours), (TPictureRows {"kr", ".k"}));
 }
 
 TEST(TCanvas, AMonochromeBitmapIsDrawnBlackAndWhite)
@@ -346,7 +371,7 @@ TEST(TCanvas, AMonochromeBitmapIsDrawnBlackAndWhite)
     canvas.Font().SetColor(clRed);
     canvas.Brush().SetColor(clBlue);
     canvas.Draw(0, 0, *mask);
-    EXPECT_EQ(PictureOf(*target, Colours), (TPictureRows{".k", "k."}));
+    EXPECT_EQ(PictureOf(*target, Colours), (TPictureRows {".k", "k."}));
     EXPECT_EQ(GetTextColor(canvas.Handle()), RGB(255, 0, 0)) << "the canvas keeps its colours";
     EXPECT_EQ(GetBkColor(canvas.Handle()), RGB(0, 0, 255));
 }
@@ -357,7 +382,7 @@ TEST(TCanvas, ATransparentMonochromeBitmapLeavesOutItsWhite)
     mask->SetTransparent(true);
     auto target = MakePicture(pf24bit, {"gg", "gg"}, Colours);
     target->Canvas().Draw(0, 0, *mask);
-    EXPECT_EQ(PictureOf(*target, Colours), (TPictureRows{"gk", "kg"}));
+    EXPECT_EQ(PictureOf(*target, Colours), (TPictureRows {"gk", "kg"}));
 }
 
 } // namespace

@@ -101,7 +101,7 @@ TEST(TBitmap, ResizingKeepsFormatAndOverlapAndWhitensNewPixels)
     auto b = Filled(pf8bit, 2, {3, 4, 5, 6});
     b->SetSize(3, 1);
     EXPECT_EQ(b->PixelFormat(), pf8bit);
-    EXPECT_EQ(Values(*b), (std::vector<std::uint32_t>{3, 4, 15}));
+    EXPECT_EQ(Values(*b), (std::vector<std::uint32_t> {3, 4, 15}));
     EXPECT_EQ(b->PixelColor(2, 0), RGB(255, 255, 255));
 }
 
@@ -112,7 +112,10 @@ struct LayoutCase {
     std::vector<std::uint8_t> Bytes;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class Layout : public testing::TestWithParam<LayoutCase> {};
 
@@ -125,14 +128,16 @@ TEST_P(Layout, RowBytesAreBmpRowsPaddedToFour)
 
 INSTANTIATE_TEST_SUITE_P(
     TBitmap, Layout,
-    testing::Values(
-        LayoutCase{"OneBitMsbFirst", pf1bit, {1, 0, 1, 1, 0, 0, 0, 0, 1}, {0xB0, 0x80, 0, 0}},
-        LayoutCase{"FourBitHighNibbleFirst", pf4bit, {0xA, 0x3, 0xF}, {0xA3, 0xF0, 0, 0}},
-        LayoutCase{"EightBit", pf8bit, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 0, 0, 0}},
-        LayoutCase{"FifteenBitLittleEndian", pf15bit, {0x7C01}, {0x01, 0x7C, 0, 0}},
-        LayoutCase{"SixteenBitLittleEndian", pf16bit, {0x07E0, 0xF800, 0x001F}, {0xE0, 0x07, 0x00, 0xF8, 0x1F, 0, 0, 0}},
-        LayoutCase{"TwentyFourBitBgr", pf24bit, {0x010203, 0x0A0B0C}, {3, 2, 1, 0x0C, 0x0B, 0x0A, 0, 0}},
-        LayoutCase{"ThirtyTwoBitBgrx", pf32bit, {0x00010203}, {3, 2, 1, 0}}),
+    testing::Values(LayoutCase {"OneBitMsbFirst", pf1bit, {1, 0, 1, 1, 0, 0, 0, 0, 1}, {0xB0, 0x80, 0, 0}},
+                    LayoutCase {"FourBitHighNibbleFirst", pf4bit, {0xA, 0x3, 0xF}, {0xA3, 0xF0, 0, 0}},
+                    LayoutCase {"EightBit", pf8bit, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 0, 0, 0}},
+                    LayoutCase {"FifteenBitLittleEndian", pf15bit, {0x7C01}, {0x01, 0x7C, 0, 0}},
+                    LayoutCase {"SixteenBitLittleEndian",
+                                pf16bit,
+                                {0x07E0, 0xF800, 0x001F},
+                                {0xE0, 0x07, 0x00, 0xF8, 0x1F, 0, 0, 0}},
+                    LayoutCase {"TwentyFourBitBgr", pf24bit, {0x010203, 0x0A0B0C}, {3, 2, 1, 0x0C, 0x0B, 0x0A, 0, 0}},
+                    LayoutCase {"ThirtyTwoBitBgrx", pf32bit, {0x00010203}, {3, 2, 1, 0}}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(TBitmap, ColoursMapToTheStoredLayout)
@@ -141,10 +146,10 @@ TEST(TBitmap, ColoursMapToTheStoredLayout)
     b.SetPixelFormat(pf16bit);
     b.SetSize(1, 1);
     b.SetPixelColor(0, 0, RGB(0xFF, 0x04, 0x08)); // 31, 1, 1 in 5-6-5
-    EXPECT_EQ(RowBytes(b, 0), (std::vector<std::uint8_t>{0x21, 0xF8, 0, 0}));
+    EXPECT_EQ(RowBytes(b, 0), (std::vector<std::uint8_t> {0x21, 0xF8, 0, 0}));
     b.SetPixelFormat(pf24bit);
     b.SetPixelColor(0, 0, RGB(1, 2, 3));
-    EXPECT_EQ(RowBytes(b, 0), (std::vector<std::uint8_t>{3, 2, 1, 0}));
+    EXPECT_EQ(RowBytes(b, 0), (std::vector<std::uint8_t> {3, 2, 1, 0}));
 }
 
 TEST(TBitmap, RowZeroIsTheTopRowAndRowsFollowEachOther)
@@ -162,7 +167,10 @@ struct RoundTripCase {
     std::vector<std::uint32_t> Stored;
 };
 
-void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const RoundTripCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class RoundTrip : public testing::TestWithParam<RoundTripCase> {};
 
@@ -181,17 +189,16 @@ TEST_P(RoundTrip, ValuesAndPaletteSurvive)
 // Indexed cases use standard-palette indices whose colour appears nowhere earlier.
 INSTANTIATE_TEST_SUITE_P(
     TBitmap, RoundTrip,
-    testing::Values(
-        RoundTripCase{"TrueColourThrough32", pf24bit, pf32bit, {0x123456, 0xFFFFFF, 0, 0x80FF01}},
-        RoundTripCase{"FifteenThrough24", pf15bit, pf24bit, {0x7FFF, 0x0001, 0x4210, 0x2D6B}},
-        RoundTripCase{"SixteenThrough32", pf16bit, pf32bit, {0xFFFF, 0x0821, 0x07E0, 0x1234}},
-        RoundTripCase{"FifteenThroughSixteen", pf15bit, pf16bit, {0x7C00, 0x03E0, 0x001F, 0x5555}},
-        RoundTripCase{"DeviceThrough32KeepsX", pfDevice, pf32bit, {0xAB123456, 0x01000000, 0, 0xFFFFFFFF}},
-        RoundTripCase{"OneBitThroughEight", pf1bit, pf8bit, {1, 0, 0, 1}},
-        RoundTripCase{"FourBitThroughEight", pf4bit, pf8bit, {15, 3, 0, 9}},
-        RoundTripCase{"OneBitThroughFour", pf1bit, pf4bit, {0, 1, 1, 0}},
-        RoundTripCase{"EightBitThroughTrueColour", pf8bit, pf24bit, {0, 7, 20, 100, 240, 15}},
-        RoundTripCase{"FourBitThroughFifteen", pf4bit, pf15bit, {0, 9, 12, 15}}),
+    testing::Values(RoundTripCase {"TrueColourThrough32", pf24bit, pf32bit, {0x123456, 0xFFFFFF, 0, 0x80FF01}},
+                    RoundTripCase {"FifteenThrough24", pf15bit, pf24bit, {0x7FFF, 0x0001, 0x4210, 0x2D6B}},
+                    RoundTripCase {"SixteenThrough32", pf16bit, pf32bit, {0xFFFF, 0x0821, 0x07E0, 0x1234}},
+                    RoundTripCase {"FifteenThroughSixteen", pf15bit, pf16bit, {0x7C00, 0x03E0, 0x001F, 0x5555}},
+                    RoundTripCase {"DeviceThrough32KeepsX", pfDevice, pf32bit, {0xAB123456, 0x01000000, 0, 0xFFFFFFFF}},
+                    RoundTripCase {"OneBitThroughEight", pf1bit, pf8bit, {1, 0, 0, 1}},
+                    RoundTripCase {"FourBitThroughEight", pf4bit, pf8bit, {15, 3, 0, 9}},
+                    RoundTripCase {"OneBitThroughFour", pf1bit, pf4bit, {0, 1, 1, 0}},
+                    RoundTripCase {"EightBitThroughTrueColour", pf8bit, pf24bit, {0, 7, 20, 100, 240, 15}},
+                    RoundTripCase {"FourBitThroughFifteen", pf4bit, pf15bit, {0, 9, 12, 15}}),
     [](const auto& info) { return info.param.Name; });
 
 TEST(TBitmap, NarrowingIndexedKeepsFittingIndicesWithTheirPalette)
@@ -199,8 +206,8 @@ TEST(TBitmap, NarrowingIndexedKeepsFittingIndicesWithTheirPalette)
     auto b = Filled(pf8bit, 2, {1, 14});
     b->SetPaletteEntry(1, {1, 2, 3, 0});
     b->SetPixelFormat(pf4bit);
-    EXPECT_EQ(Values(*b), (std::vector<std::uint32_t>{1, 14}));
-    EXPECT_EQ(b->PaletteEntry(1), (TRGBQuad{1, 2, 3, 0}));
+    EXPECT_EQ(Values(*b), (std::vector<std::uint32_t> {1, 14}));
+    EXPECT_EQ(b->PaletteEntry(1), (TRGBQuad {1, 2, 3, 0}));
 }
 
 TEST(TBitmap, NarrowingIndexedMapsOutOfRangeIndicesToNearestStandardColour)
@@ -211,7 +218,7 @@ TEST(TBitmap, NarrowingIndexedMapsOutOfRangeIndicesToNearestStandardColour)
     EXPECT_EQ(b->PixelColor(0, 0), RGB(255, 0, 0));
     EXPECT_EQ(b->PixelColor(1, 0), RGB(128, 128, 0));
     b->SetPixelFormat(pf1bit);
-    EXPECT_EQ(Values(*b), (std::vector<std::uint32_t>{0, 0}));
+    EXPECT_EQ(Values(*b), (std::vector<std::uint32_t> {0, 0}));
 }
 
 TEST(TBitmap, TrueColourToIndexedPicksNearestStandardColour)
@@ -223,10 +230,10 @@ TEST(TBitmap, TrueColourToIndexedPicksNearestStandardColour)
     b.SetPixelColor(1, 0, RGB(40, 30, 20));
     b.SetPixelColor(2, 0, RGB(0, 0, 130));
     b.SetPixelFormat(pf4bit);
-    EXPECT_EQ(Values(b), (std::vector<std::uint32_t>{15, 0, 4}));
+    EXPECT_EQ(Values(b), (std::vector<std::uint32_t> {15, 0, 4}));
     b.SetPixelFormat(pf24bit);
     b.SetPixelFormat(pf1bit);
-    EXPECT_EQ(Values(b), (std::vector<std::uint32_t>{1, 0, 0}));
+    EXPECT_EQ(Values(b), (std::vector<std::uint32_t> {1, 0, 0}));
 }
 
 TEST(TBitmap, MonochromeIsBlackAndWhiteOneBit)
@@ -234,8 +241,8 @@ TEST(TBitmap, MonochromeIsBlackAndWhiteOneBit)
     auto b = Filled(pf24bit, 2, {0xF0F0F0, 0x101010});
     b->SetMonochrome(true);
     EXPECT_EQ(b->PixelFormat(), pf1bit);
-    EXPECT_EQ(Values(*b), (std::vector<std::uint32_t>{1, 0}));
-    EXPECT_EQ(b->PaletteEntry(1), (TRGBQuad{255, 255, 255, 0}));
+    EXPECT_EQ(Values(*b), (std::vector<std::uint32_t> {1, 0}));
+    EXPECT_EQ(b->PaletteEntry(1), (TRGBQuad {255, 255, 255, 0}));
     b->SetPixelFormat(pf8bit);
     EXPECT_FALSE(b->Monochrome());
 }

@@ -13,7 +13,7 @@
 namespace {
 
 const TLegend Colours = {
-    {'.', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)}, {'r', RGB(255, 0, 0)},
+    {'.', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)},   {'r', RGB(255, 0, 0)},
     {'g', RGB(0, 255, 0)},     {'b', RGB(0, 0, 255)}, {'y', RGB(255, 255, 0)},
 };
 
@@ -28,7 +28,10 @@ struct LineCase {
     TPoint To;
     TPictureRows Expected;
 };
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class Line : public testing::TestWithParam<LineCase> {};
 
@@ -44,15 +47,14 @@ TEST_P(Line, DrawsTheStartPixelAndNotTheEndPixel)
 
 INSTANTIATE_TEST_SUITE_P(
     TCanvas, Line,
-    testing::Values(
-        LineCase{"Rightward", {0, 1}, {4, 1}, {"......", "kkkk..", "......", "......"}},
-        LineCase{"Leftward", {4, 1}, {0, 1}, {"......", ".kkkk.", "......", "......"}},
-        LineCase{"Downward", {2, 0}, {2, 3}, {"..k...", "..k...", "..k...", "......"}},
-        LineCase{"Upward", {2, 3}, {2, 0}, {"......", "..k...", "..k...", "..k..."}},
-        LineCase{"Diagonal", {0, 0}, {3, 3}, {"k.....", ".k....", "..k...", "......"}},
-        LineCase{"ShallowSlope", {0, 0}, {5, 2}, {"kk....", "..kk..", "....k.", "......"}},
-        LineCase{"ZeroLength", {2, 2}, {2, 2}, Blank(6, 4)},
-        LineCase{"PartlyOutside", {-2, 0}, {8, 0}, {"kkkkkk", "......", "......", "......"}}),
+    testing::Values(LineCase {"Rightward", {0, 1}, {4, 1}, {"......", "kkkk..", "......", "......"}},
+                    LineCase {"Leftward", {4, 1}, {0, 1}, {"......", ".kkkk.", "......", "......"}},
+                    LineCase {"Downward", {2, 0}, {2, 3}, {"..k...", "..k...", "..k...", "......"}},
+                    LineCase {"Upward", {2, 3}, {2, 0}, {"......", "..k...", "..k...", "..k..."}},
+                    LineCase {"Diagonal", {0, 0}, {3, 3}, {"k.....", ".k....", "..k...", "......"}},
+                    LineCase {"ShallowSlope", {0, 0}, {5, 2}, {"kk....", "..kk..", "....k.", "......"}},
+                    LineCase {"ZeroLength", {2, 2}, {2, 2}, Blank(6, 4)},
+                    LineCase {"PartlyOutside", {-2, 0}, {8, 0}, {"kkkkkk", "......", "......", "......"}}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.Name); });
 
 // A button frame drawn as a top-left and a bottom-right corner leaves the
@@ -68,7 +70,7 @@ TEST(TCanvas, AFrameOfTwoCornersLeavesTheOtherTwoCornersOut)
     c.Pen().SetColor(clBlue);
     c.MoveTo(w - 1, h - 1), c.LineTo(0, h - 1);
     c.MoveTo(w - 1, h - 1), c.LineTo(w - 1, 0);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"rrrr.", "r...b", "r...b", ".bbbb"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"rrrr.", "r...b", "r...b", ".bbbb"}));
 }
 
 // Under pmXor a pixel painted twice would turn back: lines drawn end to end
@@ -81,7 +83,7 @@ TEST(TCanvas, LinesEndToEndPaintEachPixelOnce)
     c.Pen().SetMode(pmXor);
     c.MoveTo(0, 0);
     c.LineTo(3, 0), c.LineTo(3, 3), c.LineTo(0, 3), c.LineTo(0, 0);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"kkkk", "k..k", "k..k", "kkkk"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"kkkk", "k..k", "k..k", "kkkk"}));
 }
 
 struct ModeCase {
@@ -89,7 +91,10 @@ struct ModeCase {
     TPenMode Mode;
     std::function<COLORREF(COLORREF P, COLORREF D)> Expected;
 };
-void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const ModeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class PenMode : public testing::TestWithParam<ModeCase> {};
 
@@ -111,23 +116,22 @@ TEST_P(PenMode, CombinesPenAndDestinationBitByBit)
 
 INSTANTIATE_TEST_SUITE_P(
     TCanvas, PenMode,
-    testing::Values(
-        ModeCase{"Black", pmBlack, [](COLORREF, COLORREF) { return 0u; }},
-        ModeCase{"White", pmWhite, [](COLORREF, COLORREF) { return ~0u; }},
-        ModeCase{"Nop", pmNop, [](COLORREF, COLORREF d) { return d; }},
-        ModeCase{"Not", pmNot, [](COLORREF, COLORREF d) { return ~d; }},
-        ModeCase{"Copy", pmCopy, [](COLORREF p, COLORREF) { return p; }},
-        ModeCase{"NotCopy", pmNotCopy, [](COLORREF p, COLORREF) { return ~p; }},
-        ModeCase{"MergePenNot", pmMergePenNot, [](COLORREF p, COLORREF d) { return p | ~d; }},
-        ModeCase{"MaskPenNot", pmMaskPenNot, [](COLORREF p, COLORREF d) { return p & ~d; }},
-        ModeCase{"MergeNotPen", pmMergeNotPen, [](COLORREF p, COLORREF d) { return ~p | d; }},
-        ModeCase{"MaskNotPen", pmMaskNotPen, [](COLORREF p, COLORREF d) { return ~p & d; }},
-        ModeCase{"Merge", pmMerge, [](COLORREF p, COLORREF d) { return p | d; }},
-        ModeCase{"NotMerge", pmNotMerge, [](COLORREF p, COLORREF d) { return ~(p | d); }},
-        ModeCase{"Mask", pmMask, [](COLORREF p, COLORREF d) { return p & d; }},
-        ModeCase{"NotMask", pmNotMask, [](COLORREF p, COLORREF d) { return ~(p & d); }},
-        ModeCase{"Xor", pmXor, [](COLORREF p, COLORREF d) { return p ^ d; }},
-        ModeCase{"NotXor", pmNotXor, [](COLORREF p, COLORREF d) { return ~(p ^ d); }}),
+    testing::Values(ModeCase {"Black", pmBlack, [](COLORREF, COLORREF) { return 0u; }},
+                    ModeCase {"White", pmWhite, [](COLORREF, COLORREF) { return ~0u; }},
+                    ModeCase {"Nop", pmNop, [](COLORREF, COLORREF d) { return d; }},
+                    ModeCase {"Not", pmNot, [](COLORREF, COLORREF d) { return ~d; }},
+                    ModeCase {"Copy", pmCopy, [](COLORREF p, COLORREF) { return p; }},
+                    ModeCase {"NotCopy", pmNotCopy, [](COLORREF p, COLORREF) { return ~p; }},
+                    ModeCase {"MergePenNot", pmMergePenNot, [](COLORREF p, COLORREF d) { return p | ~d; }},
+                    ModeCase {"MaskPenNot", pmMaskPenNot, [](COLORREF p, COLORREF d) { return p & ~d; }},
+                    ModeCase {"MergeNotPen", pmMergeNotPen, [](COLORREF p, COLORREF d) { return ~p | d; }},
+                    ModeCase {"MaskNotPen", pmMaskNotPen, [](COLORREF p, COLORREF d) { return ~p & d; }},
+                    ModeCase {"Merge", pmMerge, [](COLORREF p, COLORREF d) { return p | d; }},
+                    ModeCase {"NotMerge", pmNotMerge, [](COLORREF p, COLORREF d) { return ~(p | d); }},
+                    ModeCase {"Mask", pmMask, [](COLORREF p, COLORREF d) { return p & d; }},
+                    ModeCase {"NotMask", pmNotMask, [](COLORREF p, COLORREF d) { return ~(p & d); }},
+                    ModeCase {"Xor", pmXor, [](COLORREF p, COLORREF d) { return p ^ d; }},
+                    ModeCase {"NotXor", pmNotXor, [](COLORREF p, COLORREF d) { return ~(p ^ d); }}),
     [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.Name); });
 
 struct StyleCase {
@@ -136,7 +140,10 @@ struct StyleCase {
     TBrushStyle Brush;
     std::string Expected;
 };
-void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const StyleCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class PenStyle : public testing::TestWithParam<StyleCase> {};
 
@@ -150,21 +157,19 @@ TEST_P(PenStyle, DashesAndGaps)
     canvas.Pen().SetStyle(c.Style);
     canvas.MoveTo(0, 0);
     canvas.LineTo(static_cast<int>(c.Expected.size()), 0);
-    EXPECT_EQ(PictureOf(*b, Colours), TPictureRows{c.Expected});
+    EXPECT_EQ(PictureOf(*b, Colours), TPictureRows {c.Expected});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TCanvas, PenStyle,
-    testing::Values(
-        StyleCase{"Solid", psSolid, bsClear, "kkkkkkkkkkkk"},
-        StyleCase{"DotOnAClearBrush", psDot, bsClear, "kkk...kkk..."},
-        StyleCase{"DotFillsGapsWithTheSolidBrush", psDot, bsSolid, "kkkgggkkkggg"},
-        StyleCase{"Dash", psDash, bsClear, "kkkkkkkkkkkkkkkkkk......kkkk"},
-        StyleCase{"DashDot", psDashDot, bsClear, "kkkkkkkkk......kkk......kkk"},
-        StyleCase{"DashDotDot", psDashDotDot, bsClear, "kkkkkkkkk...kkk...kkk...kkk"},
-        StyleCase{"ClearDrawsNothing", psClear, bsSolid, "........"},
-        StyleCase{"InsideFrameIsSolid", psInsideFrame, bsClear, "kkkkkk"}),
-    [](const testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(TCanvas, PenStyle,
+                         testing::Values(StyleCase {"Solid", psSolid, bsClear, "kkkkkkkkkkkk"},
+                                         StyleCase {"DotOnAClearBrush", psDot, bsClear, "kkk...kkk..."},
+                                         StyleCase {"DotFillsGapsWithTheSolidBrush", psDot, bsSolid, "kkkgggkkkggg"},
+                                         StyleCase {"Dash", psDash, bsClear, "kkkkkkkkkkkkkkkkkk......kkkk"},
+                                         StyleCase {"DashDot", psDashDot, bsClear, "kkkkkkkkk......kkk......kkk"},
+                                         StyleCase {"DashDotDot", psDashDotDot, bsClear, "kkkkkkkkk...kkk...kkk...kkk"},
+                                         StyleCase {"ClearDrawsNothing", psClear, bsSolid, "........"},
+                                         StyleCase {"InsideFrameIsSolid", psInsideFrame, bsClear, "kkkkkk"}),
+                         [](const testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.Name); });
 
 TEST(TCanvas, TheDashPatternRunsOnAcrossLineToAndRestartsOnMoveTo)
 {
@@ -177,7 +182,7 @@ TEST(TCanvas, TheDashPatternRunsOnAcrossLineToAndRestartsOnMoveTo)
     canvas.LineTo(8, 0);
     canvas.MoveTo(4, 1);
     canvas.LineTo(8, 1);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"kkk...kk", "....kkk."}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"kkk...kk", "....kkk."}));
 }
 
 TEST(TCanvas, AWidePenPaintsASquareAroundEachPoint)
@@ -187,7 +192,7 @@ TEST(TCanvas, AWidePenPaintsASquareAroundEachPoint)
     canvas.Pen().SetWidth(2);
     canvas.MoveTo(1, 1);
     canvas.LineTo(4, 1);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"......", ".kkkk.", ".kkkk.", "......"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"......", ".kkkk.", ".kkkk.", "......"}));
 }
 
 TEST(TCanvas, LinesAreClippedToAView)
@@ -196,7 +201,7 @@ TEST(TCanvas, LinesAreClippedToAView)
     TCanvas view(b->Canvas(), Rect(1, 1, 4, 2));
     view.MoveTo(-3, 0);
     view.LineTo(9, 0);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"......", ".kkk..", "......"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"......", ".kkk..", "......"}));
 }
 
 TEST(TCanvas, PenColoursAreMatchedToAnIndexedBitmap)
@@ -206,7 +211,7 @@ TEST(TCanvas, PenColoursAreMatchedToAnIndexedBitmap)
     canvas.Pen().SetColor(static_cast<TColor>(RGB(250, 2, 2)));
     canvas.MoveTo(0, 0);
     canvas.LineTo(2, 0);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"rr."}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"rr."}));
 }
 
 struct RectangleCase {
@@ -215,7 +220,10 @@ struct RectangleCase {
     TRect Corners;
     TPictureRows Expected;
 };
-void PrintTo(const RectangleCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const RectangleCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class RectangleDrawing : public testing::TestWithParam<RectangleCase> {};
 
@@ -233,35 +241,42 @@ TEST_P(RectangleDrawing, OutlineInThePenInsideInTheBrush)
 INSTANTIATE_TEST_SUITE_P(
     TCanvas, RectangleDrawing,
     testing::Values(
-        RectangleCase{"SolidBrush", [](TCanvas&) {}, Rect(0, 0, 5, 4),
-                      {"kkkkkb", "krrrkb", "krrrkb", "kkkkkb", "bbbbbb"}},
-        RectangleCase{"ClearBrushDrawsTheOutlineOnly", [](TCanvas& c) { c.Brush().SetStyle(bsClear); },
-                      Rect(1, 1, 5, 5), {"bbbbbb", "bkkkkb", "bkbbkb", "bkbbkb", "bkkkkb"}},
-        RectangleCase{"ClearPenFillsOnePixelLessRightAndBelow", [](TCanvas& c) { c.Pen().SetStyle(psClear); },
-                      Rect(0, 0, 5, 4), {"rrrrbb", "rrrrbb", "rrrrbb", "bbbbbb", "bbbbbb"}},
-        RectangleCase{"CornersInAnyOrder", [](TCanvas&) {}, Rect(5, 4, 0, 0),
-                      {"kkkkkb", "krrrkb", "krrrkb", "kkkkkb", "bbbbbb"}},
-        RectangleCase{"EmptyDrawsNothing", [](TCanvas&) {}, Rect(2, 1, 2, 4),
-                      {"bbbbbb", "bbbbbb", "bbbbbb", "bbbbbb", "bbbbbb"}},
-        RectangleCase{"OnePixelWideUnderXorPaintsEachPixelOnce",
-                      [](TCanvas& c) {
-                          c.Pen().SetColor(clWhite);
-                          c.Pen().SetMode(pmXor);
-                      },
-                      Rect(1, 0, 2, 3), {"bybbbb", "bybbbb", "bybbbb", "bbbbbb", "bbbbbb"}},
-        RectangleCase{"ThePenModeCombinesTheFillToo",
-                      [](TCanvas& c) {
-                          c.Pen().SetColor(clWhite);
-                          c.Pen().SetMode(pmXor);
-                          c.Brush().SetColor(clWhite);
-                      },
-                      Rect(0, 0, 4, 4), {"yyyybb", "yyyybb", "yyyybb", "yyyybb", "bbbbbb"}},
-        RectangleCase{"AWideInsideFramePenStaysInside",
-                      [](TCanvas& c) {
-                          c.Pen().SetStyle(psInsideFrame);
-                          c.Pen().SetWidth(2);
-                      },
-                      Rect(0, 0, 6, 5), {"kkkkkk", "kkkkkk", "kkrrkk", "kkkkkk", "kkkkkk"}}),
+        RectangleCase {
+            "SolidBrush", [](TCanvas&) {}, Rect(0, 0, 5, 4), {"kkkkkb", "krrrkb", "krrrkb", "kkkkkb", "bbbbbb"}},
+        RectangleCase {"ClearBrushDrawsTheOutlineOnly",
+                       [](TCanvas& c) { c.Brush().SetStyle(bsClear); },
+                       Rect(1, 1, 5, 5),
+                       {"bbbbbb", "bkkkkb", "bkbbkb", "bkbbkb", "bkkkkb"}},
+        RectangleCase {"ClearPenFillsOnePixelLessRightAndBelow",
+                       [](TCanvas& c) { c.Pen().SetStyle(psClear); },
+                       Rect(0, 0, 5, 4),
+                       {"rrrrbb", "rrrrbb", "rrrrbb", "bbbbbb", "bbbbbb"}},
+        RectangleCase {
+            "CornersInAnyOrder", [](TCanvas&) {}, Rect(5, 4, 0, 0), {"kkkkkb", "krrrkb", "krrrkb", "kkkkkb", "bbbbbb"}},
+        RectangleCase {
+            "EmptyDrawsNothing", [](TCanvas&) {}, Rect(2, 1, 2, 4), {"bbbbbb", "bbbbbb", "bbbbbb", "bbbbbb", "bbbbbb"}},
+        RectangleCase {"OnePixelWideUnderXorPaintsEachPixelOnce",
+                       [](TCanvas& c) {
+                           c.Pen().SetColor(clWhite);
+                           c.Pen().SetMode(pmXor);
+                       },
+                       Rect(1, 0, 2, 3),
+                       {"bybbbb", "bybbbb", "bybbbb", "bbbbbb", "bbbbbb"}},
+        RectangleCase {"ThePenModeCombinesTheFillToo",
+                       [](TCanvas& c) {
+                           c.Pen().SetColor(clWhite);
+                           c.Pen().SetMode(pmXor);
+                           c.Brush().SetColor(clWhite);
+                       },
+                       Rect(0, 0, 4, 4),
+                       {"yyyybb", "yyyybb", "yyyybb", "yyyybb", "bbbbbb"}},
+        RectangleCase {"AWideInsideFramePenStaysInside",
+                       [](TCanvas& c) {
+                           c.Pen().SetStyle(psInsideFrame);
+                           c.Pen().SetWidth(2);
+                       },
+                       Rect(0, 0, 6, 5),
+                       {"kkkkkk", "kkkkkk", "kkrrkk", "kkkkkk", "kkkkkk"}}),
     [](const testing::TestParamInfo<RectangleCase>& info) { return std::string(info.param.Name); });
 
 } // namespace

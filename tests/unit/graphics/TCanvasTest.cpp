@@ -9,7 +9,7 @@
 namespace {
 
 const TLegend Colours = {
-    {'.', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)}, {'r', RGB(255, 0, 0)},
+    {'.', RGB(255, 255, 255)}, {'k', RGB(0, 0, 0)},   {'r', RGB(255, 0, 0)},
     {'g', RGB(0, 255, 0)},     {'b', RGB(0, 0, 255)}, {'s', RGB(192, 192, 192)},
 };
 
@@ -22,7 +22,7 @@ TEST(TCanvas, FillRectPaintsWithTheBrushUnlessItIsClear)
     canvas.Brush().SetColor(clBlue);
     canvas.Brush().SetStyle(bsClear);
     canvas.FillRect(Rect(0, 0, 4, 2));
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{".rr.", ".rr."}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {".rr.", ".rr."}));
 }
 
 TEST(TCanvas, PixelsResolveSystemColours)
@@ -38,13 +38,13 @@ TEST(TCanvas, AViewIsOffsetAndClippedToItsArea)
 {
     auto b = MakePicture(pf24bit, {"......", "......", "......", "......"}, Colours);
     TCanvas child(b->Canvas(), Rect(2, 1, 5, 3));
-    EXPECT_EQ(child.Origin(), (TPoint{2, 1}));
+    EXPECT_EQ(child.Origin(), (TPoint {2, 1}));
     EXPECT_EQ(child.ClipRect(), Rect(0, 0, 3, 2));
     child.Brush().SetColor(clRed);
     child.FillRect(Rect(-5, -5, 10, 10));
     child.SetPixels(0, 0, clBlue);
     child.SetPixels(3, 0, clBlue); // just outside
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"......", "..brr.", "..rrr.", "......"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"......", "..brr.", "..rrr.", "......"}));
     EXPECT_EQ(child.Pixels(0, 0), clBlue);
     EXPECT_EQ(child.Pixels(-1, 0), -1);
 }
@@ -54,10 +54,10 @@ TEST(TCanvas, ANestedViewIsClippedByEveryAncestor)
     auto b = MakePicture(pf24bit, {"......", "......", "......"}, Colours);
     TCanvas child(b->Canvas(), Rect(1, 0, 4, 3));
     TCanvas grandchild(child, Rect(2, 1, 6, 2));
-    EXPECT_EQ(grandchild.Origin(), (TPoint{3, 1}));
+    EXPECT_EQ(grandchild.Origin(), (TPoint {3, 1}));
     grandchild.Brush().SetColor(clLime);
     grandchild.FillRect(Rect(0, 0, 10, 10));
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"......", "...g..", "......"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"......", "...g..", "......"}));
 }
 
 TEST(TCanvas, DrawPlacesABitmapThroughAView)
@@ -67,7 +67,7 @@ TEST(TCanvas, DrawPlacesABitmapThroughAView)
     TCanvas child(b->Canvas(), Rect(1, 1, 4, 3));
     child.Draw(-1, 0, *figure);
     child.Draw(2, 1, *figure);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"....", ".g..", ".k.r"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"....", ".g..", ".k.r"}));
 }
 
 TEST(TCanvas, StretchDrawScalesToTheRectangle)
@@ -75,7 +75,7 @@ TEST(TCanvas, StretchDrawScalesToTheRectangle)
     auto b = MakePicture(pf24bit, {"....", "...."}, Colours);
     auto figure = MakePicture(pf24bit, {"rg"}, Colours);
     b->Canvas().StretchDraw(Rect(0, 0, 4, 2), *figure);
-    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows{"rrgg", "rrgg"}));
+    EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {"rrgg", "rrgg"}));
 }
 
 TEST(TCanvas, CopyRectUsesTheCopyMode)
@@ -84,8 +84,7 @@ TEST(TCanvas, CopyRectUsesTheCopyMode)
     auto other = MakePicture(pf24bit, {"rrr"}, Colours);
     b->Canvas().SetCopyMode(SRCINVERT);
     b->Canvas().CopyRect(Rect(0, 0, 3, 1), other->Canvas(), Rect(0, 0, 3, 1));
-    EXPECT_EQ(PictureOf(*b, {{'k', 0}, {'y', RGB(255, 255, 0)}, {'m', RGB(255, 0, 255)}}),
-              (TPictureRows{"kym"}));
+    EXPECT_EQ(PictureOf(*b, {{'k', 0}, {'y', RGB(255, 255, 0)}, {'m', RGB(255, 0, 255)}}), (TPictureRows {"kym"}));
 }
 
 // Selecting a brush or font into a context sets its background or text colour.
@@ -108,7 +107,7 @@ TEST(TCanvas, ABrushColourKeysAColourToMonochromeCopy)
     TCanvas& maskCanvas = mask->Canvas();
     image->Canvas().Brush().SetColor(clSilver);
     maskCanvas.CopyRect(Rect(0, 0, 3, 1), image->Canvas(), Rect(0, 0, 3, 1));
-    EXPECT_EQ(MaskOf(*mask), (TPictureRows{"101"}));
+    EXPECT_EQ(MaskOf(*mask), (TPictureRows {"101"}));
 }
 
 } // namespace

@@ -19,7 +19,10 @@ struct SizeCase {
     int Height;
     int Size;
 };
-void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.Name; }
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
 
 class FontSize : public testing::TestWithParam<SizeCase> {};
 
@@ -32,9 +35,9 @@ TEST_P(FontSize, FollowsTheHeight)
 }
 
 INSTANTIATE_TEST_SUITE_P(TFont, FontSize,
-                         testing::Values(SizeCase{"NinePoints", -12, 9}, SizeCase{"RoundsUp", -13, 10},
-                                         SizeCase{"Twelve", -16, 12}, SizeCase{"CellHeightGivesANegativeSize", 16, -12},
-                                         SizeCase{"Zero", 0, 0}),
+                         testing::Values(SizeCase {"NinePoints", -12, 9}, SizeCase {"RoundsUp", -13, 10},
+                                         SizeCase {"Twelve", -16, 12},
+                                         SizeCase {"CellHeightGivesANegativeSize", 16, -12}, SizeCase {"Zero", 0, 0}),
                          [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.Name); });
 
 TEST(TFont, SettingTheSizeSetsTheHeight)
@@ -96,7 +99,7 @@ TEST(TFont, AssignCopiesEverySettingAndRaisesOnce)
     EXPECT_EQ(font.Height(), -16);
     EXPECT_EQ(font.Charset(), SHIFTJIS_CHARSET);
     EXPECT_EQ(font.Color(), clHighlight);
-    EXPECT_EQ(font.Style(), (TFontStyles{fsItalic, fsUnderline}));
+    EXPECT_EQ(font.Style(), (TFontStyles {fsItalic, fsUnderline}));
 }
 
 // A component owning a font, as forms and controls do.
@@ -147,7 +150,7 @@ TEST(TFont, NestedPropertiesAreReadThroughTheSetters)
     EXPECT_EQ(holder.Font()->Color(), clRed);
     EXPECT_EQ(holder.Font()->Height(), -13);
     EXPECT_EQ(holder.Font()->Name(), "ＭＳ ゴシック");
-    EXPECT_EQ(holder.Font()->Style(), (TFontStyles{fsItalic, fsStrikeOut}));
+    EXPECT_EQ(holder.Font()->Style(), (TFontStyles {fsItalic, fsStrikeOut}));
     EXPECT_EQ(raised, 5);
 }
 

@@ -79,14 +79,8 @@ std::unique_ptr<TBitmap> comb(int width, int runs)
 }
 
 const Picture Figure = {
-    "....bb......",
-    "...bbbb.....",
-    "...bbbb..c..",
-    "..bbbbbbccc.",
-    "..bbbbbbccc.",
-    "............",
-    ".a.a.a.a...b",
-    "..a.a.a.a...",
+    "....bb......", "...bbbb.....", "...bbbb..c..", "..bbbbbbccc.",
+    "..bbbbbbccc.", "............", ".a.a.a.a...b", "..a.a.a.a...",
 };
 
 } // namespace
@@ -213,10 +207,10 @@ TEST(BitmapToRgnData, ErrorsCarryTheirClassAndMessage)
         TBitmap* bitmap;
         const char* message;
     };
-    for (const Case& c : {Case {"null", nullptr, "ﾋﾞｯﾄﾏｯﾌﾟが正しくｾｯﾄされていません"},
-                          Case {"empty", &empty, "ﾋﾞｯﾄﾏｯﾌﾟが正しくｾｯﾄされていません"},
-                          Case {"width 0", &noWidth, "幅または高さが 0 です"},
-                          Case {"height 0", &noHeight, "幅または高さが 0 です"}}) {
+    for (const Case& c :
+         {Case {"null", nullptr, "ﾋﾞｯﾄﾏｯﾌﾟが正しくｾｯﾄされていません"},
+          Case {"empty", &empty, "ﾋﾞｯﾄﾏｯﾌﾟが正しくｾｯﾄされていません"},
+          Case {"width 0", &noWidth, "幅または高さが 0 です"}, Case {"height 0", &noHeight, "幅または高さが 0 です"}}) {
         RgnDataPtr block;
         try {
             BitmapToRgnData(c.bitmap, block);
@@ -276,7 +270,7 @@ TEST(BitmapToRgnData, PixelFormatsAreBroughtToEightOrTwentyFourBits)
         TPixelFormat after;
     };
     const std::vector<Case> cases = {
-        {pf1bit, pf8bit}, {pf4bit, pf8bit}, {pf8bit, pf8bit}, {pf15bit, pf24bit}, {pf16bit, pf24bit},
+        {pf1bit, pf8bit},   {pf4bit, pf8bit},   {pf8bit, pf8bit},    {pf15bit, pf24bit},  {pf16bit, pf24bit},
         {pf24bit, pf24bit}, {pf32bit, pf24bit}, {pfDevice, pf24bit}, {pfCustom, pf24bit},
     };
     for (const Case& c : cases) {

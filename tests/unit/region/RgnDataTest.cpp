@@ -24,8 +24,8 @@ TEST(RgnData, EncodingIsLittleEndianWithBoundsOfAllRectangles)
 {
     const std::vector<std::uint8_t> block = EncodeRgnData({{76, 7, 79, 8}, {-2, 8, 300, 9}});
     ASSERT_EQ(block.size(), 64u);
-    EXPECT_EQ(block[8], 2);                                      // nCount
-    EXPECT_EQ(block[12], 32);                                    // nRgnSize
+    EXPECT_EQ(block[8], 2); // nCount
+    EXPECT_EQ(block[12], 32); // nRgnSize
     EXPECT_EQ((std::vector<std::uint8_t>(block.begin() + 16, block.begin() + 20)),
               (std::vector<std::uint8_t> {0xFE, 0xFF, 0xFF, 0xFF})); // left -2
     EXPECT_EQ(block[24], 300 & 0xFF);

@@ -25,7 +25,8 @@ UniqueRgn unionOf(const std::vector<RgnRect>& rects)
     return result;
 }
 
-std::vector<std::uint8_t> blockWithHeader(std::uint32_t size, std::uint32_t type, std::uint32_t count, std::size_t bytes)
+std::vector<std::uint8_t> blockWithHeader(std::uint32_t size, std::uint32_t type, std::uint32_t count,
+                                          std::size_t bytes)
 {
     std::vector<std::uint8_t> block = EncodeRgnData({{0, 0, 4, 4}});
     block.resize(bytes, 0);
@@ -163,20 +164,20 @@ TEST_P(BandedNormalForm, IsRecognised)
     EXPECT_EQ(RectsInBandedNormalForm(rects.data(), int(rects.size())), GetParam().normal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rectangles, BandedNormalForm, ::testing::Values(
-    NormalFormCase{"NoRectangles", {}, true},
-    NormalFormCase{"OneRectangle", {{0, 0, 4, 4}}, true},
-    NormalFormCase{"TwoSpansInOneBand", {{0, 0, 2, 4}, {3, 0, 5, 4}}, true},
-    NormalFormCase{"TouchingBandsWithOtherSpans", {{0, 0, 4, 2}, {0, 2, 6, 4}}, true},
-    NormalFormCase{"SameSpansAcrossAGap", {{0, 0, 4, 2}, {0, 3, 4, 5}}, true},
-    NormalFormCase{"EmptyRectangle", {{0, 0, 0, 4}}, false},
-    NormalFormCase{"TouchingSpansInOneBand", {{0, 0, 2, 4}, {2, 0, 5, 4}}, false},
-    NormalFormCase{"SpansOutOfOrder", {{3, 0, 5, 4}, {0, 0, 2, 4}}, false},
-    NormalFormCase{"BandWithTwoBottoms", {{0, 0, 2, 4}, {3, 0, 5, 3}}, false},
-    NormalFormCase{"OverlappingBands", {{0, 0, 4, 3}, {0, 2, 6, 4}}, false},
-    NormalFormCase{"BandsOutOfOrder", {{0, 4, 4, 6}, {0, 0, 4, 2}}, false},
-    NormalFormCase{"TouchingBandsWithTheSameSpans", {{0, 0, 4, 2}, {0, 2, 4, 4}}, false}
-), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rectangles, BandedNormalForm,
+    ::testing::Values(NormalFormCase {"NoRectangles", {}, true}, NormalFormCase {"OneRectangle", {{0, 0, 4, 4}}, true},
+                      NormalFormCase {"TwoSpansInOneBand", {{0, 0, 2, 4}, {3, 0, 5, 4}}, true},
+                      NormalFormCase {"TouchingBandsWithOtherSpans", {{0, 0, 4, 2}, {0, 2, 6, 4}}, true},
+                      NormalFormCase {"SameSpansAcrossAGap", {{0, 0, 4, 2}, {0, 3, 4, 5}}, true},
+                      NormalFormCase {"EmptyRectangle", {{0, 0, 0, 4}}, false},
+                      NormalFormCase {"TouchingSpansInOneBand", {{0, 0, 2, 4}, {2, 0, 5, 4}}, false},
+                      NormalFormCase {"SpansOutOfOrder", {{3, 0, 5, 4}, {0, 0, 2, 4}}, false},
+                      NormalFormCase {"BandWithTwoBottoms", {{0, 0, 2, 4}, {3, 0, 5, 3}}, false},
+                      NormalFormCase {"OverlappingBands", {{0, 0, 4, 3}, {0, 2, 6, 4}}, false},
+                      NormalFormCase {"BandsOutOfOrder", {{0, 4, 4, 6}, {0, 0, 4, 2}}, false},
+                      NormalFormCase {"TouchingBandsWithTheSameSpans", {{0, 0, 4, 2}, {0, 2, 4, 4}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Regions, EveryRegionMadeIsInBandedNormalForm)
 {
@@ -208,6 +209,6 @@ TEST(Regions, ScaledRectanglesCoverEachLogicalPixelAsASquareAndStayBanded)
 
 TEST(Regions, ScalingARectangleMultipliesEveryEdgeNegativeOnesToo)
 {
-    EXPECT_EQ(ScaledRect({-3, 2, 5, 7}, 3), (RgnRect{-9, 6, 15, 21}));
-    EXPECT_EQ(ScaledRect({-3, 2, 5, 7}, 1), (RgnRect{-3, 2, 5, 7}));
+    EXPECT_EQ(ScaledRect({-3, 2, 5, 7}, 3), (RgnRect {-9, 6, 15, 21}));
+    EXPECT_EQ(ScaledRect({-3, 2, 5, 7}, 1), (RgnRect {-3, 2, 5, 7}));
 }

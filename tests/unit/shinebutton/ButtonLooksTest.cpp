@@ -4,9 +4,9 @@
 
 TEST(ButtonLooksTest, EachStateSelectsItsLookFontOffsetAndFrameSwitch)
 {
-    const TFrameSwitches onlyActive{true, false, false};
-    const TFrameSwitches onlyDown{false, false, true};
-    const TFrameSwitches onlyUp{false, true, false};
+    const TFrameSwitches onlyActive {true, false, false};
+    const TFrameSwitches onlyDown {false, false, true};
+    const TFrameSwitches onlyUp {false, true, false};
     const struct {
         TShineButtonState state;
         TFaceLook look;

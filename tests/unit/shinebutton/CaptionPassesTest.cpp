@@ -20,8 +20,8 @@ TEST(CaptionPassesTest, PassesComeInTheirOrderWithTheirOffsets)
         {"DisabledIgnoresShadowAndHighlight", sbsDisabled, Shadow, Light, {{DisLight, {1, 1}}, {DisShadow, {0, 0}}}},
     };
     for (const auto& test : cases) {
-        const TCaptionColors colors{Font, test.fontShadow, test.fontHighlight, DisLight, DisShadow};
+        const TCaptionColors colors {Font, test.fontShadow, test.fontHighlight, DisLight, DisShadow};
         EXPECT_EQ(CaptionPasses(test.state, colors), test.passes) << test.name;
     }
-    EXPECT_EQ(EdgeMaskStamps(DisLight, DisShadow), (std::vector<TColorPass>{{DisLight, {1, 1}}, {DisShadow, {0, 0}}}));
+    EXPECT_EQ(EdgeMaskStamps(DisLight, DisShadow), (std::vector<TColorPass> {{DisLight, {1, 1}}, {DisShadow, {0, 0}}}));
 }

@@ -10,12 +10,9 @@ namespace {
 char penLetter(TFramePen pen)
 {
     switch (pen) {
-    case TFramePen::Highlight:
-        return 'H';
-    case TFramePen::Shadow:
-        return 'S';
-    case TFramePen::DarkShadow:
-        return 'D';
+    case TFramePen::Highlight: return 'H';
+    case TFramePen::Shadow: return 'S';
+    case TFramePen::DarkShadow: return 'D';
     }
     return '?';
 }
@@ -53,8 +50,7 @@ TEST(FrameLinesTest, EachFrameTypePaintsItsBevelInBothLooks)
         {"NormalRaised", ftNormalFrame, TFaceLook::Raised, {"HHHHH.", "H...SD", "H...SD", "HSSSSD", ".DDDDD"}},
         {"NormalPressed", ftNormalFrame, TFaceLook::Pressed, {"DDDDD.", "DSSSSH", "DS...H", "DS...H", ".HHHHH"}},
         {"EnclosedRaised", ftEnclosedFrame, TFaceLook::Raised, {"EEEEEE", "EHHH.E", "EH..SE", "E.SSSE", "EEEEEE"}},
-        {"EnclosedPressed", ftEnclosedFrame, TFaceLook::Pressed,
-         {"EEEEEE", "ESSS.E", "ES..HE", "E.HHHE", "EEEEEE"}},
+        {"EnclosedPressed", ftEnclosedFrame, TFaceLook::Pressed, {"EEEEEE", "ESSS.E", "ES..HE", "E.HHHE", "EEEEEE"}},
     };
     for (const auto& test : cases)
         EXPECT_EQ(paint(FrameLines(test.type, test.look, 6, 5), 6, 5), test.pixels) << test.name;
@@ -62,16 +58,16 @@ TEST(FrameLinesTest, EachFrameTypePaintsItsBevelInBothLooks)
 
 TEST(FrameLinesTest, ALinePaintsItsStartAndNotItsEnd)
 {
-    EXPECT_EQ(LinePixels({3, 1}, {0, 1}), (std::vector<TPoint>{{3, 1}, {2, 1}, {1, 1}}));
-    EXPECT_EQ(LinePixels({2, 0}, {2, 2}), (std::vector<TPoint>{{2, 0}, {2, 1}}));
+    EXPECT_EQ(LinePixels({3, 1}, {0, 1}), (std::vector<TPoint> {{3, 1}, {2, 1}, {1, 1}}));
+    EXPECT_EQ(LinePixels({2, 0}, {2, 2}), (std::vector<TPoint> {{2, 0}, {2, 1}}));
     EXPECT_TRUE(LinePixels({4, 4}, {4, 4}).empty());
 }
 
 TEST(FrameLinesTest, CornerPrimitivesRunFromTheirCorner)
 {
     EXPECT_EQ(TopLeftLines(TFramePen::Shadow, 1, 2, 10, 8),
-              (std::vector<TFrameLine>{{TFramePen::Shadow, {1, 1}, {8, 1}}, {TFramePen::Shadow, {1, 1}, {1, 6}}}));
-    EXPECT_EQ(BottomRightLines(TFramePen::Highlight, 2, 1, 10, 8),
-              (std::vector<TFrameLine>{{TFramePen::Highlight, {8, 6}, {1, 6}},
-                                       {TFramePen::Highlight, {8, 6}, {8, 1}}}));
+              (std::vector<TFrameLine> {{TFramePen::Shadow, {1, 1}, {8, 1}}, {TFramePen::Shadow, {1, 1}, {1, 6}}}));
+    EXPECT_EQ(
+        BottomRightLines(TFramePen::Highlight, 2, 1, 10, 8),
+        (std::vector<TFrameLine> {{TFramePen::Highlight, {8, 6}, {1, 6}}, {TFramePen::Highlight, {8, 6}, {8, 1}}}));
 }

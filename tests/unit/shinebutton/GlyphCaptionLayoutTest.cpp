@@ -4,7 +4,10 @@
 
 #include <ostream>
 
-void PrintTo(const TPoint& p, std::ostream* os) { *os << "(" << p.X << ", " << p.Y << ")"; }
+void PrintTo(const TPoint& p, std::ostream* os)
+{
+    *os << "(" << p.X << ", " << p.Y << ")";
+}
 void PrintTo(const TRect& r, std::ostream* os)
 {
     *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
@@ -120,12 +123,12 @@ TEST(GlyphCaptionLayoutTest, TheSmallerOfGlyphAndCaptionIsCentredAcrossTheBlock)
     TGlyphCaptionLayoutInput tallCaption = button(75, 40, blGlyphLeft, -1);
     tallCaption.CaptionHeight = 27; // two lines
     const TGlyphCaptionLayout side = LayoutGlyphAndCaption(tallCaption);
-    EXPECT_EQ(side.GlyphPos, (TPoint{12, 11})); // block 27 high at 6; glyph (27 - 16) / 2 = 5 below its top
-    EXPECT_EQ(side.TextRect, (TRect{32, 6, 62, 33}));
+    EXPECT_EQ(side.GlyphPos, (TPoint {12, 11})); // block 27 high at 6; glyph (27 - 16) / 2 = 5 below its top
+    EXPECT_EQ(side.TextRect, (TRect {32, 6, 62, 33}));
 
     TGlyphCaptionLayoutInput narrowCaption = button(40, 50, blGlyphTop, -1);
     narrowCaption.CaptionWidth = 5;
     const TGlyphCaptionLayout above = LayoutGlyphAndCaption(narrowCaption);
-    EXPECT_EQ(above.GlyphPos, (TPoint{12, 8}));
-    EXPECT_EQ(above.TextRect, (TRect{17, 28, 22, 41})); // (16 - 5) / 2 = 5 into the block at 12
+    EXPECT_EQ(above.GlyphPos, (TPoint {12, 8}));
+    EXPECT_EQ(above.TextRect, (TRect {17, 28, 22, 41})); // (16 - 5) / 2 = 5 into the block at 12
 }

@@ -19,7 +19,7 @@ std::vector<int> redAt(const TGradientRamp& ramp, const std::vector<int>& entrie
 
 TEST(GradientRampTest, ChannelsStepWithDivisionsTruncatedTowardZero)
 {
-    const std::vector<int> entries{0, 1, 2, 3, 128, 254, 255};
+    const std::vector<int> entries {0, 1, 2, 3, 128, 254, 255};
     const struct {
         const char* name;
         int from, to;

@@ -30,9 +30,12 @@ constexpr COLORREF Ink = RGB(200, 0, 0);
 constexpr COLORREF FontInk = RGB(1, 2, 3);
 constexpr COLORREF ActiveInk = RGB(4, 5, 6);
 
-constexpr TColor color(COLORREF c) { return static_cast<TColor>(c); }
+constexpr TColor color(COLORREF c)
+{
+    return static_cast<TColor>(c);
+}
 
-const std::vector<TShineButtonState> AllLooks{sbsActiveDown, sbsDown, sbsActive, sbsUp, sbsDisabled};
+const std::vector<TShineButtonState> AllLooks {sbsActiveDown, sbsDown, sbsActive, sbsUp, sbsDisabled};
 
 // The button's drawing methods, reachable from the tests.
 class TProbeButton : public TShineSpeedButton {
@@ -117,7 +120,7 @@ TEST_P(CalcDrawPositionLayout, PlacesGlyphAndMeasuredCaption)
     button.SetMargin(c.Margin);
     TBitmap surface;
     surface.SetSize(1, 1);
-    TPoint glyphPos{-99, -99};
+    TPoint glyphPos {-99, -99};
     TRect textRect;
     button.CalcDrawPosition(&surface.Canvas(), glyphPos, textRect);
     if (c.GlyphWidth > 0)
@@ -130,29 +133,45 @@ TEST_P(CalcDrawPositionLayout, PlacesGlyphAndMeasuredCaption)
 INSTANTIATE_TEST_SUITE_P(
     Examples, CalcDrawPositionLayout,
     testing::Values(
-        TLayoutCase{"DefaultButtonGlyphOnly", 25, 25, 16, 16, "", blGlyphLeft, -1, {4, 4}, {}},
-        TLayoutCase{"GlyphLeftCentred", 75, 25, 16, 16, "Hello", blGlyphLeft, -1, {12, 4}, {32, 5, 62, 18}},
-        TLayoutCase{"GlyphRightCentred", 75, 25, 16, 16, "Hello", blGlyphRight, -1, {46, 4}, {12, 5, 42, 18}},
-        TLayoutCase{"GlyphLeftMargin2", 75, 25, 16, 16, "Hello", blGlyphLeft, 2, {2, 4}, {22, 5, 52, 18}},
-        TLayoutCase{"GlyphRightMargin2", 75, 25, 16, 16, "Hello", blGlyphRight, 2, {57, 4}, {23, 5, 53, 18}},
-        TLayoutCase{"GlyphTopCentred", 40, 50, 16, 16, "Hello", blGlyphTop, -1, {12, 8}, {5, 28, 35, 41}},
-        TLayoutCase{"GlyphBottomCentred", 40, 50, 16, 16, "Hello", blGlyphBottom, -1, {12, 25}, {5, 8, 35, 21}},
-        TLayoutCase{"GlyphTopMargin3", 40, 50, 16, 16, "Hello", blGlyphTop, 3, {12, 3}, {5, 23, 35, 36}},
-        TLayoutCase{"GlyphBottomMargin3", 40, 50, 16, 16, "Hello", blGlyphBottom, 3, {12, 31}, {5, 14, 35, 27}},
-        TLayoutCase{"CaptionOnlyGlyphTopReservesSpacing", 40, 30, 0, 0, "Hello", blGlyphTop, -1, {}, {5, 10, 35, 23}},
-        TLayoutCase{"CaptionOnlyGlyphBottom", 40, 30, 0, 0, "Hello", blGlyphBottom, -1, {}, {5, 8, 35, 21}},
-        TLayoutCase{"CaptionOnlyGlyphLeft", 40, 30, 0, 0, "Hello", blGlyphLeft, -1, {}, {5, 8, 35, 21}},
-        TLayoutCase{"CaptionOnlyGlyphRight", 40, 30, 0, 0, "Hello", blGlyphRight, -1, {}, {5, 8, 35, 21}},
-        TLayoutCase{"GlyphLargerThanTheClient", 10, 10, 16, 13, "", blGlyphLeft, -1, {-3, -1}, {}},
-        TLayoutCase{"NegativeMarginOtherThanMinusOneCentres", 75, 25, 16, 16, "Hello", blGlyphLeft, -5, {12, 4},
-                    {32, 5, 62, 18}},
-        TLayoutCase{"AmpersandPrefixIsNotMeasured", 75, 25, 16, 16, "&Hello", blGlyphLeft, -1, {12, 4},
-                    {32, 5, 62, 18}},
-        TLayoutCase{"DoubledAmpersandMeasuresAsOne", 75, 25, 16, 16, "&&Hell", blGlyphLeft, -1, {12, 4},
-                    {32, 5, 62, 18}},
+        TLayoutCase {"DefaultButtonGlyphOnly", 25, 25, 16, 16, "", blGlyphLeft, -1, {4, 4}, {}},
+        TLayoutCase {"GlyphLeftCentred", 75, 25, 16, 16, "Hello", blGlyphLeft, -1, {12, 4}, {32, 5, 62, 18}},
+        TLayoutCase {"GlyphRightCentred", 75, 25, 16, 16, "Hello", blGlyphRight, -1, {46, 4}, {12, 5, 42, 18}},
+        TLayoutCase {"GlyphLeftMargin2", 75, 25, 16, 16, "Hello", blGlyphLeft, 2, {2, 4}, {22, 5, 52, 18}},
+        TLayoutCase {"GlyphRightMargin2", 75, 25, 16, 16, "Hello", blGlyphRight, 2, {57, 4}, {23, 5, 53, 18}},
+        TLayoutCase {"GlyphTopCentred", 40, 50, 16, 16, "Hello", blGlyphTop, -1, {12, 8}, {5, 28, 35, 41}},
+        TLayoutCase {"GlyphBottomCentred", 40, 50, 16, 16, "Hello", blGlyphBottom, -1, {12, 25}, {5, 8, 35, 21}},
+        TLayoutCase {"GlyphTopMargin3", 40, 50, 16, 16, "Hello", blGlyphTop, 3, {12, 3}, {5, 23, 35, 36}},
+        TLayoutCase {"GlyphBottomMargin3", 40, 50, 16, 16, "Hello", blGlyphBottom, 3, {12, 31}, {5, 14, 35, 27}},
+        TLayoutCase {"CaptionOnlyGlyphTopReservesSpacing", 40, 30, 0, 0, "Hello", blGlyphTop, -1, {}, {5, 10, 35, 23}},
+        TLayoutCase {"CaptionOnlyGlyphBottom", 40, 30, 0, 0, "Hello", blGlyphBottom, -1, {}, {5, 8, 35, 21}},
+        TLayoutCase {"CaptionOnlyGlyphLeft", 40, 30, 0, 0, "Hello", blGlyphLeft, -1, {}, {5, 8, 35, 21}},
+        TLayoutCase {"CaptionOnlyGlyphRight", 40, 30, 0, 0, "Hello", blGlyphRight, -1, {}, {5, 8, 35, 21}},
+        TLayoutCase {"GlyphLargerThanTheClient", 10, 10, 16, 13, "", blGlyphLeft, -1, {-3, -1}, {}},
+        TLayoutCase {"NegativeMarginOtherThanMinusOneCentres",
+                     75,
+                     25,
+                     16,
+                     16,
+                     "Hello",
+                     blGlyphLeft,
+                     -5,
+                     {12, 4},
+                     {32, 5, 62, 18}},
+        TLayoutCase {
+            "AmpersandPrefixIsNotMeasured", 75, 25, 16, 16, "&Hello", blGlyphLeft, -1, {12, 4}, {32, 5, 62, 18}},
+        TLayoutCase {
+            "DoubledAmpersandMeasuresAsOne", 75, 25, 16, 16, "&&Hell", blGlyphLeft, -1, {12, 4}, {32, 5, 62, 18}},
         // Two lines: 26 high in a 25-high client, (25 - 26) / 2 truncates to 0.
-        TLayoutCase{"LineBreakMeasuresTheWiderLineAndBothLines", 75, 25, 16, 16, "Hi\nHello", blGlyphLeft, -1,
-                    {12, 5}, {32, 0, 62, 26}}),
+        TLayoutCase {"LineBreakMeasuresTheWiderLineAndBothLines",
+                     75,
+                     25,
+                     16,
+                     16,
+                     "Hi\nHello",
+                     blGlyphLeft,
+                     -1,
+                     {12, 5},
+                     {32, 0, 62, 26}}),
     [](const testing::TestParamInfo<TLayoutCase>& info) { return info.param.Name; });
 
 TEST(CalcDrawPosition, NegativeSpacingPullsCaptionOntoTheGlyph)
@@ -168,8 +187,8 @@ TEST(CalcDrawPosition, NegativeSpacingPullsCaptionOntoTheGlyph)
     TRect textRect;
     button.CalcDrawPosition(&surface.Canvas(), glyphPos, textRect);
     // Block 16 - 6 + 30 = 40 wide: (75 - 40) / 2 = 17.
-    EXPECT_EQ(glyphPos, (TPoint{17, 4}));
-    EXPECT_EQ(textRect, (TRect{27, 5, 57, 18}));
+    EXPECT_EQ(glyphPos, (TPoint {17, 4}));
+    EXPECT_EQ(textRect, (TRect {27, 5, 57, 18}));
 }
 
 // --- face ----------------------------------------------------------------------
@@ -209,13 +228,24 @@ TEST_P(GradientFace, ShowsTheRampEntries)
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, GradientFace,
-    testing::Values(
-        TGradientCase{"FallingRedLeftToRight", RGB(200, 0, 0), RGB(0, 0, 0), false,
-                      {{0, 200}, {1, 200}, {2, 199}, {3, 198}, {128, 100}, {254, 1}, {255, 0}}, 0},
-        TGradientCase{"RisingRedTopToBottom", RGB(0, 0, 0), RGB(200, 0, 0), true,
-                      {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {128, 100}, {254, 199}, {255, 200}}, 0},
-        TGradientCase{"BlackToBlue", RGB(0, 0, 0), RGB(0, 0, 255), false,
-                      {{0, 0}, {1, 1}, {77, 77}, {254, 254}, {255, 255}}, 16}),
+    testing::Values(TGradientCase {"FallingRedLeftToRight",
+                                   RGB(200, 0, 0),
+                                   RGB(0, 0, 0),
+                                   false,
+                                   {{0, 200}, {1, 200}, {2, 199}, {3, 198}, {128, 100}, {254, 1}, {255, 0}},
+                                   0},
+                    TGradientCase {"RisingRedTopToBottom",
+                                   RGB(0, 0, 0),
+                                   RGB(200, 0, 0),
+                                   true,
+                                   {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {128, 100}, {254, 199}, {255, 200}},
+                                   0},
+                    TGradientCase {"BlackToBlue",
+                                   RGB(0, 0, 0),
+                                   RGB(0, 0, 255),
+                                   false,
+                                   {{0, 0}, {1, 1}, {77, 77}, {254, 254}, {255, 255}},
+                                   16}),
     [](const testing::TestParamInfo<TGradientCase>& info) { return info.param.Name; });
 
 TEST(GradientFace, StretchesWithoutBlending)
@@ -274,7 +304,7 @@ TEST(TransparentButton, PaintsNoFaceEvenWithAGradient)
 
 // --- glyph -----------------------------------------------------------------------
 
-const TLegend GlyphLegend{{'.', FaceUp}, {'o', Ink}, {'Y', RGB(255, 255, 0)}, {'_', FaceDown}, {'K', Key}};
+const TLegend GlyphLegend {{'.', FaceUp}, {'o', Ink}, {'Y', RGB(255, 255, 0)}, {'_', FaceDown}, {'K', Key}};
 
 TEST(StateGlyphDrawing, KeyColourLeavesTheFaceAndPressedLooksMoveTheGlyph)
 {
@@ -283,9 +313,9 @@ TEST(StateGlyphDrawing, KeyColourLeavesTheFaceAndPressedLooksMoveTheGlyph)
     button.SetBounds(0, 0, 6, 6);
     setGlyph(button, {"kkkk", "kook", "kkkk", "kkkk"});
     EXPECT_EQ(PictureOf(*look(button, sbsUp), GlyphLegend),
-              (TPictureRows{"......", "......", "..oo..", "......", "......", "......"}));
+              (TPictureRows {"......", "......", "..oo..", "......", "......", "......"}));
     EXPECT_EQ(PictureOf(*look(button, sbsDown), GlyphLegend),
-              (TPictureRows{"______", "______", "______", "___oo_", "______", "______"}));
+              (TPictureRows {"______", "______", "______", "___oo_", "______", "______"}));
 }
 
 TEST(StateGlyphDrawing, ActiveOutlineShowsInTheShineColour)
@@ -296,7 +326,7 @@ TEST(StateGlyphDrawing, ActiveOutlineShowsInTheShineColour)
     button.SetActiveImage(aiFrameLight);
     setGlyph(button, {"kkkkk", "kkkkk", "kkokk", "kkkkk", "kkkkk"});
     EXPECT_EQ(PictureOf(*look(button, sbsActive), GlyphLegend),
-              (TPictureRows{".....", "..Y..", ".YoY.", "..Y..", "....."}));
+              (TPictureRows {".....", "..Y..", ".YoY.", "..Y..", "....."}));
 }
 
 // The transparent colour is read after the effect: an outline that paints
@@ -309,9 +339,9 @@ TEST(StateGlyphDrawing, OutlineThroughTheCornerLeavesTheFace)
     button.SetBounds(0, 0, 3, 3);
     button.SetActiveImage(aiFrameLight);
     setGlyph(button, {"kkk", "kok", "kkk"});
-    EXPECT_EQ(PictureOf(*look(button, sbsActive), GlyphLegend), (TPictureRows{".Y.", "YoY", ".Y."}));
+    EXPECT_EQ(PictureOf(*look(button, sbsActive), GlyphLegend), (TPictureRows {".Y.", "YoY", ".Y."}));
     setGlyph(button, {"kkk", "okk", "kkk"});
-    EXPECT_EQ(PictureOf(*look(button, sbsActive), GlyphLegend), (TPictureRows{".KK", "o.K", ".KK"}));
+    EXPECT_EQ(PictureOf(*look(button, sbsActive), GlyphLegend), (TPictureRows {".KK", "o.K", ".KK"}));
 }
 
 TEST(StateGlyphDrawing, DisabledEffectOtherThanDefaultDrawsLikeAGlyph)
@@ -337,10 +367,10 @@ TEST(DisabledStamp, HighlightDownRightThenShadowInPlace)
     button.SetDisabledHighlight(color(RGB(0, 255, 255)));
     button.SetDisabledShadow(color(RGB(0, 0, 255)));
     setGlyph(button, {"kkkkk", "koook", "koook", "koook", "kkkkk"});
-    const TLegend legend{{'.', FaceUp}, {'H', RGB(0, 255, 255)}, {'S', RGB(0, 0, 255)}};
+    const TLegend legend {{'.', FaceUp}, {'H', RGB(0, 255, 255)}, {'S', RGB(0, 0, 255)}};
     EXPECT_EQ(PictureOf(*look(button, sbsDisabled), legend),
-              (TPictureRows{".........", ".........", "..SSSS...", "..SHHSH..", "..SH.SH..", "..SSSSH..",
-                            "...HHHH..", ".........", "........."}));
+              (TPictureRows {".........", ".........", "..SSSS...", "..SHHSH..", "..SH.SH..", "..SSSSH..", "...HHHH..",
+                             ".........", "........."}));
 }
 
 TEST(DisabledStamp, KeepsAGradientFaceBetweenTheEdges)
@@ -394,16 +424,16 @@ TEST_P(CaptionPassColours, InTheirOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     States, CaptionPassColours,
-    testing::Values(TCaptionCase{"MainPassOnly", sbsUp, None, None, FaceUp, FaceUp, FontInk},
-                    TCaptionCase{"ShadowThenMain", sbsUp, Sh, None, Sh, FaceUp, FontInk},
-                    TCaptionCase{"HighlightThenMain", sbsUp, None, Hl, FaceUp, Hl, FontInk},
-                    TCaptionCase{"ShadowHighlightThenMain", sbsUp, Sh, Hl, Sh, Hl, FontInk},
-                    TCaptionCase{"ActiveFontColour", sbsActive, Sh, None, Sh, FaceUp, ActiveInk},
+    testing::Values(TCaptionCase {"MainPassOnly", sbsUp, None, None, FaceUp, FaceUp, FontInk},
+                    TCaptionCase {"ShadowThenMain", sbsUp, Sh, None, Sh, FaceUp, FontInk},
+                    TCaptionCase {"HighlightThenMain", sbsUp, None, Hl, FaceUp, Hl, FontInk},
+                    TCaptionCase {"ShadowHighlightThenMain", sbsUp, Sh, Hl, Sh, Hl, FontInk},
+                    TCaptionCase {"ActiveFontColour", sbsActive, Sh, None, Sh, FaceUp, ActiveInk},
                     // Pressed: every pass one pixel down and right; (8, 12) is now the main block's corner.
-                    TCaptionCase{"PressedMovesThePasses", sbsDown, None, None, FontInk, FaceDown, FontInk},
-                    TCaptionCase{"ActiveDownMovesThePasses", sbsActiveDown, None, None, ActiveInk, FaceDown,
-                                 ActiveInk},
-                    TCaptionCase{"DisabledIgnoresShadowAndHighlight", sbsDisabled, Sh, Hl, DisHl, FaceUp, DisSh}),
+                    TCaptionCase {"PressedMovesThePasses", sbsDown, None, None, FontInk, FaceDown, FontInk},
+                    TCaptionCase {"ActiveDownMovesThePasses", sbsActiveDown, None, None, ActiveInk, FaceDown,
+                                  ActiveInk},
+                    TCaptionCase {"DisabledIgnoresShadowAndHighlight", sbsDisabled, Sh, Hl, DisHl, FaceUp, DisSh}),
     [](const testing::TestParamInfo<TCaptionCase>& info) { return info.param.Name; });
 
 // The stamp sets the context's text colour behind the font's back; a
@@ -444,9 +474,8 @@ TEST(CaptionPassColours, AmpersandUnderlinesTheNextCharacter)
 
 // --- frames ---------------------------------------------------------------------------
 
-const TLegend FrameLegend{{'.', FaceUp},   {'H', Highlight},        {'S', Shadow},
-                          {'D', DarkShadow}, {'_', FaceDown},       {'h', PressedHighlight},
-                          {'s', PressedShadow}, {'d', PressedDarkShadow}};
+const TLegend FrameLegend {{'.', FaceUp},   {'H', Highlight},        {'S', Shadow},        {'D', DarkShadow},
+                           {'_', FaceDown}, {'h', PressedHighlight}, {'s', PressedShadow}, {'d', PressedDarkShadow}};
 
 struct TFrameCase {
     std::string Name;
@@ -467,22 +496,21 @@ TEST_P(FramePixels, OfEachTypeAndLook)
         EXPECT_EQ(PictureOf(*look(button, state), FrameLegend), c.Picture) << "state " << int(state);
 }
 
-const std::vector<TShineButtonState> Raised{sbsActive, sbsUp, sbsDisabled};
-const std::vector<TShineButtonState> Pressed{sbsActiveDown, sbsDown};
+const std::vector<TShineButtonState> Raised {sbsActive, sbsUp, sbsDisabled};
+const std::vector<TShineButtonState> Pressed {sbsActiveDown, sbsDown};
 
 // The top-right and bottom-left corners are the end pixels no line paints;
 // the enclosed frame's bevel leaves its own two inner corners too.
 INSTANTIATE_TEST_SUITE_P(
     Types, FramePixels,
     testing::Values(
-        TFrameCase{"FlatRaised", ftFlatFrame, Raised, {"HHHHH.", "H....S", "H....S", "H....S", ".SSSSS"}},
-        TFrameCase{"FlatPressed", ftFlatFrame, Pressed, {"sssss_", "s____h", "s____h", "s____h", "_hhhhh"}},
-        TFrameCase{"NormalRaised", ftNormalFrame, Raised, {"HHHHH.", "H...SD", "H...SD", "HSSSSD", ".DDDDD"}},
-        TFrameCase{"NormalPressed", ftNormalFrame, Pressed, {"ddddd_", "dssssh", "ds___h", "ds___h", "_hhhhh"}},
-        TFrameCase{"EnclosedRaised", ftEnclosedFrame, Raised, {"DDDDDD", "DHHH.D", "DH..SD", "D.SSSD", "DDDDDD"}},
+        TFrameCase {"FlatRaised", ftFlatFrame, Raised, {"HHHHH.", "H....S", "H....S", "H....S", ".SSSSS"}},
+        TFrameCase {"FlatPressed", ftFlatFrame, Pressed, {"sssss_", "s____h", "s____h", "s____h", "_hhhhh"}},
+        TFrameCase {"NormalRaised", ftNormalFrame, Raised, {"HHHHH.", "H...SD", "H...SD", "HSSSSD", ".DDDDD"}},
+        TFrameCase {"NormalPressed", ftNormalFrame, Pressed, {"ddddd_", "dssssh", "ds___h", "ds___h", "_hhhhh"}},
+        TFrameCase {"EnclosedRaised", ftEnclosedFrame, Raised, {"DDDDDD", "DHHH.D", "DH..SD", "D.SSSD", "DDDDDD"}},
         // The enclosing rectangle is the normal set's DarkShadow in the pressed look too.
-        TFrameCase{"EnclosedPressed", ftEnclosedFrame, Pressed,
-                   {"DDDDDD", "Dsss_D", "Ds__hD", "D_hhhD", "DDDDDD"}}),
+        TFrameCase {"EnclosedPressed", ftEnclosedFrame, Pressed, {"DDDDDD", "Dsss_D", "Ds__hD", "D_hhhD", "DDDDDD"}}),
     [](const testing::TestParamInfo<TFrameCase>& info) { return info.param.Name; });
 
 TEST(FramePixels, EachStateFollowsItsOwnSwitch)

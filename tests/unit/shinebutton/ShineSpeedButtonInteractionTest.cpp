@@ -15,16 +15,43 @@ namespace {
 
 using Step = std::function<void(ButtonScene&)>;
 
-Step MoveTo(TPoint At) { return [At](ButtonScene& s) { s.Move(At); }; }
-Step Press(TPoint At, TMouseButton Button = mbLeft) { return [=](ButtonScene& s) { s.Press(At, Button); }; }
+Step MoveTo(TPoint At)
+{
+    return [At](ButtonScene& s) { s.Move(At); };
+}
+Step Press(TPoint At, TMouseButton Button = mbLeft)
+{
+    return [=](ButtonScene& s) { s.Press(At, Button); };
+}
 // A press soon after the last one at the same place: the second of a double click.
-Step QuickPress(TPoint At) { return [=](ButtonScene& s) { s.Press(At, mbLeft, 100); }; }
-Step Release(TPoint At, TMouseButton Button = mbLeft) { return [=](ButtonScene& s) { s.Release(At, Button); }; }
-Step ClickAt(TPoint At) { return [=](ButtonScene& s) { s.Click(At); }; }
-Step LeaveWindow() { return [](ButtonScene& s) { s.mouse().LeftWindow(); }; }
-Step Key(char Char) { return [=](ButtonScene& s) { s.window->KeyChar(static_cast<unsigned char>(Char)); }; }
-Step Mark(const char* Text) { return [=](ButtonScene& s) { s.log.push_back(std::string("-- ") + Text); }; }
-Step Clear() { return [](ButtonScene& s) { s.log.clear(); }; }
+Step QuickPress(TPoint At)
+{
+    return [=](ButtonScene& s) { s.Press(At, mbLeft, 100); };
+}
+Step Release(TPoint At, TMouseButton Button = mbLeft)
+{
+    return [=](ButtonScene& s) { s.Release(At, Button); };
+}
+Step ClickAt(TPoint At)
+{
+    return [=](ButtonScene& s) { s.Click(At); };
+}
+Step LeaveWindow()
+{
+    return [](ButtonScene& s) { s.mouse().LeftWindow(); };
+}
+Step Key(char Char)
+{
+    return [=](ButtonScene& s) { s.window->KeyChar(static_cast<unsigned char>(Char)); };
+}
+Step Mark(const char* Text)
+{
+    return [=](ButtonScene& s) { s.log.push_back(std::string("-- ") + Text); };
+}
+Step Clear()
+{
+    return [](ButtonScene& s) { s.log.clear(); };
+}
 
 struct Sequence {
     const char* Name;
@@ -68,95 +95,129 @@ TEST_P(ButtonSequence, FiresItsEventsAndEndsInItsStates)
 
 const std::string AllUp = "B1 Down=False sbsUp, B2 Down=False sbsUp, B3 Down=False sbsUp";
 
-void Group1(ButtonScene& s) { s.Group(1); }
-void Group1AllowAllUp(ButtonScene& s) { s.Group(1, true); }
+void Group1(ButtonScene& s)
+{
+    s.Group(1);
+}
+void Group1AllowAllUp(ButtonScene& s)
+{
+    s.Group(1, true);
+}
 void Group1WithB1Down(ButtonScene& s)
 {
     s.Group(1);
     s.b1->SetDown(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mouse, ButtonSequence, ::testing::Values(
-    // The first move turns the button active itself; the router's enter follows.
-    Sequence {"EnterFromAMove", nullptr, {MoveTo(InB1)},
-              {"B1.OnMouseEnter Down=False sbsUp", "B1.OnMouseEnter Down=False sbsActive"},
-              "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
-    Sequence {"EnterAndLeave", nullptr, {MoveTo(InB1), Clear(), MoveTo(Outside)},
-              {"B1.OnMouseLeave Down=False sbsActive"}, AllUp},
-    Sequence {"LeavingTheWindowLeavesTheButton", nullptr, {MoveTo(InB1), Clear(), LeaveWindow()},
-              {"B1.OnMouseLeave Down=False sbsActive"}, AllUp},
-    Sequence {"PressAndReleaseInside", nullptr, {MoveTo(InB1), Clear(), Press(InB1), Release(InB1)},
-              {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActiveDown",
-               "B1.OnClick Down=False sbsUp", "B1.OnMouseEnter Down=False sbsUp"},
-              "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
-    // Outside the pressed look goes; back inside it returns; released outside, no click.
-    Sequence {"PressMoveOutAndBackReleaseOutside", nullptr,
-              {MoveTo(InB1), Clear(), Press(InB1), MoveTo(Outside), Mark("outside"), MoveTo(InB1), Mark("inside"),
-               MoveTo(Outside), Release(Outside)},
-              {"B1.OnMouseDown Down=False sbsActive", "-- outside", "-- inside",
-               "B1.OnMouseUp Down=False sbsUp", "B1.OnMouseLeave Down=False sbsUp",
-               "B1.OnMouseLeave Down=False sbsUp"},
-              AllUp},
-    Sequence {"ReleasedOverAnotherButtonClicksNeither", nullptr,
-              {MoveTo(InB1), Clear(), Press(InB1), MoveTo(InB2), Release(InB2)},
-              {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsUp",
-               "B1.OnMouseLeave Down=False sbsUp", "B1.OnMouseLeave Down=False sbsUp",
-               "B2.OnMouseEnter Down=False sbsUp"},
-              "B1 Down=False sbsUp, B2 Down=False sbsActive, B3 Down=False sbsUp"},
-    // The right button's release ends the press the left one began.
-    Sequence {"LeftPressEndedByTheRightRelease", nullptr,
-              {MoveTo(InB1), Clear(), Press(InB1), Press(InB1, mbRight), Release(InB1, mbRight)},
-              {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseDown Down=False sbsActiveDown",
-               "B1.OnMouseUp Down=False sbsActiveDown", "B1.OnClick Down=False sbsUp",
-               "B1.OnMouseEnter Down=False sbsUp"},
-              "B1 Down=False sbsUp, B2 Down=False sbsUp, B3 Down=False sbsUp"},
-    Sequence {"RightButtonGivesNoPressedLook", nullptr,
-              {MoveTo(InB1), Clear(), Press(InB1, mbRight), Mark("down"), Release(InB1, mbRight)},
-              {"B1.OnMouseDown Down=False sbsActive", "-- down", "B1.OnMouseUp Down=False sbsActive"},
-              "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
-    Sequence {"MiddleButtonGivesNoPressedLook", nullptr,
-              {MoveTo(InB1), Clear(), Press(InB1, mbMiddle), Release(InB1, mbMiddle)},
-              {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActive"},
-              "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
-    // Two clicks of a double click on a button that is not latched: two clicks, no double click.
-    Sequence {"DoubleClickOnAnUnlatchedButton", nullptr,
-              {MoveTo(InB1), ClickAt(InB1), Clear(), QuickPress(InB1), Release(InB1)},
-              {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActiveDown",
-               "B1.OnClick Down=False sbsUp", "B1.OnMouseEnter Down=False sbsUp"},
-              "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"}),
+INSTANTIATE_TEST_SUITE_P(
+    Mouse, ButtonSequence,
+    ::testing::Values(
+        // The first move turns the button active itself; the router's enter follows.
+        Sequence {"EnterFromAMove",
+                  nullptr,
+                  {MoveTo(InB1)},
+                  {"B1.OnMouseEnter Down=False sbsUp", "B1.OnMouseEnter Down=False sbsActive"},
+                  "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
+        Sequence {"EnterAndLeave",
+                  nullptr,
+                  {MoveTo(InB1), Clear(), MoveTo(Outside)},
+                  {"B1.OnMouseLeave Down=False sbsActive"},
+                  AllUp},
+        Sequence {"LeavingTheWindowLeavesTheButton",
+                  nullptr,
+                  {MoveTo(InB1), Clear(), LeaveWindow()},
+                  {"B1.OnMouseLeave Down=False sbsActive"},
+                  AllUp},
+        Sequence {"PressAndReleaseInside",
+                  nullptr,
+                  {MoveTo(InB1), Clear(), Press(InB1), Release(InB1)},
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActiveDown",
+                   "B1.OnClick Down=False sbsUp", "B1.OnMouseEnter Down=False sbsUp"},
+                  "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
+        // Outside the pressed look goes; back inside it returns; released outside, no click.
+        Sequence {"PressMoveOutAndBackReleaseOutside",
+                  nullptr,
+                  {MoveTo(InB1), Clear(), Press(InB1), MoveTo(Outside), Mark("outside"), MoveTo(InB1), Mark("inside"),
+                   MoveTo(Outside), Release(Outside)},
+                  {"B1.OnMouseDown Down=False sbsActive", "-- outside", "-- inside", "B1.OnMouseUp Down=False sbsUp",
+                   "B1.OnMouseLeave Down=False sbsUp", "B1.OnMouseLeave Down=False sbsUp"},
+                  AllUp},
+        Sequence {"ReleasedOverAnotherButtonClicksNeither",
+                  nullptr,
+                  {MoveTo(InB1), Clear(), Press(InB1), MoveTo(InB2), Release(InB2)},
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsUp",
+                   "B1.OnMouseLeave Down=False sbsUp", "B1.OnMouseLeave Down=False sbsUp",
+                   "B2.OnMouseEnter Down=False sbsUp"},
+                  "B1 Down=False sbsUp, B2 Down=False sbsActive, B3 Down=False sbsUp"},
+        // The right button's release ends the press the left one began.
+        Sequence {"LeftPressEndedByTheRightRelease",
+                  nullptr,
+                  {MoveTo(InB1), Clear(), Press(InB1), Press(InB1, mbRight), Release(InB1, mbRight)},
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseDown Down=False sbsActiveDown",
+                   "B1.OnMouseUp Down=False sbsActiveDown", "B1.OnClick Down=False sbsUp",
+                   "B1.OnMouseEnter Down=False sbsUp"},
+                  "B1 Down=False sbsUp, B2 Down=False sbsUp, B3 Down=False sbsUp"},
+        Sequence {"RightButtonGivesNoPressedLook",
+                  nullptr,
+                  {MoveTo(InB1), Clear(), Press(InB1, mbRight), Mark("down"), Release(InB1, mbRight)},
+                  {"B1.OnMouseDown Down=False sbsActive", "-- down", "B1.OnMouseUp Down=False sbsActive"},
+                  "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
+        Sequence {"MiddleButtonGivesNoPressedLook",
+                  nullptr,
+                  {MoveTo(InB1), Clear(), Press(InB1, mbMiddle), Release(InB1, mbMiddle)},
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActive"},
+                  "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
+        // Two clicks of a double click on a button that is not latched: two clicks, no double click.
+        Sequence {"DoubleClickOnAnUnlatchedButton",
+                  nullptr,
+                  {MoveTo(InB1), ClickAt(InB1), Clear(), QuickPress(InB1), Release(InB1)},
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActiveDown",
+                   "B1.OnClick Down=False sbsUp", "B1.OnMouseEnter Down=False sbsUp"},
+                  "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(Groups, ButtonSequence, ::testing::Values(
-    // Pressed before any move: the router's enter comes during the capture and
-    // changes nothing; the look follows the cursor only after the click.
-    Sequence {"ClickLatchesAndRaisesTheOneDown", Group1WithB1Down, {ClickAt(InB2)},
-              {"B2.OnMouseDown Down=False sbsUp", "B2.OnMouseEnter Down=False sbsActiveDown",
-               "B2.OnMouseUp Down=False sbsActiveDown", "B2.OnClick Down=True sbsDown",
-               "B2.OnMouseEnter Down=True sbsDown"},
-              "B1 Down=False sbsUp, B2 Down=True sbsActiveDown, B3 Down=False sbsUp"},
-    // Without AllowAllUp the latched one stays down, and still clicks.
-    Sequence {"ClickingTheLatchedOneKeepsItDown", Group1WithB1Down, {MoveTo(InB1), Clear(), ClickAt(InB1)},
-              {"B1.OnMouseDown Down=True sbsActiveDown", "B1.OnMouseUp Down=True sbsActiveDown",
-               "B1.OnClick Down=True sbsActiveDown", "B1.OnMouseEnter Down=True sbsActiveDown"},
-              "B1 Down=True sbsActiveDown, B2 Down=False sbsUp, B3 Down=False sbsUp"},
-    Sequence {"AllowAllUpLetsTheLatchedOneRise",
-              [](ButtonScene& s) { Group1AllowAllUp(s); s.b1->SetDown(true); },
-              {MoveTo(InB1), Clear(), ClickAt(InB1)},
-              {"B1.OnMouseDown Down=True sbsActiveDown", "B1.OnMouseUp Down=True sbsActiveDown",
-               "B1.OnClick Down=False sbsUp", "B1.OnMouseEnter Down=False sbsUp"},
-              "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
-    Sequence {"ReleasedOutsideLeavesTheLatchAlone", Group1,
-              {MoveTo(InB1), Clear(), Press(InB1), MoveTo(Outside), Release(Outside)},
-              {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsUp",
-               "B1.OnMouseLeave Down=False sbsActive", "B1.OnMouseLeave Down=False sbsUp"},
-              AllUp},
-    // The second press of a double click on a latched button fires OnDblClick after its press.
-    Sequence {"DoubleClickOnALatchedButton", Group1WithB1Down,
-              {MoveTo(InB1), ClickAt(InB1), Clear(), QuickPress(InB1), Release(InB1)},
-              {"B1.OnMouseDown Down=True sbsActiveDown", "B1.OnDblClick Down=True sbsActiveDown",
-               "B1.OnMouseUp Down=True sbsActiveDown", "B1.OnClick Down=True sbsActiveDown",
-               "B1.OnMouseEnter Down=True sbsActiveDown"},
-              "B1 Down=True sbsActiveDown, B2 Down=False sbsUp, B3 Down=False sbsUp"}),
+INSTANTIATE_TEST_SUITE_P(
+    Groups, ButtonSequence,
+    ::testing::Values(
+        // Pressed before any move: the router's enter comes during the capture and
+        // changes nothing; the look follows the cursor only after the click.
+        Sequence {"ClickLatchesAndRaisesTheOneDown",
+                  Group1WithB1Down,
+                  {ClickAt(InB2)},
+                  {"B2.OnMouseDown Down=False sbsUp", "B2.OnMouseEnter Down=False sbsActiveDown",
+                   "B2.OnMouseUp Down=False sbsActiveDown", "B2.OnClick Down=True sbsDown",
+                   "B2.OnMouseEnter Down=True sbsDown"},
+                  "B1 Down=False sbsUp, B2 Down=True sbsActiveDown, B3 Down=False sbsUp"},
+        // Without AllowAllUp the latched one stays down, and still clicks.
+        Sequence {"ClickingTheLatchedOneKeepsItDown",
+                  Group1WithB1Down,
+                  {MoveTo(InB1), Clear(), ClickAt(InB1)},
+                  {"B1.OnMouseDown Down=True sbsActiveDown", "B1.OnMouseUp Down=True sbsActiveDown",
+                   "B1.OnClick Down=True sbsActiveDown", "B1.OnMouseEnter Down=True sbsActiveDown"},
+                  "B1 Down=True sbsActiveDown, B2 Down=False sbsUp, B3 Down=False sbsUp"},
+        Sequence {"AllowAllUpLetsTheLatchedOneRise",
+                  [](ButtonScene& s) {
+                      Group1AllowAllUp(s);
+                      s.b1->SetDown(true);
+                  },
+                  {MoveTo(InB1), Clear(), ClickAt(InB1)},
+                  {"B1.OnMouseDown Down=True sbsActiveDown", "B1.OnMouseUp Down=True sbsActiveDown",
+                   "B1.OnClick Down=False sbsUp", "B1.OnMouseEnter Down=False sbsUp"},
+                  "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"},
+        Sequence {"ReleasedOutsideLeavesTheLatchAlone",
+                  Group1,
+                  {MoveTo(InB1), Clear(), Press(InB1), MoveTo(Outside), Release(Outside)},
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsUp",
+                   "B1.OnMouseLeave Down=False sbsActive", "B1.OnMouseLeave Down=False sbsUp"},
+                  AllUp},
+        // The second press of a double click on a latched button fires OnDblClick after its press.
+        Sequence {"DoubleClickOnALatchedButton",
+                  Group1WithB1Down,
+                  {MoveTo(InB1), ClickAt(InB1), Clear(), QuickPress(InB1), Release(InB1)},
+                  {"B1.OnMouseDown Down=True sbsActiveDown", "B1.OnDblClick Down=True sbsActiveDown",
+                   "B1.OnMouseUp Down=True sbsActiveDown", "B1.OnClick Down=True sbsActiveDown",
+                   "B1.OnMouseEnter Down=True sbsActiveDown"},
+                  "B1 Down=True sbsActiveDown, B2 Down=False sbsUp, B3 Down=False sbsUp"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 void AccelO(ButtonScene& s)
@@ -164,22 +225,52 @@ void AccelO(ButtonScene& s)
     s.b2->SetCaption("&Open");
 }
 
-INSTANTIATE_TEST_SUITE_P(Accelerators, ButtonSequence, ::testing::Values(
-    Sequence {"UpperCaseKeyClicks", AccelO, {Key('O')}, {"B2.OnClick Down=False sbsUp"}, AllUp},
-    Sequence {"LowerCaseKeyClicks", AccelO, {Key('o')}, {"B2.OnClick Down=False sbsUp"}, AllUp},
-    Sequence {"OtherKeyIsIgnored", AccelO, {Key('p')}, {}, AllUp},
-    Sequence {"AccelCharDownWithoutGroupOnlyClicks",
-              [](ButtonScene& s) { AccelO(s); s.b2->SetAccelCharDown(true); }, {Key('o')},
-              {"B2.OnClick Down=False sbsUp"}, AllUp},
-    Sequence {"AccelCharDownTogglesDownFirst",
-              [](ButtonScene& s) { AccelO(s); s.Group(1, true); s.b2->SetAccelCharDown(true); },
-              {Key('o'), Key('o')}, {"B2.OnClick Down=True sbsDown", "B2.OnClick Down=False sbsUp"}, AllUp},
-    Sequence {"DisabledButtonIgnoresTheKey", [](ButtonScene& s) { AccelO(s); s.b2->SetEnabled(false); },
-              {Key('o')}, {}, "B1 Down=False sbsUp, B2 Down=False sbsDisabled, B3 Down=False sbsUp"},
-    Sequence {"InvisibleButtonIgnoresTheKey", [](ButtonScene& s) { AccelO(s); s.b2->SetVisible(false); },
-              {Key('o')}, {}, AllUp},
-    Sequence {"HiddenParentIgnoresTheKey", [](ButtonScene& s) { AccelO(s); s.window->ShowingOnScreen = false; },
-              {Key('o')}, {}, AllUp}),
+INSTANTIATE_TEST_SUITE_P(
+    Accelerators, ButtonSequence,
+    ::testing::Values(Sequence {"UpperCaseKeyClicks", AccelO, {Key('O')}, {"B2.OnClick Down=False sbsUp"}, AllUp},
+                      Sequence {"LowerCaseKeyClicks", AccelO, {Key('o')}, {"B2.OnClick Down=False sbsUp"}, AllUp},
+                      Sequence {"OtherKeyIsIgnored", AccelO, {Key('p')}, {}, AllUp},
+                      Sequence {"AccelCharDownWithoutGroupOnlyClicks",
+                                [](ButtonScene& s) {
+                                    AccelO(s);
+                                    s.b2->SetAccelCharDown(true);
+                                },
+                                {Key('o')},
+                                {"B2.OnClick Down=False sbsUp"},
+                                AllUp},
+                      Sequence {"AccelCharDownTogglesDownFirst",
+                                [](ButtonScene& s) {
+                                    AccelO(s);
+                                    s.Group(1, true);
+                                    s.b2->SetAccelCharDown(true);
+                                },
+                                {Key('o'), Key('o')},
+                                {"B2.OnClick Down=True sbsDown", "B2.OnClick Down=False sbsUp"},
+                                AllUp},
+                      Sequence {"DisabledButtonIgnoresTheKey",
+                                [](ButtonScene& s) {
+                                    AccelO(s);
+                                    s.b2->SetEnabled(false);
+                                },
+                                {Key('o')},
+                                {},
+                                "B1 Down=False sbsUp, B2 Down=False sbsDisabled, B3 Down=False sbsUp"},
+                      Sequence {"InvisibleButtonIgnoresTheKey",
+                                [](ButtonScene& s) {
+                                    AccelO(s);
+                                    s.b2->SetVisible(false);
+                                },
+                                {Key('o')},
+                                {},
+                                AllUp},
+                      Sequence {"HiddenParentIgnoresTheKey",
+                                [](ButtonScene& s) {
+                                    AccelO(s);
+                                    s.window->ShowingOnScreen = false;
+                                },
+                                {Key('o')},
+                                {},
+                                AllUp}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(ShineSpeedButtonInteraction, ClickDownHookShowsThePressedLookWhileOnClickRuns)

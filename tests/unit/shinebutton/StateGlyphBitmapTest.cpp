@@ -40,8 +40,8 @@ TEST_P(StateGlyphBitmapEffect, TransparentColourIsTheFinishedBottomLeftPixel)
 {
     const TEffectCase& c = GetParam();
     const auto glyph = cornerGlyph();
-    const TStateGlyphSettings settings{c.State, c.Active, c.Disabled, ColorToDibPixel(static_cast<TColor>(Shine)),
-                                       ColorToDibPixel(static_cast<TColor>(Face))};
+    const TStateGlyphSettings settings {c.State, c.Active, c.Disabled, ColorToDibPixel(static_cast<TColor>(Shine)),
+                                        ColorToDibPixel(static_cast<TColor>(Face))};
     const std::unique_ptr<TBitmap> result = MakeStateGlyphBitmap(*glyph, settings);
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->HandleType(), bmDDB);
@@ -60,23 +60,23 @@ constexpr TColor shine = static_cast<TColor>(Shine);
 
 INSTANTIATE_TEST_SUITE_P(
     Effects, StateGlyphBitmapEffect,
-    testing::Values(
-        TEffectCase{"UpIsAPlainCopy", sbsUp, aiXorLight, diGrayscale, key, Ink},
-        TEffectCase{"DownIsAPlainCopy", sbsDown, aiXorLight, diGrayscale, key, Ink},
-        TEffectCase{"aiNormal", sbsActive, aiNormal, diDefault, key, Ink},
-        TEffectCase{"aiXorLight", sbsActive, aiXorLight, diDefault, key, RGB(0xEF, 0xDF, 0x30)},
-        TEffectCase{"aiHalfLight", sbsActive, aiHalfLight, diDefault, key, RGB(135, 143, 24)},
-        TEffectCase{"aiQuaterLight", sbsActiveDown, aiQuaterLight, diDefault, key, RGB(195, 199, 12)},
-        TEffectCase{"aiAddLight", sbsActive, aiAddLight, diDefault, key, RGB(255, 255, 48)},
-        TEffectCase{"aiFrameLightPaintsTheCorner", sbsActive, aiFrameLight, diDefault, shine, Ink},
-        TEffectCase{"aiFrameLight2PaintsTheCorner", sbsActiveDown, aiFrameLight2, diDefault, shine, Ink},
-        TEffectCase{"aiMaskLight", sbsActive, aiMaskLight, diDefault, key, Shine},
-        TEffectCase{"diDefaultIsAMonochromeMaskLeavingOutBlack", sbsDisabled, aiNormal, diDefault, clBlack,
-                    std::nullopt},
-        TEffectCase{"diGrayscale", sbsDisabled, aiNormal, diGrayscale, key, RGB(32, 32, 32)},
-        TEffectCase{"diAlphaHalfTrans", sbsDisabled, aiNormal, diAlphaHalfTrans, key, RGB(104, 112, 120)},
-        TEffectCase{"diAlphaQuaterTrans", sbsDisabled, aiNormal, diAlphaQuaterTrans, key, RGB(148, 152, 156)},
-        TEffectCase{"diMaskTransMakesThePixelTransparent", sbsDisabled, aiNormal, diMaskTrans, key, Key}),
+    testing::Values(TEffectCase {"UpIsAPlainCopy", sbsUp, aiXorLight, diGrayscale, key, Ink},
+                    TEffectCase {"DownIsAPlainCopy", sbsDown, aiXorLight, diGrayscale, key, Ink},
+                    TEffectCase {"aiNormal", sbsActive, aiNormal, diDefault, key, Ink},
+                    TEffectCase {"aiXorLight", sbsActive, aiXorLight, diDefault, key, RGB(0xEF, 0xDF, 0x30)},
+                    TEffectCase {"aiHalfLight", sbsActive, aiHalfLight, diDefault, key, RGB(135, 143, 24)},
+                    TEffectCase {"aiQuaterLight", sbsActiveDown, aiQuaterLight, diDefault, key, RGB(195, 199, 12)},
+                    TEffectCase {"aiAddLight", sbsActive, aiAddLight, diDefault, key, RGB(255, 255, 48)},
+                    TEffectCase {"aiFrameLightPaintsTheCorner", sbsActive, aiFrameLight, diDefault, shine, Ink},
+                    TEffectCase {"aiFrameLight2PaintsTheCorner", sbsActiveDown, aiFrameLight2, diDefault, shine, Ink},
+                    TEffectCase {"aiMaskLight", sbsActive, aiMaskLight, diDefault, key, Shine},
+                    TEffectCase {"diDefaultIsAMonochromeMaskLeavingOutBlack", sbsDisabled, aiNormal, diDefault, clBlack,
+                                 std::nullopt},
+                    TEffectCase {"diGrayscale", sbsDisabled, aiNormal, diGrayscale, key, RGB(32, 32, 32)},
+                    TEffectCase {"diAlphaHalfTrans", sbsDisabled, aiNormal, diAlphaHalfTrans, key, RGB(104, 112, 120)},
+                    TEffectCase {"diAlphaQuaterTrans", sbsDisabled, aiNormal, diAlphaQuaterTrans, key,
+                                 RGB(148, 152, 156)},
+                    TEffectCase {"diMaskTransMakesThePixelTransparent", sbsDisabled, aiNormal, diMaskTrans, key, Key}),
     [](const testing::TestParamInfo<TEffectCase>& info) { return info.param.Name; });
 
 TEST(StateGlyphBitmap, EmptyGlyphGivesNone)
@@ -104,14 +104,13 @@ TEST(StateGlyphBitmap, ZeroWideGlyphGivesAPictureWithoutPixels)
 
 TEST(StateGlyphBitmap, EdgeMaskIsTheRingAroundTheShapeAsSetBits)
 {
-    const auto glyph = MakePicture(pf32bit, {"kkkkk", "koook", "koook", "koook", "kkkkk"},
-                                   {{'k', Key}, {'o', Ink}});
+    const auto glyph = MakePicture(pf32bit, {"kkkkk", "koook", "koook", "koook", "kkkkk"}, {{'k', Key}, {'o', Ink}});
     TStateGlyphSettings settings;
     settings.State = sbsDisabled;
     settings.DisabledImage = diDefault;
     const auto mask = MakeStateGlyphBitmap(*glyph, settings);
     ASSERT_TRUE(mask->Monochrome());
-    EXPECT_EQ(MaskOf(*mask), (TPictureRows{"11110", "10010", "10010", "11110", "00000"}));
+    EXPECT_EQ(MaskOf(*mask), (TPictureRows {"11110", "10010", "10010", "11110", "00000"}));
 }
 
 TEST(StateGlyphBitmap, TopByteOfTheGlyphDoesNotMakeAKeyPixelOpaque)

@@ -16,8 +16,8 @@ constexpr std::uint32_t Face = 0x00C0C0C0u;
 constexpr std::uint32_t White = 0x00FFFFFFu;
 
 // Pictures written as text, one character a pixel.
-const std::map<char, std::uint32_t> Glyphs{{'.', Key}, {'#', Ink}, {'B', Ink2}, {'S', Shine}};
-const std::map<char, std::uint32_t> Masks{{'.', 0}, {'#', White}};
+const std::map<char, std::uint32_t> Glyphs {{'.', Key}, {'#', Ink}, {'B', Ink2}, {'S', Shine}};
+const std::map<char, std::uint32_t> Masks {{'.', 0}, {'#', White}};
 
 TPixelBuffer picture(const std::vector<std::string>& rows, const std::map<char, std::uint32_t>& palette = Glyphs)
 {
@@ -90,8 +90,8 @@ TEST(StateGlyphEffectsTest, NormalIsAPlainCopyTopBytesIncluded)
 
 TEST(StateGlyphEffectsTest, OutlinesPaintTransparentPixelsNearTheShapeJudgedOnTheGlyph)
 {
-    const std::vector<std::string> dot{".....", ".....", "..#..", ".....", "....."};
-    const std::vector<std::string> corner{"..#", "...", "..."};
+    const std::vector<std::string> dot {".....", ".....", "..#..", ".....", "....."};
+    const std::vector<std::string> corner {"..#", "...", "..."};
     const struct {
         const char* name;
         std::vector<std::string> glyph;
@@ -103,8 +103,7 @@ TEST(StateGlyphEffectsTest, OutlinesPaintTransparentPixelsNearTheShapeJudgedOnTh
         {"ShapeAtTheEdgeDoesNotWrap", corner, aiFrameLight, {".S#", "..S", "..."}},
         {"ShapeAtTheEdgeDoesNotWrap2", corner, aiFrameLight2, {"SS#", ".SS", "..S"}},
         {"NoOpaquePixelNoOutline", {"...", "...", "..."}, aiFrameLight2, {"...", "...", "..."}},
-        {"InsideOfAShapeUntouched", {"....", ".##.", ".#B.", "...."}, aiFrameLight,
-         {".SS.", "S##S", "S#BS", ".SS."}},
+        {"InsideOfAShapeUntouched", {"....", ".##.", ".#B.", "...."}, aiFrameLight, {".SS.", "S##S", "S#BS", ".SS."}},
     };
     for (const auto& test : cases)
         EXPECT_EQ(text(ApplyActiveImage(picture(test.glyph), test.mode, Shine)), test.expected) << test.name;
@@ -139,7 +138,7 @@ TEST(StateGlyphEffectsTest, TransparentPixelsCountInThePattern)
 {
     // (1, 0) is transparent: it is not painted, yet it uses up its turn.
     EXPECT_EQ(text(ApplyActiveImage(picture({"#.##", "####", ".###"}), aiMaskLight, Shine)),
-              (std::vector<std::string>{"#.#S", "#S#S", ".S#S"}));
+              (std::vector<std::string> {"#.#S", "#S#S", ".S#S"}));
 }
 
 TEST(StateGlyphEffectsTest, EmbossedMaskMarksEveryColourChangeAcrossADiagonal)
@@ -149,7 +148,8 @@ TEST(StateGlyphEffectsTest, EmbossedMaskMarksEveryColourChangeAcrossADiagonal)
         std::vector<std::string> glyph;
         std::vector<std::string> mask;
     } cases[] = {
-        {"RingAroundACentreBlock", {".....", ".###.", ".###.", ".###.", "....."},
+        {"RingAroundACentreBlock",
+         {".....", ".###.", ".###.", ".###.", "....."},
          {"####.", "#..#.", "#..#.", "####.", "....."}},
         {"TwoInksCount", {"##B", "##B", ".#B"}, {".#.", "##.", "..."}},
         {"OneColourHasNoEdge", {"###", "###", "###"}, {"...", "...", "..."}},
@@ -196,8 +196,7 @@ TEST(StateGlyphEffectsTest, EachStateGetsItsEffect)
         {"DisabledEmbossed", sbsDisabled, diDefault, EmbossedEdgeMask(glyph), TStateGlyphKind::EdgeMask},
     };
     for (const auto& test : cases) {
-        const TStateGlyph result = MakeStateGlyph(
-            glyph, {test.state, aiFrameLight2, test.disabled, Shine, Face});
+        const TStateGlyph result = MakeStateGlyph(glyph, {test.state, aiFrameLight2, test.disabled, Shine, Face});
         EXPECT_EQ(result.Pixels, test.pixels) << test.name;
         EXPECT_EQ(result.Kind, test.kind) << test.name;
     }

@@ -38,10 +38,11 @@ public:
     }
     static const TClassInfo& StaticClassInfo()
     {
-        static const TClassInfo info("TColorsHolder", &TComponent::StaticClassInfo(), {
-            ObjectProperty<TColorsHolder>("Colors", &TColorsHolder::Colors),
-            ObjectProperty<TColorsHolder>("PressedColors", &TColorsHolder::PressedColors),
-        });
+        static const TClassInfo info("TColorsHolder", &TComponent::StaticClassInfo(),
+                                     {
+                                         ObjectProperty<TColorsHolder>("Colors", &TColorsHolder::Colors),
+                                         ObjectProperty<TColorsHolder>("PressedColors", &TColorsHolder::PressedColors),
+                                     });
         return info;
     }
     const TClassInfo& ClassInfo() const override { return StaticClassInfo(); }
@@ -79,8 +80,8 @@ void setAll(TShineBtnColors& c, const TSevenValues& v)
     c.SetGradation(v.Gradation);
 }
 
-const TSevenValues Initial{clBtnFace, clBtnHighlight, clBtnShadow, clWindowFrame, clBlue, false, false};
-const TSevenValues Other{clRed, clWhite, clGray, clBlack, clYellow, true, true};
+const TSevenValues Initial {clBtnFace, clBtnHighlight, clBtnShadow, clWindowFrame, clBlue, false, false};
+const TSevenValues Other {clRed, clWhite, clGray, clBlack, clYellow, true, true};
 
 } // namespace
 
@@ -102,26 +103,73 @@ TEST(TShineBtnColorsTest, EachSetterNotifiesOnlyWhenItsValueChanges)
         Get expected;
     } cases[] = {
         {"ColorSame", [](auto& c) { c.SetColor(clBtnFace); }, 0, [](auto v) { return v; }},
-        {"ColorNew", [](auto& c) { c.SetColor(clRed); }, 1, [](auto v) { v.Color = clRed; return v; }},
-        {"ColorToNone", [](auto& c) { c.SetColor(clNone); }, 1, [](auto v) { v.Color = clNone; return v; }},
+        {"ColorNew", [](auto& c) { c.SetColor(clRed); }, 1,
+         [](auto v) {
+             v.Color = clRed;
+             return v;
+         }},
+        {"ColorToNone", [](auto& c) { c.SetColor(clNone); }, 1,
+         [](auto v) {
+             v.Color = clNone;
+             return v;
+         }},
         {"HighlightSame", [](auto& c) { c.SetHighlight(clBtnHighlight); }, 0, [](auto v) { return v; }},
-        {"HighlightNew", [](auto& c) { c.SetHighlight(clWhite); }, 1, [](auto v) { v.Highlight = clWhite; return v; }},
+        {"HighlightNew", [](auto& c) { c.SetHighlight(clWhite); }, 1,
+         [](auto v) {
+             v.Highlight = clWhite;
+             return v;
+         }},
         {"ShadowSame", [](auto& c) { c.SetShadow(clBtnShadow); }, 0, [](auto v) { return v; }},
-        {"ShadowNew", [](auto& c) { c.SetShadow(clGray); }, 1, [](auto v) { v.Shadow = clGray; return v; }},
+        {"ShadowNew", [](auto& c) { c.SetShadow(clGray); }, 1,
+         [](auto v) {
+             v.Shadow = clGray;
+             return v;
+         }},
         {"DarkShadowSame", [](auto& c) { c.SetDarkShadow(clWindowFrame); }, 0, [](auto v) { return v; }},
         {"DarkShadowToDefault", [](auto& c) { c.SetDarkShadow(clDefault); }, 1,
-         [](auto v) { v.DarkShadow = clDefault; return v; }},
+         [](auto v) {
+             v.DarkShadow = clDefault;
+             return v;
+         }},
         {"GradColorSame", [](auto& c) { c.SetGradColor(clBlue); }, 0, [](auto v) { return v; }},
-        {"GradColorNew", [](auto& c) { c.SetGradColor(clLime); }, 1, [](auto v) { v.GradColor = clLime; return v; }},
+        {"GradColorNew", [](auto& c) { c.SetGradColor(clLime); }, 1,
+         [](auto v) {
+             v.GradColor = clLime;
+             return v;
+         }},
         {"GradVerticalSame", [](auto& c) { c.SetGradVertical(false); }, 0, [](auto v) { return v; }},
         {"GradVerticalNew", [](auto& c) { c.SetGradVertical(true); }, 1,
-         [](auto v) { v.GradVertical = true; return v; }},
+         [](auto v) {
+             v.GradVertical = true;
+             return v;
+         }},
         {"GradationSame", [](auto& c) { c.SetGradation(false); }, 0, [](auto v) { return v; }},
-        {"GradationNew", [](auto& c) { c.SetGradation(true); }, 1, [](auto v) { v.Gradation = true; return v; }},
-        {"TwoDifferentProperties", [](auto& c) { c.SetShadow(clGray); c.SetGradation(true); }, 2,
-         [](auto v) { v.Shadow = clGray; v.Gradation = true; return v; }},
-        {"SameValueTwice", [](auto& c) { c.SetGradColor(clRed); c.SetGradColor(clRed); }, 1,
-         [](auto v) { v.GradColor = clRed; return v; }},
+        {"GradationNew", [](auto& c) { c.SetGradation(true); }, 1,
+         [](auto v) {
+             v.Gradation = true;
+             return v;
+         }},
+        {"TwoDifferentProperties",
+         [](auto& c) {
+             c.SetShadow(clGray);
+             c.SetGradation(true);
+         },
+         2,
+         [](auto v) {
+             v.Shadow = clGray;
+             v.Gradation = true;
+             return v;
+         }},
+        {"SameValueTwice",
+         [](auto& c) {
+             c.SetGradColor(clRed);
+             c.SetGradColor(clRed);
+         },
+         1,
+         [](auto v) {
+             v.GradColor = clRed;
+             return v;
+         }},
     };
     for (const auto& test : cases) {
         TShineBtnColors colors;
@@ -151,7 +199,7 @@ TEST(TShineBtnColorsTest, AssignCopiesAllSevenValuesAndNotifiesOnlyTheReceiver)
     target.Assign(&source);
 
     EXPECT_EQ(valuesOf(target), Other);
-    EXPECT_EQ(targetLog.Senders, std::vector<TObject*>{&target});
+    EXPECT_EQ(targetLog.Senders, std::vector<TObject*> {&target});
     EXPECT_TRUE(sourceLog.Senders.empty());
     // The receiver keeps its own listener.
     target.SetColor(clBlack);
@@ -165,7 +213,7 @@ TEST(TShineBtnColorsTest, AssignOfIdenticalValuesStillNotifies)
     TChangeLog log;
     log.Listen(target);
     target.Assign(&source);
-    EXPECT_EQ(log.Senders, std::vector<TObject*>{&target});
+    EXPECT_EQ(log.Senders, std::vector<TObject*> {&target});
 }
 
 TEST(TShineBtnColorsTest, ASetCopiesItselfIntoAnotherSetThroughAssignTo)
@@ -177,7 +225,7 @@ TEST(TShineBtnColorsTest, ASetCopiesItselfIntoAnotherSetThroughAssignTo)
     // The inherited rule asks the source to copy itself.
     target.TPersistent::Assign(&source);
     EXPECT_EQ(valuesOf(target), Other);
-    EXPECT_EQ(log.Senders, std::vector<TObject*>{&target});
+    EXPECT_EQ(log.Senders, std::vector<TObject*> {&target});
 }
 
 TEST(TShineBtnColorsTest, AssignBetweenASetAndAnotherClassFailsAndChangesNothing)
@@ -255,7 +303,7 @@ TEST_F(TShineBtnColorsStoringTest, ReadingSetsThroughTheSettersSoOnlyChangedValu
                                   "  Colors.Color = clBtnFace\n"
                                   "  PressedColors.Color = $00112233\n"),
                       holder);
-    EXPECT_EQ(holder.Changes.Senders, (std::vector<TObject*>{holder.Colors(), holder.PressedColors()}));
+    EXPECT_EQ(holder.Changes.Senders, (std::vector<TObject*> {holder.Colors(), holder.PressedColors()}));
     TSevenValues colors = Initial;
     colors.GradColor = clRed;
     EXPECT_EQ(valuesOf(*holder.Colors()), colors);
@@ -270,12 +318,8 @@ TEST(ColorToDibPixelTest, ExchangesRedAndBlueAndDropsTheTopByte)
         TColor color;
         std::uint32_t pixel;
     } cases[] = {
-        {"Yellow", clYellow, 0x00FFFF00u},
-        {"Blue", clBlue, 0x000000FFu},
-        {"Red", clRed, 0x00FF0000u},
-        {"Mixed", 0x00302010, 0x00102030u},
-        {"None", clNone, 0x00FFFFFFu},
-        {"Default", clDefault, 0x00000000u},
+        {"Yellow", clYellow, 0x00FFFF00u},  {"Blue", clBlue, 0x000000FFu}, {"Red", clRed, 0x00FF0000u},
+        {"Mixed", 0x00302010, 0x00102030u}, {"None", clNone, 0x00FFFFFFu}, {"Default", clDefault, 0x00000000u},
     };
     for (const auto& test : cases)
         EXPECT_EQ(ColorToDibPixel(test.color), test.pixel) << test.name;

@@ -37,8 +37,8 @@ public:
     }
     int RunningCount() const
     {
-        return static_cast<int>(std::count_if(FStates.begin(), FStates.end(),
-                                              [](const auto& s) { return s->Running && s->Alive; }));
+        return static_cast<int>(
+            std::count_if(FStates.begin(), FStates.end(), [](const auto& s) { return s->Running && s->Alive; }));
     }
     // The interval of the last source started, 0 when none ran.
     std::uint32_t LastInterval() const { return FLastInterval; }
