@@ -1,7 +1,7 @@
 // The state glyph of each effect, made from a 32 x 32 glyph as a paint does
 // it: copy, effect, and the transparent colour of the result. Pixels only;
 // turning the result into a platform bitmap is not included.
-#include "shinebutton/ColorToDibPixel.h"
+#include "platform/graphics/DibPixel.h"
 #include "shinebutton/StateGlyphEffects.h"
 
 #include <benchmark/benchmark.h>
