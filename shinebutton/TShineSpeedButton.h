@@ -30,6 +30,31 @@ class TSpeedButton;
 
 class TShineSpeedButton : public TGraphicControl {
 public:
+    // The initial value of each of the button's own published properties
+    // that has one, which is also the default a stored description leaves out.
+    struct Defaults {
+        static constexpr bool Down = false;
+        static constexpr TFrameType FrameType = ftNormalFrame;
+        static constexpr bool AllowAllUp = false;
+        static constexpr bool ClickDownHook = false;
+        static constexpr bool AccelCharDown = false;
+        static constexpr std::int32_t GroupIndex = 0;
+        static constexpr TButtonLayout Layout = blGlyphLeft;
+        static constexpr std::int32_t Margin = -1;
+        static constexpr std::int32_t Spacing = 4;
+        static constexpr bool Transparent = false;
+        static constexpr bool ActiveFrame = true;
+        static constexpr bool UpFrame = true;
+        static constexpr bool DownFrame = true;
+        static constexpr TActiveImageType ActiveImage = aiFrameLight;
+        static constexpr TDisabledImageType DisabledImage = diDefault;
+        static constexpr TColor DisabledShadow = clBtnShadow;
+        static constexpr TColor DisabledHighlight = clBtnHighlight;
+        static constexpr TColor ShineColor = clYellow;
+        static constexpr TColor FontHighlight = clNone;
+        static constexpr TColor FontShadow = clNone;
+    };
+
     explicit TShineSpeedButton(TComponent* AOwner);
     ~TShineSpeedButton() override;
 
@@ -159,31 +184,32 @@ private:
     template <class V>
     void StoreAndInvalidate(V& Field, V Value);
 
-    // The fields backing the published properties, in declared order; the
-    // initial values are the constructor's.
-    bool FDown = false;
-    TFrameType FFrameType = ftNormalFrame;
-    bool FAllowAllUp = false;
-    bool FClickDownHook = false;
-    bool FAccelCharDown = false;
-    std::int32_t FGroupIndex = 0;
-    TButtonLayout FLayout = blGlyphLeft;
-    std::int32_t FMargin = -1;
-    std::int32_t FSpacing = 4;
-    bool FTransparent = false;
-    bool FActiveFrame = true;
-    bool FUpFrame = true;
-    bool FDownFrame = true;
-    TActiveImageType FActiveImage = aiFrameLight;
-    TDisabledImageType FDisabledImage = diDefault;
-    TColor FDisabledShadow = clBtnShadow;
-    TColor FDisabledHighlight = clBtnHighlight;
+    // The fields backing the published properties, in declared order. They
+    // start at the defaults as plain stores: no setter runs and no group
+    // hears of them.
+    bool FDown = Defaults::Down;
+    TFrameType FFrameType = Defaults::FrameType;
+    bool FAllowAllUp = Defaults::AllowAllUp;
+    bool FClickDownHook = Defaults::ClickDownHook;
+    bool FAccelCharDown = Defaults::AccelCharDown;
+    std::int32_t FGroupIndex = Defaults::GroupIndex;
+    TButtonLayout FLayout = Defaults::Layout;
+    std::int32_t FMargin = Defaults::Margin;
+    std::int32_t FSpacing = Defaults::Spacing;
+    bool FTransparent = Defaults::Transparent;
+    bool FActiveFrame = Defaults::ActiveFrame;
+    bool FUpFrame = Defaults::UpFrame;
+    bool FDownFrame = Defaults::DownFrame;
+    TActiveImageType FActiveImage = Defaults::ActiveImage;
+    TDisabledImageType FDisabledImage = Defaults::DisabledImage;
+    TColor FDisabledShadow = Defaults::DisabledShadow;
+    TColor FDisabledHighlight = Defaults::DisabledHighlight;
     std::unique_ptr<TShineBtnColors> FColors;
     std::unique_ptr<TShineBtnColors> FPressedColors;
-    TColor FShineColor = clYellow;
+    TColor FShineColor = Defaults::ShineColor;
     std::unique_ptr<TFont> FFont;
-    TColor FFontHighlight = clNone;
-    TColor FFontShadow = clNone;
+    TColor FFontHighlight = Defaults::FontHighlight;
+    TColor FFontShadow = Defaults::FontShadow;
     std::unique_ptr<TFont> FActiveFont;
     std::unique_ptr<TStoredBitmap> FGlyph;
     // OnMouseEnter and OnMouseLeave stand above, with the public events.
