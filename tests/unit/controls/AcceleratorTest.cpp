@@ -1,14 +1,13 @@
 // One rule decides a caption's accelerator for drawing and for keys: the
 // character drawn with a line under it is the one whose key clicks. Captions
-// are drawn as a speed button draws them (one line) through the fixed-metrics
-// engine, whose cells are 3 pixels wide with the underline on row 3, so the
-// underlined character is found by its cell.
+// are drawn as a speed button draws them (one line) in small fixed cells,
+// so the underlined character is found by its cell.
 #include "platform/controls/TControl.h"
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
-#include "platform/graphics/TFixedTextEngine.h"
 #include "platform/graphics/Utf8.h"
+#include "tests/unit/graphics/SmallTextCells.h"
 
 #include <gtest/gtest.h>
 
@@ -18,17 +17,8 @@
 
 namespace {
 
-constexpr int CellWidth = 3;
-constexpr int UnderlineRow = 3;
-
-class SmallCells {
-public:
-    SmallCells() : FPrevious(SetTextEngine(std::make_unique<TFixedTextEngine>(CellWidth, 3, 2))) {}
-    ~SmallCells() { SetTextEngine(std::move(FPrevious)); }
-
-private:
-    std::unique_ptr<TTextEngine> FPrevious;
-};
+constexpr int CellWidth = SmallTextCells::CellWidth;
+constexpr int UnderlineRow = SmallTextCells::UnderlineRow;
 
 std::vector<std::string> characters(const std::string& Text)
 {
@@ -83,14 +73,12 @@ void PrintTo(const AccelCase& c, std::ostream* os)
     *os << c.Name;
 }
 
-class CaptionAccelerator : public testing::TestWithParam<AccelCase> {
-protected:
-    SmallCells Cells;
-};
+class CaptionAccelerator : public testing::TestWithParam<AccelCase> {};
 
 TEST_P(CaptionAccelerator, TheUnderlinedCharacterIsTheOneWhoseKeyAnswers)
 {
     const AccelCase& c = GetParam();
+    const SmallTextCells cells;
     const DrawnCaption drawn = draw(c.Caption);
     const std::vector<std::string> expected = characters(c.Drawn);
     EXPECT_EQ(drawn.Width, CellWidth * static_cast<int>(expected.size())) << "the characters drawn";
