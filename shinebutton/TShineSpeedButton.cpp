@@ -7,7 +7,7 @@
 #include "platform/controls/VirtualKeyCodes.h"
 #include "platform/graphics/ColorIdents.h"
 
-TShineSpeedButton::TShineSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner)
+TShineSpeedButton::TShineSpeedButton(TComponent* AOwner) : TGroupButton(AOwner)
 {
     // No csClickEvents: the button clicks itself. No csSetCaption: the name never becomes the caption.
     SetControlStyle({csCaptureMouse, csOpaque, csDoubleClicks});
@@ -146,7 +146,7 @@ const TClassInfo& TShineSpeedButton::ClassInfo() const
 
 void TShineSpeedButton::Loaded()
 {
-    TGraphicControl::Loaded();
+    TGroupButton::Loaded();
 }
 
 template <class V>
@@ -334,7 +334,7 @@ void TShineSpeedButton::Dispatch(TMessage& Message)
     case CM_MOUSELEAVE: CMMouseLeave(Message); break;
     case CM_BUTTONPRESSED: CMButtonPressed(Message); break;
     case CM_SYSCOLORCHANGE: CMSysColorChange(Message); break;
-    default: TGraphicControl::Dispatch(Message); break;
+    default: TGroupButton::Dispatch(Message); break;
     }
 }
 
@@ -413,7 +413,7 @@ void TShineSpeedButton::CMMouseLeave(TMessage&)
 
 void TShineSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TGraphicControl::MouseDown(Button, Shift, X, Y);
+    TGroupButton::MouseDown(Button, Shift, X, Y);
     if (Button != mbLeft || !Enabled())
         return;
     FState = sbsActiveDown;
@@ -424,7 +424,7 @@ void TShineSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X,
 
 void TShineSpeedButton::MouseMove(TShiftState Shift, int X, int Y)
 {
-    TGraphicControl::MouseMove(Shift, X, Y);
+    TGroupButton::MouseMove(Shift, X, Y);
     if (FDragging) {
         const TShineButtonState state = InsideClient(X, Y) ? sbsActiveDown : FDown ? sbsDown : sbsUp;
         if (state != FState) {
@@ -440,7 +440,7 @@ void TShineSpeedButton::MouseMove(TShiftState Shift, int X, int Y)
 // Any button's release ends a press the left button began.
 void TShineSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TGraphicControl::MouseUp(Button, Shift, X, Y);
+    TGroupButton::MouseUp(Button, Shift, X, Y);
     if (!FDragging)
         return;
     const bool inside = InsideClient(X, Y);
@@ -468,16 +468,9 @@ void TShineSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
 
 void TShineSpeedButton::SetDown(bool Value)
 {
-    if (Value == FDown || FGroupIndex == 0)
+    if (FGroupIndex == 0 || !LatchAllows(Value))
         return;
-    if (FAllowAllUp) {
-        FDown = Value;
-    } else {
-        // The down button of such a group is raised only by another going down.
-        if (FDown)
-            return;
-        FDown = true;
-    }
+    FDown = Value;
     GroupUpdateStatus(FGroupIndex);
     FState = FDown ? sbsDown : sbsUp;
     Repaint();
@@ -520,17 +513,13 @@ void TShineSpeedButton::GroupUpdateStatus(std::int32_t Value)
     parent->Broadcast(message);
 }
 
+// The button's own news comes from its stand-in.
 void TShineSpeedButton::CMButtonPressed(TMessage& Message)
 {
-    const auto* sender = reinterpret_cast<const TSpeedButton*>(Message.LParam);
-    if (Message.WParam != static_cast<std::uintptr_t>(FGroupIndex) || sender == nullptr || sender == FGroupProxy)
+    if (!HearButtonPressed(Message, FGroupProxy))
         return;
-    if (sender->Down() && FDown) {
-        FDown = false;
-        FState = sbsUp;
-        Invalidate();
-    }
-    FAllowAllUp = sender->AllowAllUp();
+    FState = sbsUp;
+    Invalidate();
 }
 
 // While the handler runs the face stays pressed, also through a modal dialog;
@@ -538,14 +527,14 @@ void TShineSpeedButton::CMButtonPressed(TMessage& Message)
 void TShineSpeedButton::Click()
 {
     if (!FClickDownHook) {
-        TGraphicControl::Click();
+        TGroupButton::Click();
         return;
     }
     const TShineButtonState saved = FState;
     FState = sbsActiveDown;
     Repaint();
     try {
-        TGraphicControl::Click();
+        TGroupButton::Click();
     } catch (...) {
         // Painting now could fail again on the way out; a request is enough.
         FState = saved;
@@ -559,7 +548,7 @@ void TShineSpeedButton::Click()
 // A button that is not latched never fires OnDblClick.
 void TShineSpeedButton::WMLButtonDblClick(TMessage& Message)
 {
-    TGraphicControl::Dispatch(Message);
+    TGroupButton::Dispatch(Message);
     if (FDown)
         DblClick();
 }
@@ -569,7 +558,7 @@ void TShineSpeedButton::CMDialogChar(TMessage& Message)
     const bool accel = IsAccel(static_cast<std::uint32_t>(Message.WParam), Caption()) && Enabled() && Visible()
                        && Parent() != nullptr && Parent()->Showing();
     if (!accel) {
-        TGraphicControl::Dispatch(Message);
+        TGroupButton::Dispatch(Message);
         return;
     }
     if (FAccelCharDown)

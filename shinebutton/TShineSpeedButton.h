@@ -12,7 +12,7 @@
 // nothing is cached between paints, so a repaint request is all a change of
 // the look needs.
 #include "platform/base/TIntervalTimer.h"
-#include "platform/controls/TGraphicControl.h"
+#include "platform/controls/TGroupButton.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TColor.h"
 #include "platform/graphics/TFont.h"
@@ -28,17 +28,15 @@
 class TCanvas;
 class TSpeedButton;
 
-class TShineSpeedButton : public TGraphicControl {
+class TShineSpeedButton : public TGroupButton {
 public:
     // The initial value of each of the button's own published properties
     // that has one, which is also the default a stored description leaves out.
-    struct Defaults {
-        static constexpr bool Down = false;
+    // GroupIndex, AllowAllUp and Down as every group button's.
+    struct Defaults : TGroupButton::Defaults {
         static constexpr TFrameType FrameType = ftNormalFrame;
-        static constexpr bool AllowAllUp = false;
         static constexpr bool ClickDownHook = false;
         static constexpr bool AccelCharDown = false;
-        static constexpr std::int32_t GroupIndex = 0;
         static constexpr TButtonLayout Layout = blGlyphLeft;
         static constexpr std::int32_t Margin = -1;
         static constexpr std::int32_t Spacing = 4;
@@ -63,9 +61,8 @@ public:
 
     void Loaded() override;
 
-    std::int32_t GroupIndex() const { return FGroupIndex; }
+    // Changes announce themselves to the group, going up included.
     void SetGroupIndex(std::int32_t Value);
-    bool Down() const { return FDown; }
     void SetDown(bool Value);
     bool ClickDownHook() const { return FClickDownHook; }
     void SetClickDownHook(bool Value);
@@ -108,7 +105,6 @@ public:
     void SetFontShadow(TColor Value);
     TFont* ActiveFont() const { return FActiveFont.get(); }
     void SetActiveFont(const TFont* Value);
-    bool AllowAllUp() const { return FAllowAllUp; }
     void SetAllowAllUp(bool Value);
     TButtonLayout Layout() const { return FLayout; }
     void SetLayout(TButtonLayout Value);
@@ -184,15 +180,12 @@ private:
     template <class V>
     void StoreAndInvalidate(V& Field, V Value);
 
-    // The fields backing the published properties, in declared order. They
-    // start at the defaults as plain stores: no setter runs and no group
-    // hears of them.
-    bool FDown = Defaults::Down;
+    // The fields backing the published properties, in declared order (Down,
+    // AllowAllUp and GroupIndex are the group button's). They start at the
+    // defaults as plain stores: no setter runs and no group hears of them.
     TFrameType FFrameType = Defaults::FrameType;
-    bool FAllowAllUp = Defaults::AllowAllUp;
     bool FClickDownHook = Defaults::ClickDownHook;
     bool FAccelCharDown = Defaults::AccelCharDown;
-    std::int32_t FGroupIndex = Defaults::GroupIndex;
     TButtonLayout FLayout = Defaults::Layout;
     std::int32_t FMargin = Defaults::Margin;
     std::int32_t FSpacing = Defaults::Spacing;
