@@ -160,9 +160,16 @@ void TControl::Loaded()
 }
 
 const TControl::TParentSetting TControl::ParentSettings[3] = {
-    {&TControl::FParentFont, CM_PARENTFONTCHANGED, &TControl::TakeParentFont},
-    {&TControl::FParentShowHint, CM_PARENTSHOWHINTCHANGED, &TControl::TakeParentShowHint},
-    {&TControl::FParentBiDiMode, CM_PARENTBIDIMODECHANGED, &TControl::TakeParentBiDiMode},
+    {&TControl::FParentFont, CM_PARENTFONTCHANGED,
+     [](TControl& Control) {
+         // Copying the parent's font is a change of the font, which would end following it.
+         Control.FFont->Assign(Control.FParent->Font());
+         Control.FParentFont = true;
+     }},
+    {&TControl::FParentShowHint, CM_PARENTSHOWHINTCHANGED,
+     [](TControl& Control) { Control.StoreValue(Control.FShowHint, Control.FParent->ShowHint(), CM_SHOWHINTCHANGED); }},
+    {&TControl::FParentBiDiMode, CM_PARENTBIDIMODECHANGED,
+     [](TControl& Control) { Control.StoreValue(Control.FBiDiMode, Control.FParent->BiDiMode(), CM_BIDIMODECHANGED); }},
 };
 
 void TControl::TellParentSettings(TParentSettings Which)
@@ -189,18 +196,18 @@ bool TControl::ParentSettingChanged(unsigned Msg)
         if (setting.ParentChanged != Msg)
             continue;
         if (this->*setting.Follows && FParent != nullptr)
-            (this->*setting.TakeParentValue)();
+            setting.TakeParentValue(*this);
         return true;
     }
     return false;
 }
 
 template <class V>
-void TControl::TakeParentValue(V& Field, V Inherited, unsigned Changed)
+void TControl::StoreValue(V& Field, V Value, unsigned Changed)
 {
-    if (Inherited == Field)
+    if (Value == Field)
         return;
-    Field = Inherited;
+    Field = Value;
     Perform(Changed, 0, 0);
 }
 
@@ -322,13 +329,6 @@ void TControl::SetParentFont(bool Value)
     SetFollowsParent(CM_PARENTFONTCHANGED, Value);
 }
 
-void TControl::TakeParentFont()
-{
-    // Copying the parent's font is a change of the font, which would end following it.
-    FFont->Assign(FParent->Font());
-    FParentFont = true;
-}
-
 void TControl::SetCursor(TCursor Value)
 {
     FCursor = Value;
@@ -336,11 +336,9 @@ void TControl::SetCursor(TCursor Value)
 
 void TControl::SetShowHint(bool Value)
 {
-    if (Value == FShowHint)
-        return;
-    FShowHint = Value;
-    FParentShowHint = false;
-    Perform(CM_SHOWHINTCHANGED, 0, 0);
+    if (Value != FShowHint)
+        FParentShowHint = false;
+    StoreValue(FShowHint, Value, CM_SHOWHINTCHANGED);
 }
 
 void TControl::SetParentShowHint(bool Value)
@@ -348,28 +346,15 @@ void TControl::SetParentShowHint(bool Value)
     SetFollowsParent(CM_PARENTSHOWHINTCHANGED, Value);
 }
 
-void TControl::TakeParentShowHint()
-{
-    TakeParentValue(FShowHint, FParent->ShowHint(), CM_SHOWHINTCHANGED);
-}
-
 void TControl::SetBiDiMode(TBiDiMode Value)
 {
     FParentBiDiMode = false;
-    if (Value == FBiDiMode)
-        return;
-    FBiDiMode = Value;
-    Perform(CM_BIDIMODECHANGED, 0, 0);
+    StoreValue(FBiDiMode, Value, CM_BIDIMODECHANGED);
 }
 
 void TControl::SetParentBiDiMode(bool Value)
 {
     SetFollowsParent(CM_PARENTBIDIMODECHANGED, Value);
-}
-
-void TControl::TakeParentBiDiMode()
-{
-    TakeParentValue(FBiDiMode, FParent->BiDiMode(), CM_BIDIMODECHANGED);
 }
 
 void TControl::SetConstraints(const TSizeConstraints* Value)

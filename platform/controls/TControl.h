@@ -193,7 +193,7 @@ private:
     struct TParentSetting {
         bool TControl::*Follows;
         unsigned ParentChanged;
-        void (TControl::*TakeParentValue)();
+        void (*TakeParentValue)(TControl& Control);
     };
     static const TParentSetting ParentSettings[3];
     enum class TParentSettings { All, Followed };
@@ -203,11 +203,9 @@ private:
     void SetFollowsParent(unsigned ParentChanged, bool Value);
     // Handles Msg when it is a parent-changed message, taking the parent's value where it follows.
     bool ParentSettingChanged(unsigned Msg);
+    // Stores Value and sends Changed when it differs from Field.
     template <class V>
-    void TakeParentValue(V& Field, V Inherited, unsigned Changed);
-    void TakeParentFont();
-    void TakeParentShowHint();
-    void TakeParentBiDiMode();
+    void StoreValue(V& Field, V Value, unsigned Changed);
 
     void MouseMessage(TMessage& Message);
     void FontChanged();
