@@ -156,7 +156,7 @@ void TControl::Loaded()
 {
     TComponent::Loaded();
     if (FParent != nullptr)
-        TellParentSettings(TParentSettings::Followed);
+        TellParentSettings(TSettingsToTell::Followed);
 }
 
 const TControl::TParentSetting TControl::ParentSettings[3] = {
@@ -172,10 +172,10 @@ const TControl::TParentSetting TControl::ParentSettings[3] = {
      [](TControl& Control) { Control.StoreValue(Control.FBiDiMode, Control.FParent->BiDiMode(), CM_BIDIMODECHANGED); }},
 };
 
-void TControl::TellParentSettings(TParentSettings Which)
+void TControl::TellParentSettings(TSettingsToTell Which)
 {
     for (const TParentSetting& setting : ParentSettings)
-        if (Which == TParentSettings::All || this->*setting.Follows)
+        if (Which == TSettingsToTell::All || this->*setting.Follows)
             Perform(setting.ParentChanged, 0, 0);
 }
 

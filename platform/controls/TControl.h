@@ -196,10 +196,11 @@ private:
         void (*TakeParentValue)(TControl& Control);
     };
     static const TParentSetting ParentSettings[3];
-    enum class TParentSettings { All, Followed };
+    enum class TSettingsToTell { All, Followed };
     // Sends the parent-changed message of each setting (of each that follows, with Followed).
-    void TellParentSettings(TParentSettings Which);
-    // Turns following on or off; on outside loading, the parent's value is taken at once.
+    void TellParentSettings(TSettingsToTell Which);
+    // Turns following on or off; outside loading a change sends the
+    // parent-changed message, so turning it on takes the parent's value at once.
     void SetFollowsParent(unsigned ParentChanged, bool Value);
     // Handles Msg when it is a parent-changed message, taking the parent's value where it follows.
     bool ParentSettingChanged(unsigned Msg);

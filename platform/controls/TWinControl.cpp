@@ -50,7 +50,7 @@ void TWinControl::InsertControl(TControl* Control)
     Control->FParent = this;
     FControls.push_back(Control);
     if (!Control->ComponentState().Contains(csLoading))
-        Control->TellParentSettings(TControl::TParentSettings::All);
+        Control->TellParentSettings(TControl::TSettingsToTell::All);
     Control->Invalidate();
     if (MouseRouter* router = Router())
         router->ControlChanged(Control);
