@@ -17,7 +17,7 @@ public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override;
 
-    // Changes announce themselves to the group; going up is not announced.
+    // Changes announce themselves to the group, apart from Down going up.
     void SetGroupIndex(std::int32_t Value);
     void SetAllowAllUp(bool Value);
     void SetDown(bool Value);
