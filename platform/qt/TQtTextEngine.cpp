@@ -67,7 +67,7 @@ void TQtTextEngine::DrawLine(const TFont& Font, std::string_view Line, const TPi
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font);
-    painter.setPen(QColor::fromRgb(Pixel & 0x00FFFFFFu));
+    painter.setPen(QColor::fromRgb(Rgb24(Pixel)));
     painter.drawText(X, Y + QFontMetrics(font).ascent(), ToQString(Line));
 }
 
