@@ -8,15 +8,6 @@
 #include <cstring>
 #include <sstream>
 
-namespace {
-
-bool sameBand(const RgnRect& a, const RgnRect& b)
-{
-    return a.top == b.top && a.bottom == b.bottom;
-}
-
-} // namespace
-
 RgnDataContents DecodeRgnData(const std::uint8_t* block, std::int32_t length)
 {
     if (block == nullptr || length < std::int32_t(RgnDataHeaderSize))
@@ -60,47 +51,6 @@ std::vector<std::uint8_t> EncodeRgnData(const std::vector<RgnRect>& rects)
     std::vector<std::uint8_t> out(RgnDataHeaderSize + RgnDataRectSize * rects.size());
     FillRgnData(out.data(), rects);
     return out;
-}
-
-bool IsNormalForm(const std::vector<RgnRect>& rects)
-{
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const RgnRect& r = rects[i];
-        if (r.left >= r.right || r.top >= r.bottom)
-            return false;
-        if (i == 0)
-            continue;
-        const RgnRect& p = rects[i - 1];
-        if (sameBand(p, r)) {
-            if (r.left <= p.right) // overlapping or touching within a band
-                return false;
-        } else if (r.top < p.bottom) {
-            return false; // bands out of order or overlapping
-        }
-    }
-    // Vertically touching bands must differ in their spans.
-    std::size_t bandStart = 0;
-    std::size_t previousStart = 0, previousEnd = 0;
-    bool havePrevious = false;
-    while (bandStart < rects.size()) {
-        std::size_t bandEnd = bandStart;
-        while (bandEnd < rects.size() && sameBand(rects[bandEnd], rects[bandStart]))
-            ++bandEnd;
-        if (havePrevious && rects[previousStart].bottom == rects[bandStart].top
-            && bandEnd - bandStart == previousEnd - previousStart) {
-            bool sameSpans = true;
-            for (std::size_t k = 0; k < bandEnd - bandStart && sameSpans; ++k)
-                sameSpans = rects[previousStart + k].left == rects[bandStart + k].left
-                            && rects[previousStart + k].right == rects[bandStart + k].right;
-            if (sameSpans)
-                return false;
-        }
-        previousStart = bandStart;
-        previousEnd = bandEnd;
-        havePrevious = true;
-        bandStart = bandEnd;
-    }
-    return true;
 }
 
 std::string DescribeRgnData(const RgnDataContents& contents, std::size_t maxRects)

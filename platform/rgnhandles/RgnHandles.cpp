@@ -4,6 +4,7 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +59,7 @@ void checkNormalForm([[maybe_unused]] const RegionObject* region)
     rects.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
         rects.push_back({boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
-    if (!RectsInBandedNormalForm(rects.data(), n)) {
+    if (!IsNormalForm(rects)) {
         std::fprintf(stderr, "region of %d rectangles is not in banded normal form\n", n);
         std::abort();
     }
@@ -66,57 +67,50 @@ void checkNormalForm([[maybe_unused]] const RegionObject* region)
 }
 
 // The index one past the band that starts at begin.
-int bandEnd(const RgnRect* rects, int count, int begin)
+std::size_t bandEnd(std::span<const RgnRect> rects, std::size_t begin)
 {
-    int end = begin + 1;
-    while (end < count && rects[end].top == rects[begin].top)
+    std::size_t end = begin + 1;
+    while (end < rects.size() && rects[end].top == rects[begin].top)
         ++end;
     return end;
 }
 
-bool bandWellFormed(const RgnRect* rects, int begin, int end)
+bool bandWellFormed(std::span<const RgnRect> band)
 {
-    for (int i = begin; i < end; ++i) {
-        const RgnRect& r = rects[i];
-        if (r.left >= r.right || r.top >= r.bottom || r.bottom != rects[begin].bottom)
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        const RgnRect& r = band[i];
+        if (r.left >= r.right || r.top >= r.bottom || r.bottom != band.front().bottom)
             return false;
-        // Touching rectangles would be one.
-        if (i > begin && rects[i - 1].right >= r.left)
+        if (i > 0 && band[i - 1].right >= r.left)
             return false;
     }
     return true;
 }
 
-bool sameSpans(const RgnRect* rects, int aBegin, int aEnd, int bBegin, int bEnd)
+bool sameSpans(std::span<const RgnRect> a, std::span<const RgnRect> b)
 {
-    if (aEnd - aBegin != bEnd - bBegin)
-        return false;
-    for (int i = 0; i < aEnd - aBegin; ++i)
-        if (rects[aBegin + i].left != rects[bBegin + i].left || rects[aBegin + i].right != rects[bBegin + i].right)
-            return false;
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const RgnRect& x, const RgnRect& y) { return x.left == y.left && x.right == y.right; });
 }
 
 } // namespace
 
-bool RectsInBandedNormalForm(const RgnRect* rects, int count)
+bool IsNormalForm(std::span<const RgnRect> rects)
 {
-    int previousBegin = -1, previousEnd = -1;
-    for (int begin = 0; begin < count;) {
-        const int end = bandEnd(rects, count, begin);
-        if (!bandWellFormed(rects, begin, end))
+    std::span<const RgnRect> previous;
+    for (std::size_t begin = 0; begin < rects.size();) {
+        const std::span<const RgnRect> band = rects.subspan(begin, bandEnd(rects, begin) - begin);
+        if (!bandWellFormed(band))
             return false;
-        if (previousBegin >= 0) {
-            const int previousBottom = rects[previousBegin].bottom;
-            if (rects[begin].top < previousBottom)
+        if (!previous.empty()) {
+            const int previousBottom = previous.front().bottom;
+            if (band.front().top < previousBottom)
                 return false;
-            // Touching bands with the same spans would be one band.
-            if (rects[begin].top == previousBottom && sameSpans(rects, previousBegin, previousEnd, begin, end))
+            if (band.front().top == previousBottom && sameSpans(previous, band))
                 return false;
         }
-        previousBegin = begin;
-        previousEnd = end;
-        begin = end;
+        previous = band;
+        begin += band.size();
     }
     return true;
 }
