@@ -1,4 +1,4 @@
-#include "platform/media/FileDialogFilter.h"
+#include "platform/dialogs/FileDialogFilter.h"
 
 #include "platform/base/Exception.h"
 
