@@ -1,6 +1,7 @@
 #include "platform/media/SoundPlayer.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/ProgramName.h"
 #include "platform/media/CdAudio.h"
 #include "platform/media/SoundFailure.h"
 
@@ -63,7 +64,7 @@ std::string FileUri(const std::string& path)
     GErrorPtr error(raw);
     if (!uri) {
         if (error)
-            std::cerr << "zelvano-player: " << path << ": " << error->message << "\n";
+            std::cerr << ProgramName() << ": " << path << ": " << error->message << "\n";
         FailOpen(path, "ファイル名を URI にできません。");
     }
     return uri.get();
@@ -85,7 +86,7 @@ std::string ErrorText(GstMessage* message, const std::string& path, bool whilePl
     gst_message_parse_error(message, &raw, &rawDetail);
     GErrorPtr error(raw);
     GCharPtr detail(rawDetail);
-    std::cerr << "zelvano-player: " << path << ": " << (error && error->message ? error->message : "?");
+    std::cerr << ProgramName() << ": " << path << ": " << (error && error->message ? error->message : "?");
     if (detail)
         std::cerr << " (" << detail.get() << ")";
     std::cerr << "\n";

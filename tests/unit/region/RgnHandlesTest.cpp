@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -155,6 +156,10 @@ struct NormalFormCase {
     std::vector<RgnRect> rects;
     bool normal;
 };
+void PrintTo(const NormalFormCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BandedNormalForm : public ::testing::TestWithParam<NormalFormCase> {};
 
