@@ -13,12 +13,12 @@
 #include <vector>
 
 struct RegionObject {
-    RegionObject() { pixman_region32_init(&region); }
-    ~RegionObject() { pixman_region32_fini(&region); }
+    RegionObject() { pixman_region32_init(&Region); }
+    ~RegionObject() { pixman_region32_fini(&Region); }
     RegionObject(const RegionObject&) = delete;
     RegionObject& operator=(const RegionObject&) = delete;
 
-    pixman_region32_t region;
+    pixman_region32_t Region;
 };
 
 void RegionDeleter::operator()(RegionObject* region) const
@@ -54,7 +54,7 @@ void checkNormalForm([[maybe_unused]] const RegionObject* region)
     if (region == nullptr)
         return;
     int n = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region->region), &n);
+    const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region->Region), &n);
     std::vector<RgnRect> rects;
     rects.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
@@ -119,7 +119,7 @@ UniqueRgn CreateRectRgn(int left, int top, int right, int bottom)
 {
     UniqueRgn result(new RegionObject);
     if (right > left && bottom > top)
-        pixman_region32_init_rect(&result->region, left, top, unsigned(right - left), unsigned(bottom - top));
+        pixman_region32_init_rect(&result->Region, left, top, unsigned(right - left), unsigned(bottom - top));
     checkNormalForm(result.get());
     return result;
 }
@@ -128,9 +128,9 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, CombineMode mode)
 {
     if (dest == nullptr || src1 == nullptr || (mode != RGN_COPY && src2 == nullptr))
         return RGN_ERROR;
-    pixman_region32_t* d = &dest->region;
-    pixman_region32_t* a = &src1->region;
-    pixman_region32_t* b = mode == RGN_COPY ? nullptr : &src2->region;
+    pixman_region32_t* d = &dest->Region;
+    pixman_region32_t* a = &src1->Region;
+    pixman_region32_t* b = mode == RGN_COPY ? nullptr : &src2->Region;
     bool ok = true;
     switch (mode) {
     case RGN_AND: ok = pixman_region32_intersect(d, a, b); break;
@@ -185,8 +185,8 @@ UniqueRgn ExtCreateRegion(const XFORM* transform, std::uint32_t length, const st
     }
     UniqueRgn result(new RegionObject);
     if (!boxes.empty()) {
-        pixman_region32_fini(&result->region);
-        if (!pixman_region32_init_rects(&result->region, boxes.data(), int(boxes.size())))
+        pixman_region32_fini(&result->Region);
+        if (!pixman_region32_init_rects(&result->Region, boxes.data(), int(boxes.size())))
             return nullptr;
     }
     checkNormalForm(result.get());
@@ -198,7 +198,7 @@ std::uint32_t GetRegionData(HRGN region, std::uint32_t length, std::uint8_t* buf
     if (region == nullptr)
         return 0;
     int n = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(&region->region, &n);
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&region->Region, &n);
     const std::uint32_t needed = RgnDataHeaderSize + RgnDataRectSize * std::uint32_t(n);
     if (buffer == nullptr)
         return needed;
@@ -212,7 +212,7 @@ std::uint32_t GetRegionData(HRGN region, std::uint32_t length, std::uint8_t* buf
 
 bool PtInRegion(HRGN region, int x, int y)
 {
-    return region != nullptr && pixman_region32_contains_point(&region->region, x, y, nullptr);
+    return region != nullptr && pixman_region32_contains_point(&region->Region, x, y, nullptr);
 }
 
 bool DeleteObject(UniqueRgn region)
@@ -222,13 +222,13 @@ bool DeleteObject(UniqueRgn region)
 
 int RegionRectCount(HRGN region)
 {
-    return region == nullptr ? 0 : pixman_region32_n_rects(&region->region);
+    return region == nullptr ? 0 : pixman_region32_n_rects(&region->Region);
 }
 
 RgnRect RegionRect(HRGN region, int index)
 {
     int n = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(&region->region, &n);
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&region->Region, &n);
     const pixman_box32_t& b = boxes[index];
     return {b.x1, b.y1, b.x2, b.y2};
 }
@@ -237,20 +237,20 @@ RgnRect RegionBounds(HRGN region)
 {
     if (RegionIsEmpty(region))
         return {0, 0, 0, 0};
-    const pixman_box32_t* e = pixman_region32_extents(&region->region);
+    const pixman_box32_t* e = pixman_region32_extents(&region->Region);
     return {e->x1, e->y1, e->x2, e->y2};
 }
 
 bool RegionIsEmpty(HRGN region)
 {
-    return region == nullptr || !pixman_region32_not_empty(&region->region);
+    return region == nullptr || !pixman_region32_not_empty(&region->Region);
 }
 
 bool RegionsEqual(HRGN a, HRGN b)
 {
     if (a == nullptr || b == nullptr)
         return a == b;
-    return pixman_region32_equal(&a->region, &b->region);
+    return pixman_region32_equal(&a->Region, &b->Region);
 }
 
 RgnRect ScaledRect(const RgnRect& rect, int factor)
