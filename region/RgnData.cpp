@@ -35,10 +35,10 @@ void FillRgnData(std::uint8_t* block, const std::vector<RgnRect>& rects)
     if (!rects.empty()) {
         bound = rects.front();
         for (const RgnRect& r : rects) {
-            bound.left = std::min(bound.left, r.left);
-            bound.top = std::min(bound.top, r.top);
-            bound.right = std::max(bound.right, r.right);
-            bound.bottom = std::max(bound.bottom, r.bottom);
+            bound.Left = std::min(bound.Left, r.Left);
+            bound.Top = std::min(bound.Top, r.Top);
+            bound.Right = std::max(bound.Right, r.Right);
+            bound.Bottom = std::max(bound.Bottom, r.Bottom);
         }
     }
     std::uint8_t* out = StoreRgnDataHeader(block, std::int32_t(rects.size()), bound);
@@ -57,11 +57,11 @@ std::string DescribeRgnData(const RgnDataContents& contents, std::size_t maxRect
 {
     std::ostringstream out;
     const RgnDataHeader& h = contents.header;
-    out << "nCount " << h.nCount << ", bounds (" << h.rcBound.left << ", " << h.rcBound.top << ", " << h.rcBound.right
-        << ", " << h.rcBound.bottom << "):";
+    out << "nCount " << h.nCount << ", bounds (" << h.rcBound.Left << ", " << h.rcBound.Top << ", " << h.rcBound.Right
+        << ", " << h.rcBound.Bottom << "):";
     for (std::size_t i = 0; i < contents.rects.size() && i < maxRects; ++i) {
         const RgnRect& r = contents.rects[i];
-        out << " (" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+        out << " (" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
     }
     if (contents.rects.size() > maxRects)
         out << " ...";

@@ -70,7 +70,7 @@ void checkNormalForm([[maybe_unused]] const RegionObject* region)
 std::size_t bandEnd(std::span<const RgnRect> rects, std::size_t begin)
 {
     std::size_t end = begin + 1;
-    while (end < rects.size() && rects[end].top == rects[begin].top)
+    while (end < rects.size() && rects[end].Top == rects[begin].Top)
         ++end;
     return end;
 }
@@ -79,9 +79,9 @@ bool bandWellFormed(std::span<const RgnRect> band)
 {
     for (std::size_t i = 0; i < band.size(); ++i) {
         const RgnRect& r = band[i];
-        if (r.left >= r.right || r.top >= r.bottom || r.bottom != band.front().bottom)
+        if (r.Left >= r.Right || r.Top >= r.Bottom || r.Bottom != band.front().Bottom)
             return false;
-        if (i > 0 && band[i - 1].right >= r.left)
+        if (i > 0 && band[i - 1].Right >= r.Left)
             return false;
     }
     return true;
@@ -90,7 +90,7 @@ bool bandWellFormed(std::span<const RgnRect> band)
 bool sameSpans(std::span<const RgnRect> a, std::span<const RgnRect> b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const RgnRect& x, const RgnRect& y) { return x.left == y.left && x.right == y.right; });
+                      [](const RgnRect& x, const RgnRect& y) { return x.Left == y.Left && x.Right == y.Right; });
 }
 
 } // namespace
@@ -103,10 +103,10 @@ bool IsNormalForm(std::span<const RgnRect> rects)
         if (!bandWellFormed(band))
             return false;
         if (!previous.empty()) {
-            const int previousBottom = previous.front().bottom;
-            if (band.front().top < previousBottom)
+            const int previousBottom = previous.front().Bottom;
+            if (band.front().Top < previousBottom)
                 return false;
-            if (band.front().top == previousBottom && sameSpans(previous, band))
+            if (band.front().Top == previousBottom && sameSpans(previous, band))
                 return false;
         }
         previous = band;
@@ -173,8 +173,8 @@ UniqueRgn ExtCreateRegion(const XFORM* transform, std::uint32_t length, const st
     boxes.reserve(count);
     for (std::uint64_t i = 0; i < count; ++i) {
         const RgnRect r = LoadRgnRect(block + RgnDataHeaderSize + i * RgnDataRectSize);
-        pixman_box32_t box {mapCoordinate(r.left, t.eM11, t.eDx), mapCoordinate(r.top, t.eM22, t.eDy),
-                            mapCoordinate(r.right, t.eM11, t.eDx), mapCoordinate(r.bottom, t.eM22, t.eDy)};
+        pixman_box32_t box {mapCoordinate(r.Left, t.eM11, t.eDx), mapCoordinate(r.Top, t.eM22, t.eDy),
+                            mapCoordinate(r.Right, t.eM11, t.eDx), mapCoordinate(r.Bottom, t.eM22, t.eDy)};
         // A negative scale mirrors a rectangle; keep it well-formed.
         if (box.x1 > box.x2)
             std::swap(box.x1, box.x2);
@@ -255,5 +255,5 @@ bool RegionsEqual(HRGN a, HRGN b)
 
 RgnRect ScaledRect(const RgnRect& rect, int factor)
 {
-    return {rect.left * factor, rect.top * factor, rect.right * factor, rect.bottom * factor};
+    return {rect.Left * factor, rect.Top * factor, rect.Right * factor, rect.Bottom * factor};
 }

@@ -75,7 +75,7 @@ bool DeleteObject(UniqueRgn region);
 //   one band).
 // So one set of pixels has exactly one list, and equal regions equal bytes.
 struct RgnRect {
-    int left, top, right, bottom;
+    int Left, Top, Right, Bottom;
     friend bool operator==(const RgnRect&, const RgnRect&) = default;
 };
 

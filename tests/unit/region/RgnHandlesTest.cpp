@@ -20,7 +20,7 @@ UniqueRgn unionOf(const std::vector<RgnRect>& rects)
 {
     UniqueRgn result = CreateRectRgn(0, 0, 0, 0);
     for (const RgnRect& r : rects) {
-        UniqueRgn piece = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+        UniqueRgn piece = CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
         CombineRgn(result.get(), result.get(), piece.get(), RGN_OR);
     }
     return result;
@@ -46,7 +46,7 @@ std::vector<std::uint8_t> blockWithHeader(std::uint32_t size, std::uint32_t type
 
 void PrintTo(const RgnRect& r, std::ostream* os)
 {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+    *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
 }
 
 TEST(Regions, UnionOfRowsWithTheSameSpansMergesIntoOneBand)
