@@ -4,6 +4,9 @@
 // region block, which is stored with the form as "RgnData"; loading at run
 // time only reads the block, and the region handle is made from it at the
 // control's size. Under AutoSize the control keeps the picture's size.
+//
+// Not a class of stored descriptions: TRgn's and TRgnBtn's class information
+// names TGraphicControl as their parent, as it always has.
 #include "platform/controls/TGraphicControl.h"
 #include "region/RgnData.h"
 
