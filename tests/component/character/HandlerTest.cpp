@@ -26,6 +26,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChooseRoute {"FormShow", [](CharacterHandlers&, TForm1& form) { form.OnShow(&form); }},
                     ChooseRoute {"MenuCommand", [](CharacterHandlers&, TForm1& form) { form.N1->Click(); }},
                     ChooseRoute {"ClickOnTheFigure", [](CharacterHandlers& test, TForm1&) { test.ClickFigure(); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    TRowName());
 
 enum class Before { NoSound, Stopped, Playing };
 
@@ -159,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(States, CancellingTheDialog,
                          testing::Values(CancelCase {"NoSound", Before::NoSound},
                                          CancelCase {"Stopped", Before::Stopped},
                                          CancelCase {"Playing", Before::Playing}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST_F(CharacterHandlers, NewChoiceWhilePlayingSilencesTheOldSound)
 {
@@ -278,7 +279,7 @@ TEST_P(FailedOpen, IsShownOnceAndLaterStartsStaySilent)
 INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
                          testing::Values(BadSound {"Garbage", "noise.mp3", std::string(4096, '\x5a')},
                                          BadSound {"Empty", "empty.wav", ""}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 struct ModeCase {
     const char* Name;
@@ -311,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, ControlModeCommands,
                                          ModeCase {"MouseTwice", {"N6", "N6"}, false, false},
                                          ModeCase {"MouseThenKeyboard", {"N6", "N2"}, true, true},
                                          ModeCase {"KeyboardThenMouse", {"N2", "N6"}, false, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST_F(CharacterHandlers, KeyboardControlHaltsTheWalkButLeavesTheSoundPlaying)
 {

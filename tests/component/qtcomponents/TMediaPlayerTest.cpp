@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -102,6 +103,10 @@ struct BadFile {
     const char* Name;
     std::function<std::filesystem::path(const std::filesystem::path& Folder)> Make;
 };
+void PrintTo(const BadFile& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class FailedOpen : public MediaPlayerTest, public testing::WithParamInterface<BadFile> {};
 
@@ -135,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedOpen,
                                                       std::ofstream(folder / "noise.mp3") << std::string(4096, '\x5a');
                                                       return folder / "noise.mp3";
                                                   }}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST_F(MediaPlayerTest, OpenAfterFailureRecovers)
 {

@@ -8,6 +8,7 @@
 
 #include <any>
 #include <memory>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ struct TimerCase {
     bool Designing;
     bool Ticks;
 };
+void PrintTo(const TimerCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class TimerConditions : public testing::TestWithParam<TimerCase> {};
 
@@ -46,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerConditions,
                                          TimerCase {"ZeroInterval", true, 0, true, false, false},
                                          TimerCase {"NoHandler", true, 10, false, false, false},
                                          TimerCase {"BeingDesigned", true, 10, true, true, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST(TTimer, TickNamesTheTimerAsSender)
 {

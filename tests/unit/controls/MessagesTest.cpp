@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -252,6 +253,10 @@ struct AccelCase {
     std::uint32_t key;
     bool accel;
 };
+void PrintTo(const AccelCase& Row, std::ostream* Out)
+{
+    *Out << Row.name;
+}
 
 class Accelerator : public ::testing::TestWithParam<AccelCase> {};
 
@@ -273,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AccelCase {"JapaneseCaption", "開く(&O)", 'o', true},
                       AccelCase {"MarkedJapaneseCharacter", "&開く", U'開', true},
                       AccelCase {"FullWidthLetterInOtherCase", "&\xEF\xBD\x8F", 0xFF2F, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TRowName());
 
 // Answers from a test instead of the window system.
 class FakeInput : public InputSource {

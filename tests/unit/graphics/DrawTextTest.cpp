@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Rect(1, 0, 6, 2),
                                 {".kk.kk.kk..", ".kk.kk.kk..", ".kk.kk.kk..", "...........", "..........."}},
                     LayoutCase {"CalcRectDrawsNothing", "abc", DT_CALCRECT, Rect(0, 0, 0, 0), Blank(9, 5)}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 struct MeasureCase {
     const char* Name;
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeasureCase {"SingleLineIgnoresBreaks", "a\nb", DT_SINGLELINE, 9, 5},
                     MeasureCase {"CentringDoesNotMoveTheMeasure", "ab", DT_CENTER, 6, 5},
                     MeasureCase {"JapaneseCharactersAreOneCellEach", "\xE3\x81\x82\xE3\x81\x84", 0, 6, 5}),
-    [](const testing::TestParamInfo<MeasureCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 TEST(DrawText, ACountOfMinusOneReadsUpToTheEnd)
 {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -155,6 +156,10 @@ struct NormalFormCase {
     std::vector<RgnRect> rects;
     bool normal;
 };
+void PrintTo(const NormalFormCase& Row, std::ostream* Out)
+{
+    *Out << Row.name;
+}
 
 class BandedNormalForm : public ::testing::TestWithParam<NormalFormCase> {};
 
@@ -177,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NormalFormCase {"OverlappingBands", {{0, 0, 4, 3}, {0, 2, 6, 4}}, false},
                       NormalFormCase {"BandsOutOfOrder", {{0, 4, 4, 6}, {0, 0, 4, 2}}, false},
                       NormalFormCase {"TouchingBandsWithTheSameSpans", {{0, 0, 4, 2}, {0, 2, 4, 4}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TRowName());
 
 TEST(Regions, EveryRegionMadeIsInBandedNormalForm)
 {

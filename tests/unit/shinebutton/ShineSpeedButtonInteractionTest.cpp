@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <sstream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActiveDown",
                    "B1.OnClick Down=False sbsUp", "B1.OnMouseEnter Down=False sbsUp"},
                   "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    TRowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, ButtonSequence,
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "B1.OnMouseUp Down=True sbsActiveDown", "B1.OnClick Down=True sbsActiveDown",
                    "B1.OnMouseEnter Down=True sbsActiveDown"},
                   "B1 Down=True sbsActiveDown, B2 Down=False sbsUp, B3 Down=False sbsUp"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    TRowName());
 
 void AccelO(ButtonScene& s)
 {
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Key('o')},
                                 {},
                                 AllUp}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    TRowName());
 
 TEST(ShineSpeedButtonInteraction, ClickDownHookShowsThePressedLookWhileOnClickRuns)
 {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -175,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(ShineSpeedButtonModel, SetterNotification, ::testing::V
     SetterCase {"AllowAllUpChanged", [](auto& b) { b.SetAllowAllUp(true); }, 0},
     SetterCase {"AllowAllUpSame", [](auto& b) { b.SetAllowAllUp(false); }, 0},
     SetterCase {"DownWithoutGroup", [](auto& b) { b.SetDown(true); }, 0},
-    SetterCase {"DownInAGroup", [](auto& b) { b.SetGroupIndex(1); b.SetDown(true); }, 1, 1}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    SetterCase {"DownInAGroup", [](auto& b) { b.SetGroupIndex(1); b.SetDown(true); }, 1, 1}), TRowName());
 
 TEST(ShineSpeedButtonModel, TransparentTogglesOnlyCsOpaque)
 {
