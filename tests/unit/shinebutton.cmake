@@ -18,5 +18,5 @@ add_executable(shinebutton_button_tests
   ${CMAKE_CURRENT_LIST_DIR}/shinebutton/ShineSpeedButtonInteractionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shinebutton/ShineSpeedButtonModelTest.cpp
 )
-target_link_libraries(shinebutton_button_tests PRIVATE zelvano_shinebutton GTest::gtest_main)
+target_link_libraries(shinebutton_button_tests PRIVATE zelvano_shinebutton zelvano_test_support GTest::gtest_main)
 gtest_discover_tests(shinebutton_button_tests)

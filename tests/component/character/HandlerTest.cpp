@@ -9,7 +9,7 @@
 #include "platform/qt/VirtualKeys.h"
 #include "region/Region.h"
 #include "tests/component/character/CharacterTestSupport.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/EventLoop.h"
 
 #include <QCoreApplication>
@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 #include "tests/support/NamedRows.h"
+#include "tests/support/QtEvents.h"
+#include <QTest>
 
 namespace {
 
@@ -59,25 +61,15 @@ public:
         Form->N1Click(Form);
     }
 
-    void SendKey(QEvent::Type Type, int Key, bool AutoRepeat = false)
-    {
-        QKeyEvent event(Type, Key, Qt::NoModifier, QString(), AutoRepeat);
-        QCoreApplication::sendEvent(Form->Widget(), &event);
-    }
-    void KeyDown(int Key, bool AutoRepeat = false) { SendKey(QEvent::KeyPress, Key, AutoRepeat); }
-    void KeyUp(int Key) { SendKey(QEvent::KeyRelease, Key); }
+    void KeyDown(int Key, bool AutoRepeat = false) { SendKey(*Form->Widget(), QEvent::KeyPress, Key, {}, AutoRepeat); }
+    void KeyUp(int Key) { SendKey(*Form->Widget(), QEvent::KeyRelease, Key); }
 
     // A left click on a pixel of the figure the window shows.
     void ClickFigure()
     {
         const HRGN shape = Form->WindowRgn();
         const RgnRect r = RegionRect(shape, RegionRectCount(shape) / 2);
-        const QPointF at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        const QPointF global = Form->Widget()->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Form->Widget(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Form->Widget(), &release);
+        QTest::mouseClick(Form->Widget(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     }
 
     FakeSoundOutput Output;

@@ -2,7 +2,7 @@
 // real-time sink: open, play, stop, the failed-open state, and closing.
 #include "platform/qt/TMediaPlayer.h"
 #include "platform/base/TClassInfo.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/EventLoop.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/base/TClassInfo.h"
 #include "platform/media/FileDialogFilter.h"
 #include "platform/qt/TTimer.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/ModalWatcher.h"
 
 #include <QApplication>

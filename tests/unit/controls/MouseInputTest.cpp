@@ -14,7 +14,7 @@
 //   70           +-------------------+      Outside (90,5) the window itself
 #include "platform/controls/SystemInput.h"
 #include "platform/controls/VirtualKeyCodes.h"
-#include "tests/unit/controls/LoggingControl.h"
+#include "tests/support/LoggingControl.h"
 
 #include <gtest/gtest.h>
 

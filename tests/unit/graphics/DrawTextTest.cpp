@@ -3,7 +3,7 @@
 // baseline, the underline on the baseline row), so pictures can be written down.
 #include "platform/graphics/DrawText.h"
 
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFixedTextEngine.h"

@@ -2,7 +2,7 @@
 // transparent and monochrome bitmaps.
 #include "platform/graphics/TBitmap.h"
 
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 #include "platform/graphics/RasterOps.h"
 #include "platform/graphics/TCanvas.h"
 

@@ -1,7 +1,7 @@
 // Lines and rectangles in the pen and brush, checked pixel by pixel.
 #include "platform/graphics/TCanvas.h"
 
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 #include "platform/graphics/LineDrawing.h"
 #include "platform/graphics/TBitmap.h"
 

@@ -15,21 +15,15 @@
 #include "platform/controls/TSpeedButton.h"
 #include "platform/controls/TWinControl.h"
 #include "shinebutton/ShineSpdBtn.h"
-#include "tests/unit/support/ManualTimerDriver.h"
+#include "tests/support/ButtonEvents.h"
+#include "tests/support/ManualTimerDriver.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-using EventLog = std::vector<std::string>;
-
 inline constexpr TPoint InB1 {20, 20}, InB2 {50, 20}, InB3 {80, 20}, Outside {150, 80};
-
-inline std::string StateName(TShineButtonState State)
-{
-    return *ShineButtonStateIdents().IdentOf(State);
-}
 
 class CountingWindow : public TWinControl {
 public:
@@ -41,45 +35,6 @@ public:
     int Requests = 0;
     int Repaints = 0;
     bool ShowingOnScreen = true;
-};
-
-// Writes "<Name>.<Event> Down=<True|False>[ <state>]" for every event of a button.
-inline void WatchEvents(TControl& Control, EventLog& Log)
-{
-    auto line = [&Control, &Log](const char* Event) {
-        std::string text = Control.Name() + "." + Event;
-        if (auto* shine = dynamic_cast<TShineSpeedButton*>(&Control))
-            text += std::string(" Down=") + (shine->Down() ? "True " : "False ") + StateName(shine->State());
-        else if (auto* speed = dynamic_cast<TSpeedButton*>(&Control))
-            text += std::string(" Down=") + (speed->Down() ? "True" : "False");
-        Log.push_back(text);
-    };
-    Control.OnClick = [line](TObject*) { line("OnClick"); };
-    Control.OnDblClick = [line](TObject*) { line("OnDblClick"); };
-    Control.OnMouseDown = [line](TObject*, TMouseButton, TShiftState, int, int) { line("OnMouseDown"); };
-    Control.OnMouseUp = [line](TObject*, TMouseButton, TShiftState, int, int) { line("OnMouseUp"); };
-    if (auto* shine = dynamic_cast<TShineSpeedButton*>(&Control)) {
-        shine->OnMouseEnter = [line](TObject*, TShiftState, int, int) { line("OnMouseEnter"); };
-        shine->OnMouseLeave = [line](TObject*, TShiftState, int, int) { line("OnMouseLeave"); };
-    }
-}
-
-// The cursor where a test puts it, for moves the window never saw (onto
-// another application); everything else as the controls' own input reports.
-class ScriptedCursor : public InputSource {
-public:
-    TPoint CursorPos() const override { return Pos; }
-    bool KeyDown(std::uint16_t VirtualKey) const override { return Keys.count(VirtualKey) != 0 && Keys.at(VirtualKey); }
-    TWinControl* WindowAtPos(TPoint ScreenPos) const override
-    {
-        return Window != nullptr && Window->BoundsRect().Contains(ScreenPos.X, ScreenPos.Y) ? Window : nullptr;
-    }
-    int DoubleClickTime() const override { return 500; }
-    int DoubleClickDistance() const override { return 4; }
-
-    TPoint Pos;
-    std::map<std::uint16_t, bool> Keys;
-    TWinControl* Window = nullptr;
 };
 
 struct ButtonScene {

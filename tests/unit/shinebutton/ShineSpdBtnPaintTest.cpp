@@ -3,7 +3,7 @@
 // with its transparent colour, the disabled stamp, the caption passes and
 // the frames of each look. Text comes from the fixed-metrics engine: each
 // character a 6 x 13 cell drawn as a 5 x 10 block.
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 
 #include "platform/graphics/TCanvas.h"
 #include "shinebutton/ShineButtonLooks.h"

@@ -3,6 +3,7 @@
 // sequence gives every event fired, with Down and the state at that moment,
 // and the buttons' final Down and state. Steps go through the window's mouse
 // router, so capture, click and enter/leave rules are the platform's.
+#include "tests/support/ScriptedInput.h"
 #include "tests/unit/shinebutton/ButtonScene.h"
 
 #include <gtest/gtest.h>
@@ -326,7 +327,7 @@ TEST(ShineSpeedButtonInteraction, TheAcceleratorTakesTheKeySoTheFormDoesNotSeeIt
 
 // A cursor that left for another application without the window noticing.
 struct TimerScene : ButtonScene {
-    ScriptedCursor cursor;
+    TScriptedInput cursor;
     TimerScene()
     {
         cursor.Window = window.get();
@@ -334,7 +335,7 @@ struct TimerScene : ButtonScene {
     }
     void CursorTo(TPoint At)
     {
-        cursor.Pos = At;
+        cursor.Cursor = At;
         Move(At);
     }
 };
@@ -353,7 +354,7 @@ TEST(ShineSpeedButtonTimer, TheTimerCatchesAMissedLeave)
 {
     TimerScene scene;
     scene.CursorTo(InB1);
-    scene.cursor.Pos = {500, 500};
+    scene.cursor.Cursor = {500, 500};
     scene.log.clear();
     scene.timers.Tick();
     EXPECT_EQ(scene.log, EventLog {"B1.OnMouseLeave Down=False sbsActive"});
@@ -369,7 +370,7 @@ TEST(ShineSpeedButtonTimer, ALatchedButtonFallsBackToDown)
     scene.b1->SetDown(true);
     scene.CursorTo(InB1);
     EXPECT_EQ(scene.b1->State(), sbsActiveDown);
-    scene.cursor.Pos = {500, 500};
+    scene.cursor.Cursor = {500, 500};
     scene.timers.Tick();
     EXPECT_EQ(scene.b1->State(), sbsDown);
 }
@@ -391,7 +392,7 @@ TEST(ShineSpeedButtonTimer, ATickDuringAPressStopsTheTimerWithoutLeaving)
     TimerScene scene;
     scene.CursorTo(InB1);
     scene.Press(InB1);
-    scene.cursor.Pos = {500, 500};
+    scene.cursor.Cursor = {500, 500};
     scene.log.clear();
     scene.timers.Tick();
     EXPECT_TRUE(scene.log.empty());
@@ -402,9 +403,9 @@ TEST(ShineSpeedButtonTimer, ATickDuringAPressStopsTheTimerWithoutLeaving)
 TEST(ShineSpeedButtonTimer, CurrentShiftStateReadsTheKeyboardAndButtons)
 {
     TimerScene scene;
-    scene.cursor.Keys = {{VK_LBUTTON, true}, {VK_SHIFT, true}, {VK_MENU, true}};
+    scene.cursor.Held = {VK_LBUTTON, VK_SHIFT, VK_MENU};
     EXPECT_EQ(CurrentShiftState(), (TShiftState {ssLeft, ssShift, ssAlt}));
-    scene.cursor.Keys = {{VK_RBUTTON, true}, {VK_MBUTTON, true}, {VK_CONTROL, true}};
+    scene.cursor.Held = {VK_RBUTTON, VK_MBUTTON, VK_CONTROL};
     EXPECT_EQ(CurrentShiftState(), (TShiftState {ssRight, ssMiddle, ssCtrl}));
 }
 

@@ -1,6 +1,6 @@
 // The state glyph as the bitmap a paint draws: the effect, then the
 // transparent colour read from the finished picture.
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 
 #include "shinebutton/ColorToDibPixel.h"
 #include "shinebutton/StateGlyphBitmap.h"

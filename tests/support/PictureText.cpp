@@ -1,4 +1,4 @@
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 
 #include "platform/graphics/RasterOps.h"
 
