@@ -8,6 +8,8 @@
 #   zelvano_qt_test_support     on top, with Qt: events sent to a widget as
 #                               the window system sends them, waits that run
 #                               the event loop (header)
+#   zelvano_region_test_support frames and their pictures for the region
+#                               controls (pure)
 #   zelvano_media_test_files    sound files made on the spot (GStreamer)
 include_guard(GLOBAL)
 find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -27,3 +29,8 @@ target_link_libraries(zelvano_qt_test_support PUBLIC zelvano_test_support Qt6::W
 
 add_library(zelvano_media_test_files STATIC ${CMAKE_CURRENT_LIST_DIR}/SoundFiles.cpp)
 target_link_libraries(zelvano_media_test_files PUBLIC zelvano_media zelvano_test_support)
+
+# Frames, buttons and their pictures for the region controls' tests (pure).
+add_library(zelvano_region_test_support STATIC ${CMAKE_CURRENT_LIST_DIR}/FrameArtwork.cpp)
+target_link_libraries(zelvano_region_test_support PUBLIC zelvano_region zelvano_test_support)
+zelvano_pure_targets(zelvano_region_test_support)

@@ -1,6 +1,7 @@
-// The frame list shaping a real form: the window's mask read back from the
-// widget against the listed frames' outlines, who draws, the z-order, the
-// border, and the failure paths.
+// The frame list shaping a real form: the shape reaches the widget's mask,
+// the form loses its border and frame, and a shape that is not set or is
+// removed leaves no mask. What the list does with its frames is tested on
+// the pure window.
 #include "platform/base/Exception.h"
 #include "platform/qt/TTimer.h"
 #include "region/Region.h"
@@ -20,50 +21,22 @@ const Picture kCross = {
     "rgr.",
     ".r..",
 };
-const Picture kArch = {
-    ".gg.",
-    "g..g",
-    "...g",
-};
-const Picture kBar = {
-    "....",
-    "bbbb",
-    "....",
-};
 
-constexpr int kWidth = 10;
-constexpr int kHeight = 8;
+constexpr int kWidth = 6;
+constexpr int kHeight = 4;
 
-// Three frames side by side and below, none overlapping.
+// One frame at the origin of a 6 × 4 form, and a panel.
 const char* const kDescription = R"(object Form1: TForm
-  Width = 10
-  Height = 8
+  Width = 6
+  Height = 4
   object Rgn1: TRgn
     Width = 4
     Height = 3
     RgnBitmap.Data = {file 'cross.bmp'}
     RgnData = {file 'cross.rgn'}
   end
-  object Rgn2: TRgn
-    Left = 5
-    Width = 4
-    Height = 3
-    RgnBitmap.Data = {file 'arch.bmp'}
-    RgnData = {file 'arch.rgn'}
-  end
-  object Rgn3: TRgn
-    Top = 4
-    Width = 4
-    Height = 3
-    RgnBitmap.Data = {file 'bar.bmp'}
-    RgnData = {file 'bar.rgn'}
-  end
 end
 )";
-
-const std::string kCrossOutline = OutlineText(kCross, 0, 0, kWidth, kHeight);
-const std::string kArchOutline = OutlineText(kArch, 5, 0, kWidth, kHeight);
-const std::string kNothing = Text(Picture(kHeight, std::string(kWidth, '.')));
 
 // Fails where the platform would run out of regions.
 class TRgnListWithoutRegions : public TRgnList {
@@ -74,278 +47,93 @@ protected:
     UniqueRgn CreateWorkingRegion() override { return nullptr; }
 };
 
-// After the frames, in this order: Decor1, Panel (a windowed control), Decor2;
-// the form also owns a timer and a plain component, and a frame list.
-class TRgnListTest : public testing::Test {
+class TRgnListOnAForm : public testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterRegionClasses(); }
 
-    TRgnListTest()
+    TRgnListOnAForm()
     {
         Art.AddPicture("cross", kCross);
-        Art.AddPicture("arch", kArch);
-        Art.AddPicture("bar", kBar);
         F.Load(kDescription, Art);
         Rgn1 = F.Frame("Rgn1");
-        Rgn2 = F.Frame("Rgn2");
-        Rgn3 = F.Frame("Rgn3");
-        Decor1 = Make<TDecor>("Decor1");
-        Decor1->SetBounds(8, 6, 2, 2);
-        Panel = Make<TWinControl>("Panel");
-        Decor2 = Make<TDecor>("Decor2");
-        Decor2->SetBounds(8, 4, 2, 2);
         Timer = new TTimer(&F.Form);
-        new TComponent(&F.Form);
         List = new TRgnList(&F.Form);
     }
 
-    template <class T>
-    T* Make(const char* Name)
-    {
-        auto* control = new T(&F.Form);
-        control->SetName(Name);
-        control->SetParent(&F.Form);
-        return control;
-    }
-
-    std::string Mask() const { return MaskText(F.Form.Widget()->windowHandle()->mask(), kWidth, kHeight); }
+    QRegion WidgetMask() const { return F.Form.Widget()->windowHandle()->mask(); }
+    std::string Mask() const { return MaskText(WidgetMask(), kWidth, kHeight); }
     bool Frameless() const { return F.Form.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint); }
-    std::vector<bool> Shown() const { return {Rgn1->Shown(), Rgn2->Shown(), Rgn3->Shown()}; }
 
     Artwork Art;
     FrameForm F;
     TRgn* Rgn1;
-    TRgn* Rgn2;
-    TRgn* Rgn3;
-    TDecor* Decor1;
-    TWinControl* Panel;
-    TDecor* Decor2;
     TTimer* Timer;
     TRgnList* List;
 };
 
-TEST_F(TRgnListTest, WindowTakesExactlyTheListedFramesOutlineAndLosesItsBorder)
+TEST_F(TRgnListOnAForm, ShapeReachesTheMaskAndTheFormLosesBorderFrameAndBackground)
 {
     List->Add(Rgn1);
     List->SetWndRgn();
-    EXPECT_EQ(Mask(), kCrossOutline);
-    EXPECT_EQ(RegionText(F.Form.WindowRgn(), kWidth, kHeight), kCrossOutline);
+    EXPECT_EQ(Mask(), OutlineText(kCross, 0, 0, kWidth, kHeight));
+    EXPECT_EQ(Mask(), RegionText(F.Form.WindowRgn(), kWidth, kHeight));
     EXPECT_TRUE(Frameless());
     EXPECT_EQ(F.Form.BorderStyle(), bsNone);
     EXPECT_EQ(F.Form.Brush()->Style(), bsClear);
-    // The frame keeps its own handle; the window has a region of its own.
-    EXPECT_NE(Rgn1->RgnHandle(), nullptr);
-    EXPECT_NE(Rgn1->RgnHandle(), F.Form.WindowRgn());
-}
-
-TEST_F(TRgnListTest, OnlyListedFramesDraw)
-{
-    List->Add(Rgn1);
-    List->SetWndRgn();
-    EXPECT_EQ(Shown(), (std::vector<bool> {true, false, false}));
-    EXPECT_TRUE(Rgn2->Visible());
-    F.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(F.Form), Text({
-                                       ".r..xyxyxy",
-                                       "rgr.xyxyxy",
-                                       ".r..xyxyxy",
-                                       "xyxyxyxyxy",
-                                       "xyxyxyxydd",
-                                       "xyxyxyxydd",
-                                       "xyxyxyxydd",
-                                       "xyxyxyxydd",
-                                   }));
-}
-
-TEST_F(TRgnListTest, OtherControlsStayInFrontAndWindowedOnesKeepTheirPlace)
-{
-    ASSERT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn1", "Rgn2", "Rgn3", "Decor1", "Panel", "Decor2"}));
-    List->Add(Rgn1);
-    List->SetWndRgn();
-    // Rgn1, then Decor1 and Decor2 went to the front; the panel stayed behind them.
-    EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn2", "Rgn3", "Panel", "Rgn1", "Decor1", "Decor2"}));
-    EXPECT_TRUE(Panel->Visible());
     EXPECT_TRUE(Timer->Enabled());
 }
 
-TEST_F(TRgnListTest, AutoClearEmptiesTheListAndOffKeepsItForTheNextCall)
+TEST_F(TRgnListOnAForm, EmptyListSetsAMaskThatLeavesNothing)
 {
-    List->Add(Rgn1);
     List->SetWndRgn();
-    EXPECT_EQ(List->GetCount(), 0);
-
-    List->SetAutoClear(false);
-    List->Add(Rgn2);
-    List->SetWndRgn();
-    List->Add(Rgn1);
-    List->SetWndRgn();
-    EXPECT_EQ(List->GetCount(), 2);
-    EXPECT_EQ(Mask(), UnionText(kCrossOutline, kArchOutline));
-    EXPECT_EQ(Shown(), (std::vector<bool> {true, true, false}));
+    EXPECT_FALSE(WidgetMask().isEmpty()); // a shape is set, not removed
+    EXPECT_EQ(Mask(), Text(Picture(kHeight, std::string(kWidth, '.'))));
 }
 
-TEST_F(TRgnListTest, EmptyListLeavesNothingOfTheWindowAndNoFrameDraws)
+TEST_F(TRgnListOnAForm, OnShowWndSeesTheFormFramelessButNoMaskYet)
 {
-    List->SetWndRgn();
-    const QRegion mask = F.Form.Widget()->windowHandle()->mask();
-    EXPECT_FALSE(mask.isEmpty()); // a shape is set, not removed
-    EXPECT_EQ(Mask(), kNothing);
-    EXPECT_TRUE(RegionIsEmpty(F.Form.WindowRgn()));
-    EXPECT_EQ(Shown(), (std::vector<bool> {false, false, false}));
-    F.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(F.Form), Text({
-                                       "xyxyxyxyxy",
-                                       "xyxyxyxyxy",
-                                       "xyxyxyxyxy",
-                                       "xyxyxyxyxy",
-                                       "xyxyxyxydd",
-                                       "xyxyxyxydd",
-                                       "xyxyxyxydd",
-                                       "xyxyxyxydd",
-                                   }));
-}
-
-TEST_F(TRgnListTest, FrameAddedTwiceIsCountedTwiceAndShownOnce)
-{
-    List->Add(Rgn2);
-    List->Add(Rgn2);
-    EXPECT_EQ(List->GetCount(), 2);
-    EXPECT_EQ(List->GetItem(1), Rgn2);
-    List->SetWndRgn();
-    EXPECT_EQ(Mask(), kArchOutline);
-    EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn1", "Rgn3", "Panel", "Rgn2", "Decor1", "Decor2"}));
-}
-
-TEST_F(TRgnListTest, TwoListedFramesUniteAndTheLaterComponentEndsInFront)
-{
-    List->Add(Rgn2);
-    List->Add(Rgn1);
-    List->SetWndRgn();
-    EXPECT_EQ(Mask(), UnionText(kCrossOutline, kArchOutline));
-    EXPECT_EQ(Shown(), (std::vector<bool> {true, true, false}));
-    EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn3", "Panel", "Rgn1", "Rgn2", "Decor1", "Decor2"}));
-}
-
-TEST_F(TRgnListTest, FrameOfAnotherOwnerIsIgnored)
-{
-    Artwork art;
-    art.AddPicture("bar", kBar);
-    FrameForm other;
-    other.Load("object Form2: TForm\n  object Rgn9: TRgn\n    Left = 5\n    Top = 4\n    Width = 4\n    Height = 3\n"
-               "    RgnBitmap.Data = {file 'bar.bmp'}\n    RgnData = {file 'bar.rgn'}\n  end\nend\n",
-               art);
-    TRgn* foreign = other.Frame("Rgn9");
-    (new TRgnList(&other.Form))->SetWndRgn(); // silences Rgn9
-    ASSERT_FALSE(foreign->Shown());
-
-    List->Add(foreign);
-    List->Add(Rgn1);
-    List->SetWndRgn();
-    EXPECT_EQ(Mask(), kCrossOutline);
-    EXPECT_FALSE(foreign->Shown());
-}
-
-TEST_F(TRgnListTest, OnShowWndRunsWithFlagsAndBorderSetButTheOldShape)
-{
-    struct Seen {
-        TObject* Sender;
-        std::vector<bool> Shown;
-        TFormBorderStyle Border;
-        bool Frameless;
-        std::vector<std::string> ZOrder;
-        bool Masked;
+    bool frameless = false;
+    bool masked = true;
+    List->OnShowWnd = [&](TObject*) {
+        frameless = Frameless() && F.Form.BorderStyle() == bsNone;
+        masked = !WidgetMask().isEmpty();
     };
-    std::vector<Seen> seen;
-    List->OnShowWnd = [&](TObject* Sender) {
-        seen.push_back({Sender, Shown(), F.Form.BorderStyle(), Frameless(), F.ZOrder(),
-                        !F.Form.Widget()->windowHandle()->mask().isEmpty()});
-    };
-    List->Add(Rgn2);
-    List->SetWndRgn();
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].Sender, List);
-    EXPECT_EQ(seen[0].Shown, (std::vector<bool> {false, true, false}));
-    EXPECT_EQ(seen[0].Border, bsNone);
-    EXPECT_TRUE(seen[0].Frameless);
-    EXPECT_EQ(seen[0].ZOrder, F.ZOrder());
-    EXPECT_FALSE(seen[0].Masked);
-    EXPECT_EQ(Mask(), kArchOutline);
-}
-
-TEST_F(TRgnListTest, GetItemOutOfRangeRaisesTheListIndexError)
-{
     List->Add(Rgn1);
-    List->Add(Rgn3);
-    for (int index : {-1, 2, 7}) {
-        SCOPED_TRACE(index);
-        try {
-            List->GetItem(index);
-            ADD_FAILURE() << "no error";
-        } catch (const EListError& error) {
-            EXPECT_EQ(error.Message(), "リストのインデックスが範囲を超えています (" + std::to_string(index) + ")");
-        }
-    }
+    List->SetWndRgn();
+    EXPECT_TRUE(frameless);
+    EXPECT_FALSE(masked);
+    EXPECT_FALSE(WidgetMask().isEmpty());
 }
 
-TEST_F(TRgnListTest, WorkingRegionFailureKeepsBorderShapeAndList)
+TEST_F(TRgnListOnAForm, WorkingRegionFailureKeepsTheBorderAndNoMask)
 {
     auto* failing = new TRgnListWithoutRegions(&F.Form);
-    bool called = false;
-    failing->OnShowWnd = [&](TObject*) { called = true; };
-    failing->Add(Rgn2);
-    try {
-        failing->SetWndRgn();
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), "ﾘｰｼﾞｮﾝが合成できません．");
-    }
-    // Flags and the frames' order were set before the failure; the rest was not reached.
-    EXPECT_EQ(Shown(), (std::vector<bool> {false, true, false}));
-    EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn1", "Rgn3", "Decor1", "Panel", "Decor2", "Rgn2"}));
-    EXPECT_FALSE(called);
+    failing->Add(Rgn1);
+    EXPECT_THROW(failing->SetWndRgn(), Exception);
     EXPECT_EQ(F.Form.BorderStyle(), bsSizeable);
     EXPECT_FALSE(Frameless());
-    EXPECT_EQ(F.Form.WindowRgn(), nullptr);
-    EXPECT_TRUE(F.Form.Widget()->windowHandle()->mask().isEmpty());
-    EXPECT_EQ(failing->GetCount(), 1);
+    EXPECT_TRUE(WidgetMask().isEmpty());
 }
 
-TEST_F(TRgnListTest, FrameWhoseHandleWasGivenAwayAddsNothingButIsShown)
+TEST_F(TRgnListOnAForm, FrameShapesTheFormAloneAndASecondCallRemovesTheMask)
 {
-    Rgn3->SetWndRgn();
-    List->Add(Rgn1);
-    List->Add(Rgn3);
-    List->SetWndRgn();
-    EXPECT_EQ(Mask(), kCrossOutline);
-    EXPECT_EQ(Shown(), (std::vector<bool> {true, false, true}));
-}
-
-TEST_F(TRgnListTest, FrameShapesItsFormAloneAndASecondCallRemovesTheShape)
-{
-    Rgn2->SetTransparent(true);
-    Rgn2->SetWndRgn();
-    EXPECT_EQ(Mask(), kArchOutline);
+    Rgn1->SetWndRgn();
+    EXPECT_EQ(Mask(), OutlineText(kCross, 0, 0, kWidth, kHeight));
     EXPECT_TRUE(Frameless());
     EXPECT_EQ(F.Form.Brush()->Style(), bsClear);
-    EXPECT_FALSE(Rgn2->Transparent());
-    EXPECT_EQ(Rgn2->RgnHandle(), nullptr);
 
-    Rgn2->SetWndRgn();
-    EXPECT_EQ(F.Form.WindowRgn(), nullptr);
-    EXPECT_TRUE(F.Form.Widget()->windowHandle()->mask().isEmpty());
-
-    Rgn2->UpdateRgn();
-    Rgn2->SetWndRgn();
-    EXPECT_EQ(Mask(), kArchOutline);
+    Rgn1->SetWndRgn();
+    EXPECT_TRUE(WidgetMask().isEmpty());
 }
 
-TEST_F(TRgnListTest, FrameInAPanelGivesItsHandleAwayAndLeavesTheFormAlone)
+TEST_F(TRgnListOnAForm, FrameInAPanelLeavesTheFormsBorderAndMask)
 {
-    Rgn3->SetParent(Panel);
-    Rgn3->SetWndRgn();
-    EXPECT_EQ(Rgn3->RgnHandle(), nullptr);
+    auto* panel = new TWinControl(&F.Form);
+    panel->SetParent(&F.Form);
+    Rgn1->SetParent(panel);
+    Rgn1->SetWndRgn();
     EXPECT_EQ(F.Form.BorderStyle(), bsSizeable);
-    EXPECT_TRUE(F.Form.Widget()->windowHandle()->mask().isEmpty());
+    EXPECT_TRUE(WidgetMask().isEmpty());
 }
 
 std::vector<std::uint8_t> AssetBytes(const std::string& Name)

@@ -1,10 +1,10 @@
-// The frame control on a real form: stored and read back, its region placed
-// and scaled where it sits, its failures, and what it paints over what lies
-// under it.
+// The frame control on the pure test window: stored and read back, its
+// region placed and scaled where it sits, its failures, and what it paints
+// over what lies under it.
 #include "platform/base/Exception.h"
 #include "platform/base/TWriter.h"
 #include "region/Region.h"
-#include "tests/component/region/FrameFixtures.h"
+#include "tests/unit/region/FrameWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ const Picture kCross = {
 // A form of the given size holding one frame Rgn1 with the given property lines.
 std::string OneFrameForm(int Width, int Height, const std::string& FrameLines)
 {
-    return "object Form1: TForm\n  Width = " + std::to_string(Width) + "\n  Height = " + std::to_string(Height)
+    return "object Form1: TTestWindow\n  Width = " + std::to_string(Width) + "\n  Height = " + std::to_string(Height)
            + "\n  object Rgn1: TRgn\n" + FrameLines + "  end\nend\n";
 }
 
@@ -40,7 +40,7 @@ protected:
 TEST_F(TRgnTest, RoundTripKeepsTheBlockBytesAndAnEmptyValueForNoBlock)
 {
     // Loaded as a designer does, since a frame without a block cannot load at run time.
-    const std::string description = "object Form1: TForm\n"
+    const std::string description = "object Form1: TTestWindow\n"
                                     "  object Rgn1: TRgn\n"
                                     + kCrossData
                                     + "  end\n"
@@ -174,7 +174,7 @@ TEST_F(TRgnTest, LoadingFailsWithTheFramesOwnMessage)
 
 TEST_F(TRgnTest, UpdateRgnNamesTheFrameThatLacksABlockOrAPicture)
 {
-    TForm form(nullptr);
+    TTestWindow form(nullptr);
     auto* withoutBlock = new TRgn(&form);
     withoutBlock->SetName("Rgn7");
     auto* withoutPicture = new TRgn(&form);
@@ -204,7 +204,7 @@ TEST_F(TRgnTest, UpdateRgnNamesTheFrameThatLacksABlockOrAPicture)
 
 TEST_F(TRgnTest, SetWndRgnWithoutAParentFailsAndKeepsTheHandle)
 {
-    TForm form(nullptr);
+    TTestWindow form(nullptr);
     auto* frame = new TRgn(&form);
     frame->SetRgnBmp(MakePicture(kCross).get());
     frame->UpdateRgn();
@@ -279,13 +279,13 @@ TEST_F(TRgnTest, OpaqueFrameDrawsThePictureStretchedToItsBounds)
                         "    RgnBitmap.Data = {file 'small.bmp'}\n    RgnData = {file 'small.rgn'}\n"),
            Art);
     f.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(f.Form), Text({
-                                       "xyxyxyxy",
-                                       "xrrgg..y",
-                                       "xrrgg..y",
-                                       "x..bb..y",
-                                       "x..bb..y",
-                                   }));
+    EXPECT_EQ(SurfaceText(f.Form.Surface()), Text({
+                                                 "xyxyxyxy",
+                                                 "xrrgg..y",
+                                                 "xrrgg..y",
+                                                 "x..bb..y",
+                                                 "x..bb..y",
+                                             }));
 }
 
 TEST_F(TRgnTest, TransparentFrameDrawsTheFigureOverWhatLiesUnderIt)
@@ -335,7 +335,7 @@ TEST_F(TRgnTest, TransparentFrameDrawsTheFigureOverWhatLiesUnderIt)
         FrameForm f;
         f.Load(OneFrameForm(6, 4, c.FrameLines), Art, c.Mode);
         f.Form.PaintSurface();
-        EXPECT_EQ(SurfaceText(f.Form), Text(c.Expected));
+        EXPECT_EQ(SurfaceText(f.Form.Surface()), Text(c.Expected));
     }
 }
 
@@ -360,12 +360,12 @@ TEST_F(TRgnTest, FigurePixelOfTheKeyColourIsInTheRegionButDrawnAsBackground)
                                                                   "..#...",
                                                               }));
     f.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(f.Form), Text({
-                                       "xyxyxy",
-                                       "xyryxy",
-                                       "xrxrxy",
-                                       "xyryxy",
-                                   }));
+    EXPECT_EQ(SurfaceText(f.Form.Surface()), Text({
+                                                 "xyxyxy",
+                                                 "xyryxy",
+                                                 "xrxrxy",
+                                                 "xyryxy",
+                                             }));
 }
 
 TEST_F(TRgnTest, TransparentSwitchedOnAfterLoadingShowsOnlyWhatLiesUnder)
@@ -374,12 +374,12 @@ TEST_F(TRgnTest, TransparentSwitchedOnAfterLoadingShowsOnlyWhatLiesUnder)
     f.Load(OneFrameForm(6, 4, "    Left = 1\n    Top = 1\n    Width = 4\n    Height = 3\n" + kCrossData), Art);
     f.Frame("Rgn1")->SetTransparent(true);
     f.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(f.Form), Text({
-                                       "xyxyxy",
-                                       "xyxyxy",
-                                       "xyxyxy",
-                                       "xyxyxy",
-                                   }));
+    EXPECT_EQ(SurfaceText(f.Form.Surface()), Text({
+                                                 "xyxyxy",
+                                                 "xyxyxy",
+                                                 "xyxyxy",
+                                                 "xyxyxy",
+                                             }));
 }
 
 } // namespace
