@@ -15,6 +15,7 @@
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/TBitmap.h"
 #include "region/TRgn.h"
+#include "region/TRgnList.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,15 @@ public:
 
 protected:
     void Paint() override;
+};
+
+// Fails where the platform would run out of regions.
+class TRgnListWithoutRegions : public TRgnList {
+public:
+    using TRgnList::TRgnList;
+
+protected:
+    UniqueRgn CreateWorkingRegion() override { return nullptr; }
 };
 
 enum class Loading { RunTime, Designing };

@@ -9,15 +9,16 @@
 
 namespace {
 
+// The same stair in two colours.
 const Picture kNormal = {
-    ".r..",
-    "rrr.",
-    ".r..",
+    "rr..",
+    ".rr.",
+    "..r.",
 };
 const Picture kPressed = {
-    ".b..",
-    "bbb.",
-    ".b..",
+    "bb..",
+    ".bb.",
+    "..b.",
 };
 
 // A 6 × 5 form with the button at (1, 1) in its picture's size.
@@ -26,7 +27,7 @@ const char* const kDescription = "object Form1: TForm\n  Width = 6\n  Height = 5
                                  "    Glyph1.Data = {file 'normal.bmp'}\n    Glyph2.Data = {file 'pressed.bmp'}\n"
                                  "    RgnData = {file 'normal.rgn'}\n  end\nend\n";
 
-// The plus's centre column, in form coordinates.
+// On the stair's top step, in form coordinates.
 const QPoint kInsideRegion(2, 1);
 
 class TRgnBtnOnAForm : public testing::Test {
@@ -70,9 +71,9 @@ TEST_F(TRgnBtnOnAForm, QtPressShowsThePressedPictureUntilQtsRelease)
     EXPECT_TRUE(Button->Pressed());
     EXPECT_EQ(Painted(), Text({
                              "xyxyxy",
-                             "xybyxy",
-                             "xbbbxy",
-                             "xybyxy",
+                             "xbbyxy",
+                             "xybbxy",
+                             "xyxbxy",
                              "xyxyxy",
                          }));
 

@@ -16,10 +16,10 @@
 
 namespace {
 
-const Picture kCross = {
-    ".r..",
-    "rgr.",
-    ".r..",
+const Picture kCorner = {
+    "g...",
+    "gg..",
+    ".ggg",
 };
 
 constexpr int kWidth = 6;
@@ -32,20 +32,11 @@ const char* const kDescription = R"(object Form1: TForm
   object Rgn1: TRgn
     Width = 4
     Height = 3
-    RgnBitmap.Data = {file 'cross.bmp'}
-    RgnData = {file 'cross.rgn'}
+    RgnBitmap.Data = {file 'corner.bmp'}
+    RgnData = {file 'corner.rgn'}
   end
 end
 )";
-
-// Fails where the platform would run out of regions.
-class TRgnListWithoutRegions : public TRgnList {
-public:
-    using TRgnList::TRgnList;
-
-protected:
-    UniqueRgn CreateWorkingRegion() override { return nullptr; }
-};
 
 class TRgnListOnAForm : public testing::Test {
 protected:
@@ -53,7 +44,7 @@ protected:
 
     TRgnListOnAForm()
     {
-        Art.AddPicture("cross", kCross);
+        Art.AddPicture("corner", kCorner);
         F.Load(kDescription, Art);
         Rgn1 = F.Frame("Rgn1");
         Timer = new TTimer(&F.Form);
@@ -75,7 +66,7 @@ TEST_F(TRgnListOnAForm, ShapeReachesTheMaskAndTheFormLosesBorderFrameAndBackgrou
 {
     List->Add(Rgn1);
     List->SetWndRgn();
-    EXPECT_EQ(Mask(), OutlineText(kCross, 0, 0, kWidth, kHeight));
+    EXPECT_EQ(Mask(), OutlineText(kCorner, 0, 0, kWidth, kHeight));
     EXPECT_EQ(Mask(), RegionText(F.Form.WindowRgn(), kWidth, kHeight));
     EXPECT_TRUE(Frameless());
     EXPECT_EQ(F.Form.BorderStyle(), bsNone);
@@ -118,7 +109,7 @@ TEST_F(TRgnListOnAForm, WorkingRegionFailureKeepsTheBorderAndNoMask)
 TEST_F(TRgnListOnAForm, FrameShapesTheFormAloneAndASecondCallRemovesTheMask)
 {
     Rgn1->SetWndRgn();
-    EXPECT_EQ(Mask(), OutlineText(kCross, 0, 0, kWidth, kHeight));
+    EXPECT_EQ(Mask(), OutlineText(kCorner, 0, 0, kWidth, kHeight));
     EXPECT_TRUE(Frameless());
     EXPECT_EQ(F.Form.Brush()->Style(), bsClear);
 

@@ -59,15 +59,6 @@ const std::string kCrossOutline = OutlineText(kCross, 0, 0, kWidth, kHeight);
 const std::string kArchOutline = OutlineText(kArch, 5, 0, kWidth, kHeight);
 const std::string kNothing = Text(Picture(kHeight, std::string(kWidth, '.')));
 
-// Fails where the platform would run out of regions.
-class TRgnListWithoutRegions : public TRgnList {
-public:
-    using TRgnList::TRgnList;
-
-protected:
-    UniqueRgn CreateWorkingRegion() override { return nullptr; }
-};
-
 // After the frames, in this order: Decor1, Panel (a windowed control), Decor2;
 // the window also owns two plain components, and a frame list.
 class TRgnListTest : public testing::Test {
