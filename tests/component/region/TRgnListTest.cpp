@@ -16,27 +16,15 @@
 
 namespace {
 
-const Picture kCorner = {
-    "g...",
-    "gg..",
-    ".ggg",
-};
+const Picture kCorner = {"g...", "gg..", ".ggg"};
 
 constexpr int kWidth = 6;
 constexpr int kHeight = 4;
 
-// One frame at the origin of a 6 × 4 form, and a panel.
-const char* const kDescription = R"(object Form1: TForm
-  Width = 6
-  Height = 4
-  object Rgn1: TRgn
-    Width = 4
-    Height = 3
-    RgnBitmap.Data = {file 'corner.bmp'}
-    RgnData = {file 'corner.rgn'}
-  end
-end
-)";
+// One frame at the origin of a 6 × 4 form.
+const char* const kDescription = "object Form1: TForm\n  Width = 6\n  Height = 4\n  object Rgn1: TRgn\n    Width = 4\n"
+                                 "    Height = 3\n    RgnBitmap.Data = {file 'corner.bmp'}\n"
+                                 "    RgnData = {file 'corner.rgn'}\n  end\nend\n";
 
 class TRgnListOnAForm : public testing::Test {
 protected:

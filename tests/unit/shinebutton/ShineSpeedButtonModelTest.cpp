@@ -314,45 +314,38 @@ T& Find(const TComponent& Root, const char* Name)
     return *found;
 }
 
-TEST(ShineSpeedButtonStored, AStoredLatchedButtonComesBackLatched)
+// Down as stored, against what the button comes back with: Down is read
+// before Enabled, and only a button of a group can be down.
+struct StoredDownCase {
+    const char* Name;
+    const char* Lines; // the button's property lines
+    bool Down;
+    TShineButtonState State;
+};
+void PrintTo(const StoredDownCase& Row, std::ostream* Out)
 {
-    const auto root = Load(R"(object Form1: TWinControl
-  object B1: TShineSpeedButton
-    GroupIndex = 1
-    Down = True
-  end
-end
-)");
-    const auto& b1 = Find<TShineSpeedButton>(*root, "B1");
-    EXPECT_TRUE(b1.Down());
-    EXPECT_EQ(b1.State(), sbsDown);
+    *Out << Row.Name;
 }
 
-TEST(ShineSpeedButtonStored, AStoredDisabledButtonComesBackRaisedBecauseEnabledIsReadAfterDown)
+class StoredDown : public ::testing::TestWithParam<StoredDownCase> {};
+
+TEST_P(StoredDown, ComesBackAsTheRulesSay)
 {
-    const auto root = Load(R"(object Form1: TWinControl
-  object B1: TShineSpeedButton
-    GroupIndex = 1
-    Down = True
-    Enabled = False
-  end
-end
-)");
+    const auto root = Load(std::string("object Form1: TWinControl\n  object B1: TShineSpeedButton\n") + GetParam().Lines
+                           + "  end\nend\n");
     const auto& b1 = Find<TShineSpeedButton>(*root, "B1");
-    EXPECT_FALSE(b1.Down());
-    EXPECT_EQ(b1.State(), sbsDisabled);
+    EXPECT_EQ(b1.Down(), GetParam().Down);
+    EXPECT_EQ(b1.State(), GetParam().State);
 }
 
-TEST(ShineSpeedButtonStored, AStoredDownWithoutGroupIsIgnored)
-{
-    const auto root = Load(R"(object Form1: TWinControl
-  object B1: TShineSpeedButton
-    Down = True
-  end
-end
-)");
-    EXPECT_FALSE(Find<TShineSpeedButton>(*root, "B1").Down());
-}
+INSTANTIATE_TEST_SUITE_P(
+    ShineSpeedButtonStored, StoredDown,
+    ::testing::Values(StoredDownCase {"ALatchedButtonComesBackLatched", "    GroupIndex = 1\n    Down = True\n", true,
+                                      sbsDown},
+                      StoredDownCase {"ADisabledButtonComesBackRaisedBecauseEnabledIsReadAfterDown",
+                                      "    GroupIndex = 1\n    Down = True\n    Enabled = False\n", false, sbsDisabled},
+                      StoredDownCase {"DownWithoutAGroupIsIgnored", "    Down = True\n", false, sbsUp}),
+    TRowName());
 
 TEST(ShineSpeedButtonStored, OnlyValuesOtherThanTheDefaultsAreWrittenInDeclaredOrder)
 {
