@@ -53,9 +53,7 @@ std::unique_ptr<TBitmap> MakePicture(const Picture& Rows)
         bitmap->SetPaletteEntry(ink.Index, TRGBQuad {GetBValue(c), GetGValue(c), GetRValue(c), 0});
     }
     bitmap->SetSize(int(Rows.front().size()), int(Rows.size()));
-    for (std::size_t y = 0; y < Rows.size(); ++y)
-        for (std::size_t x = 0; x < Rows[y].size(); ++x)
-            bitmap->ScanLine(int(y))[x] = InkOf(Rows[y][x]).Index;
+    ForEachLetter(Rows, [&](int X, int Y, char Letter) { bitmap->ScanLine(Y)[X] = InkOf(Letter).Index; });
     return bitmap;
 }
 
@@ -113,10 +111,7 @@ std::vector<std::string> ControlNames(const TWinControl& Window, const TControl*
 
 std::string Text(const Picture& Rows)
 {
-    std::string text;
-    for (const std::string& row : Rows)
-        text += (text.empty() ? "" : "\n") + row;
-    return text;
+    return JoinedRows(Rows);
 }
 
 std::string OutlineText(const Picture& Rows, int Left, int Top, int Width, int Height, int ScaleX, int ScaleY)
@@ -144,14 +139,7 @@ std::string UnionText(const std::string& A, const std::string& B)
 
 std::string GridText(int Width, int Height, const std::function<bool(int X, int Y)>& Inside)
 {
-    std::string text;
-    for (int y = 0; y < Height; ++y) {
-        if (y > 0)
-            text += '\n';
-        for (int x = 0; x < Width; ++x)
-            text += Inside(x, y) ? '#' : '.';
-    }
-    return text;
+    return JoinedRows(RowsOf(Width, Height, [&](int X, int Y) { return Inside(X, Y) ? '#' : '.'; }));
 }
 
 std::string RegionText(HRGN Region, int Width, int Height)
@@ -161,14 +149,8 @@ std::string RegionText(HRGN Region, int Width, int Height)
 
 std::string SurfaceText(const TBitmap& Surface)
 {
-    std::string text;
-    for (int y = 0; y < Surface.Height(); ++y) {
-        if (y > 0)
-            text += '\n';
-        for (int x = 0; x < Surface.Width(); ++x)
-            text += SymbolOf(Surface.PixelColor(x, y));
-    }
-    return text;
+    return JoinedRows(
+        RowsOf(Surface.Width(), Surface.Height(), [&](int X, int Y) { return SymbolOf(Surface.PixelColor(X, Y)); }));
 }
 
 long BlockPixelCount(const std::vector<std::uint8_t>& Block)

@@ -16,6 +16,7 @@
 #include "platform/graphics/TBitmap.h"
 #include "region/TRgn.h"
 #include "region/TRgnList.h"
+#include "tests/support/PictureText.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-using Picture = std::vector<std::string>;
+using Picture = TPictureRows;
 
 inline constexpr COLORREF KeyColor = RGB(255, 0, 255);
 
