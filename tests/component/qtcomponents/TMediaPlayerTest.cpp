@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include "tests/support/NamedRows.h"
+#include "tests/support/StoredDefaults.h"
 
 namespace {
 
@@ -190,20 +191,13 @@ TEST_F(MediaPlayerTest, AutoOpenOpensWhenLoaded)
 TEST(TMediaPlayer, TableHasTheStoredDefaults)
 {
     TMediaPlayer player(nullptr);
-    const TClassInfo& info = player.ClassInfo();
     EXPECT_EQ(player.ClassName(), "TMediaPlayer");
-    for (const char* name : {"ColoredButtons", "VisibleButtons", "AutoEnable", "AutoOpen", "AutoRewind", "DeviceType",
-                             "FileName", "Visible", "TabOrder"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(info.FindProperty(name), nullptr);
-        EXPECT_TRUE(info.FindProperty(name)->IsDefault(player));
-    }
+    EXPECT_EQ(NotAtTheirDefaults(player, {"ColoredButtons", "VisibleButtons", "AutoEnable", "AutoOpen", "AutoRewind",
+                                          "DeviceType", "FileName", "Visible", "TabOrder"}),
+              std::vector<std::string> {});
     // Positions are always stored, as the window's description has "Top = 0".
-    for (const char* name : {"Left", "Top", "Width", "Height"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(info.FindProperty(name), nullptr);
-        EXPECT_FALSE(info.FindProperty(name)->IsDefault(player));
-    }
+    EXPECT_EQ(NotAtTheirDefaults(player, {"Left", "Top", "Width", "Height"}),
+              (std::vector<std::string> {"Left", "Top", "Width", "Height"}));
 }
 
 TEST(TMediaPlayer, TableSetsTheWindowsStoredValues)

@@ -9,6 +9,7 @@
 #include <any>
 #include <memory>
 #include "tests/support/NamedRows.h"
+#include "tests/support/StoredDefaults.h"
 
 namespace {
 
@@ -113,11 +114,7 @@ TEST(TTimer, TableHasDefaultsAndSetsTheTimer)
     TTimer timer(nullptr);
     const TClassInfo& info = timer.ClassInfo();
     EXPECT_EQ(timer.ClassName(), "TTimer");
-    for (const char* name : {"Enabled", "Interval", "OnTimer"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(info.FindProperty(name), nullptr);
-        EXPECT_TRUE(info.FindProperty(name)->IsDefault(timer));
-    }
+    EXPECT_EQ(NotAtTheirDefaults(timer, {"Enabled", "Interval", "OnTimer"}), std::vector<std::string> {});
 
     info.FindProperty("Interval")->SetOrdinal(timer, 100);
     int ticks = 0;
