@@ -24,6 +24,7 @@ public:
 
     void InvalidateArea(const TRect& Area) override { Invalidated.push_back(Area); }
     void UpdateNow() override { ++Repaints; }
+    int InvalidationCount() const { return static_cast<int>(Invalidated.size()); }
 
     // Paints the controls over the whole client area, as a window does when it
     // is exposed: over the window's colour, or, once it was made ready for a

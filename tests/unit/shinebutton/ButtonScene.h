@@ -8,8 +8,8 @@
 //      | B1 |  | B2 |  | B3 |             B3 (70,10)-(95,35)
 //   35 +----+  +----+  +----+             Outside (150,80): the window itself
 //
-// The window counts repaint requests (Invalidate) and immediate repaints
-// (Repaint) separately.
+// The pure test window writes down repaint requests (Invalidate) and counts
+// immediate repaints (Repaint) separately.
 #include "platform/controls/SystemInput.h"
 #include "platform/controls/VirtualKeyCodes.h"
 #include "platform/controls/TSpeedButton.h"
@@ -17,6 +17,7 @@
 #include "shinebutton/ShineSpdBtn.h"
 #include "tests/support/ButtonEvents.h"
 #include "tests/support/ManualTimerDriver.h"
+#include "tests/support/TTestWindow.h"
 
 #include <map>
 #include <memory>
@@ -25,22 +26,10 @@
 
 inline constexpr TPoint InB1 {20, 20}, InB2 {50, 20}, InB3 {80, 20}, Outside {150, 80};
 
-class CountingWindow : public TWinControl {
-public:
-    using TWinControl::TWinControl;
-    void InvalidateArea(const TRect&) override { ++Requests; }
-    void UpdateNow() override { ++Repaints; }
-    bool Showing() const override { return ShowingOnScreen && TWinControl::Showing(); }
-
-    int Requests = 0;
-    int Repaints = 0;
-    bool ShowingOnScreen = true;
-};
-
 struct ButtonScene {
     ManualTimerDriver timers;
     EventLog log;
-    std::unique_ptr<CountingWindow> window = std::make_unique<CountingWindow>(nullptr);
+    std::unique_ptr<TTestWindow> window = std::make_unique<TTestWindow>(nullptr);
     std::unique_ptr<TShineSpeedButton> b1 = MakeButton("B1", 10);
     std::unique_ptr<TShineSpeedButton> b2 = MakeButton("B2", 40);
     std::unique_ptr<TShineSpeedButton> b3 = MakeButton("B3", 70);
@@ -91,7 +80,7 @@ struct ButtonScene {
     void Move(TPoint At) { mouse().Moved(At); }
     void ResetCounts()
     {
-        window->Requests = 0;
+        window->Invalidated.clear();
         window->Repaints = 0;
     }
 };

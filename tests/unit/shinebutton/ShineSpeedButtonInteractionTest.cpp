@@ -490,7 +490,7 @@ TEST(ShineSpeedButtonMessages, FontTextAndSystemColourChangesOnlyRequestARepaint
     for (unsigned message : {CM_FONTCHANGED, CM_TEXTCHANGED, CM_SYSCOLORCHANGE}) {
         scene.ResetCounts();
         scene.b1->Perform(message, 0, 0);
-        EXPECT_EQ(scene.window->Requests, 1) << std::hex << message;
+        EXPECT_EQ(scene.window->InvalidationCount(), 1) << std::hex << message;
         EXPECT_EQ(scene.window->Repaints, 0) << std::hex << message;
         EXPECT_EQ(scene.b1->State(), sbsUp);
     }

@@ -111,7 +111,7 @@ TEST_P(SetterNotification, RequestsTheRepaintsOfItsRule)
     ButtonScene scene;
     scene.ResetCounts();
     GetParam().Set(*scene.b1);
-    EXPECT_EQ(scene.window->Requests, GetParam().Requests);
+    EXPECT_EQ(scene.window->InvalidationCount(), GetParam().Requests);
     EXPECT_EQ(scene.window->Repaints, GetParam().Repaints);
 }
 
@@ -297,10 +297,10 @@ TEST(ShineSpeedButtonModel, AFileLoadedIntoTheGlyphBecomesA32BitDib)
 
 // Stored descriptions.
 
-std::unique_ptr<CountingWindow> Load(const std::string& Text)
+std::unique_ptr<TTestWindow> Load(const std::string& Text)
 {
     RegisterShineButtonClasses();
-    auto root = std::make_unique<CountingWindow>(nullptr);
+    auto root = std::make_unique<TTestWindow>(nullptr);
     ReadComponentTree(Text, *root);
     return root;
 }
@@ -331,7 +331,7 @@ class StoredDown : public ::testing::TestWithParam<StoredDownCase> {};
 
 TEST_P(StoredDown, ComesBackAsTheRulesSay)
 {
-    const auto root = Load(std::string("object Form1: TWinControl\n  object B1: TShineSpeedButton\n") + GetParam().Lines
+    const auto root = Load(std::string("object Form1: TTestWindow\n  object B1: TShineSpeedButton\n") + GetParam().Lines
                            + "  end\nend\n");
     const auto& b1 = Find<TShineSpeedButton>(*root, "B1");
     EXPECT_EQ(b1.Down(), GetParam().Down);
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShineSpeedButtonStored, OnlyValuesOtherThanTheDefaultsAreWrittenInDeclaredOrder)
 {
     RegisterShineButtonClasses();
-    CountingWindow root(nullptr);
+    TTestWindow root(nullptr);
     root.SetName("Form1");
     auto* button = new TShineSpeedButton(&root);
     button->SetName("B1");
@@ -368,7 +368,7 @@ TEST(ShineSpeedButtonStored, OnlyValuesOtherThanTheDefaultsAreWrittenInDeclaredO
     button->SetEnabled(false);
     button->SetAnchors({akLeft, akBottom});
     const std::string text = WriteComponentTree(root);
-    const std::string expected = R"(object Form1: TWinControl
+    const std::string expected = R"(object Form1: TTestWindow
   Left = 0
   Top = 0
   Width = 0
@@ -404,7 +404,7 @@ end
 TEST(ShineSpeedButtonStored, AWrittenButtonReadsBackTheSame)
 {
     RegisterShineButtonClasses();
-    CountingWindow root(nullptr);
+    TTestWindow root(nullptr);
     root.SetName("Form1");
     auto* button = new TShineSpeedButton(&root);
     button->SetName("B1");
@@ -456,7 +456,7 @@ TEST(ShineSpeedButtonStored, AStored24BitGlyphIsReadAsA32BitDib)
 {
     TMemoryStream bmp;
     Bitmap24(3, 2)->SaveToStream(bmp);
-    const auto root = Load("object Form1: TWinControl\n  object B1: TShineSpeedButton\n    Glyph.Data = {"
+    const auto root = Load("object Form1: TTestWindow\n  object B1: TShineSpeedButton\n    Glyph.Data = {"
                            + HexOf(bmp.Bytes()) + "}\n  end\nend\n");
     const TBitmap& glyph = *Find<TShineSpeedButton>(*root, "B1").Glyph();
     ExpectDib32(glyph);
@@ -466,7 +466,7 @@ TEST(ShineSpeedButtonStored, AStored24BitGlyphIsReadAsA32BitDib)
 
 TEST(ShineSpeedButtonStored, AStoredActionRunsWhenTheButtonHasNoOnClick)
 {
-    const auto root = Load(R"(object Form1: TWinControl
+    const auto root = Load(R"(object Form1: TTestWindow
   object Action1: TBasicAction
   end
   object B1: TShineSpeedButton
