@@ -69,7 +69,7 @@ public:
     {
         const HRGN shape = Form->WindowRgn();
         const RgnRect r = RegionRect(shape, RegionRectCount(shape) / 2);
-        QTest::mouseClick(Form->Widget(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        QTest::mouseClick(Form->Widget(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
     }
 
     FakeSoundOutput Output;
