@@ -38,11 +38,10 @@ const std::string kGlyphs = "    Glyph1.Data = {file 'normal.bmp'}\n    Glyph2.D
                             "    Glyph3.Data = {file 'disabled.bmp'}\n";
 const std::string kBlock = "    RgnData = {file 'normal.rgn'}\n";
 
-// A form of the given size holding one button Btn1 with the given property lines.
+// A window of the given size holding one button Btn1 with the given property lines.
 std::string OneButtonForm(int Width, int Height, const std::string& ButtonLines)
 {
-    return "object Form1: TTestWindow\n  Width = " + std::to_string(Width) + "\n  Height = " + std::to_string(Height)
-           + "\n  object Btn1: TRgnBtn\n" + ButtonLines + "  end\nend\n";
+    return OneControlWindow(Width, Height, "Btn1: TRgnBtn", ButtonLines);
 }
 
 // The button at (1, 1) in its picture's size, on a 6 × 5 form.

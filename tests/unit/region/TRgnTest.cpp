@@ -19,11 +19,10 @@ const Picture kCross = {
     ".r..",
 };
 
-// A form of the given size holding one frame Rgn1 with the given property lines.
+// A window of the given size holding one frame Rgn1 with the given property lines.
 std::string OneFrameForm(int Width, int Height, const std::string& FrameLines)
 {
-    return "object Form1: TTestWindow\n  Width = " + std::to_string(Width) + "\n  Height = " + std::to_string(Height)
-           + "\n  object Rgn1: TRgn\n" + FrameLines + "  end\nend\n";
+    return OneControlWindow(Width, Height, "Rgn1: TRgn", FrameLines);
 }
 
 const std::string kCrossData = "    RgnBitmap.Data = {file 'cross.bmp'}\n    RgnData = {file 'cross.rgn'}\n";
