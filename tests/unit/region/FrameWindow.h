@@ -7,6 +7,12 @@
 
 using FrameForm = TFrameWindow<TTestWindow>;
 
+// The window's surface painted afresh, as text.
+inline std::string PaintedText(TTestWindow& Window)
+{
+    return SurfaceText(Window.PaintSurface());
+}
+
 // The description of a test window Form1 of the given size holding one
 // control ("Name: Class") with the given property lines.
 inline std::string OneControlWindow(int Width, int Height, const std::string& Control, const std::string& Lines)

@@ -79,11 +79,7 @@ protected:
     void Release(TMouseButton Button, TPoint At) { Form->Form.MouseInput().ButtonUp(Button, At); }
     void Move(TPoint At) { Form->Form.MouseInput().Moved(At); }
 
-    std::string Painted()
-    {
-        Form->Form.PaintSurface();
-        return SurfaceText(Form->Form.Surface());
-    }
+    std::string Painted() { return PaintedText(Form->Form); }
 
     Artwork Art;
     std::unique_ptr<FrameForm> Form = std::make_unique<FrameForm>();

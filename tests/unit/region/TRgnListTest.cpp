@@ -129,17 +129,16 @@ TEST_F(TRgnListTest, OnlyListedFramesDraw)
     List->SetWndRgn();
     EXPECT_EQ(Shown(), (std::vector<bool> {true, false, false}));
     EXPECT_TRUE(Rgn2->Visible());
-    F.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(F.Form.Surface()), Text({
-                                                 ".r..xyxyxy",
-                                                 "rgr.xyxyxy",
-                                                 ".r..xyxyxy",
-                                                 "xyxyxyxyxy",
-                                                 "xyxyxyxydd",
-                                                 "xyxyxyxydd",
-                                                 "xyxyxyxydd",
-                                                 "xyxyxyxydd",
-                                             }));
+    EXPECT_EQ(PaintedText(F.Form), Text({
+                                       ".r..xyxyxy",
+                                       "rgr.xyxyxy",
+                                       ".r..xyxyxy",
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                   }));
 }
 
 TEST_F(TRgnListTest, OtherControlsStayInFrontAndWindowedOnesKeepTheirPlace)
@@ -175,17 +174,16 @@ TEST_F(TRgnListTest, EmptyListLeavesNothingOfTheWindowAndNoFrameDraws)
     EXPECT_EQ(Shape(), kNothing);
     EXPECT_TRUE(RegionIsEmpty(F.Form.WindowRgn()));
     EXPECT_EQ(Shown(), (std::vector<bool> {false, false, false}));
-    F.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(F.Form.Surface()), Text({
-                                                 "xyxyxyxyxy",
-                                                 "xyxyxyxyxy",
-                                                 "xyxyxyxyxy",
-                                                 "xyxyxyxyxy",
-                                                 "xyxyxyxydd",
-                                                 "xyxyxyxydd",
-                                                 "xyxyxyxydd",
-                                                 "xyxyxyxydd",
-                                             }));
+    EXPECT_EQ(PaintedText(F.Form), Text({
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxyxy",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                       "xyxyxyxydd",
+                                   }));
 }
 
 TEST_F(TRgnListTest, FrameAddedTwiceIsCountedTwiceAndShownOnce)

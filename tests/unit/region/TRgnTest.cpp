@@ -277,14 +277,13 @@ TEST_F(TRgnTest, OpaqueFrameDrawsThePictureStretchedToItsBounds)
                         "    Left = 1\n    Top = 1\n    Width = 6\n    Height = 4\n"
                         "    RgnBitmap.Data = {file 'small.bmp'}\n    RgnData = {file 'small.rgn'}\n"),
            Art);
-    f.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(f.Form.Surface()), Text({
-                                                 "xyxyxyxy",
-                                                 "xrrgg..y",
-                                                 "xrrgg..y",
-                                                 "x..bb..y",
-                                                 "x..bb..y",
-                                             }));
+    EXPECT_EQ(PaintedText(f.Form), Text({
+                                       "xyxyxyxy",
+                                       "xrrgg..y",
+                                       "xrrgg..y",
+                                       "x..bb..y",
+                                       "x..bb..y",
+                                   }));
 }
 
 TEST_F(TRgnTest, TransparentFrameDrawsTheFigureOverWhatLiesUnderIt)
@@ -333,8 +332,7 @@ TEST_F(TRgnTest, TransparentFrameDrawsTheFigureOverWhatLiesUnderIt)
         SCOPED_TRACE(c.Name);
         FrameForm f;
         f.Load(OneFrameForm(6, 4, c.FrameLines), Art, c.Mode);
-        f.Form.PaintSurface();
-        EXPECT_EQ(SurfaceText(f.Form.Surface()), Text(c.Expected));
+        EXPECT_EQ(PaintedText(f.Form), Text(c.Expected));
     }
 }
 
@@ -358,13 +356,12 @@ TEST_F(TRgnTest, FigurePixelOfTheKeyColourIsInTheRegionButDrawnAsBackground)
                                                                   ".###..",
                                                                   "..#...",
                                                               }));
-    f.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(f.Form.Surface()), Text({
-                                                 "xyxyxy",
-                                                 "xyryxy",
-                                                 "xrxrxy",
-                                                 "xyryxy",
-                                             }));
+    EXPECT_EQ(PaintedText(f.Form), Text({
+                                       "xyxyxy",
+                                       "xyryxy",
+                                       "xrxrxy",
+                                       "xyryxy",
+                                   }));
 }
 
 TEST_F(TRgnTest, TransparentSwitchedOnAfterLoadingShowsOnlyWhatLiesUnder)
@@ -372,13 +369,12 @@ TEST_F(TRgnTest, TransparentSwitchedOnAfterLoadingShowsOnlyWhatLiesUnder)
     FrameForm f;
     f.Load(OneFrameForm(6, 4, "    Left = 1\n    Top = 1\n    Width = 4\n    Height = 3\n" + kCrossData), Art);
     f.Frame("Rgn1")->SetTransparent(true);
-    f.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(f.Form.Surface()), Text({
-                                                 "xyxyxy",
-                                                 "xyxyxy",
-                                                 "xyxyxy",
-                                                 "xyxyxy",
-                                             }));
+    EXPECT_EQ(PaintedText(f.Form), Text({
+                                       "xyxyxy",
+                                       "xyxyxy",
+                                       "xyxyxy",
+                                       "xyxyxy",
+                                   }));
 }
 
 } // namespace
