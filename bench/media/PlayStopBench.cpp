@@ -6,7 +6,7 @@
 // until then), so it is measured on its own, per format.
 #include "character/Walk.h"
 #include "platform/media/SoundPlayer.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 
 #include <benchmark/benchmark.h>
 

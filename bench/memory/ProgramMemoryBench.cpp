@@ -6,7 +6,7 @@
 // Defaults: 3 runs of each, 4 s of playing; --quick is idle and WAV, once, 1 s.
 #include "bench/support/BenchSounds.h"
 #include "bench/support/ProcessFigures.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/SoundServer.h"
 #include "tests/e2e/support/PlayerSession.h"
 

@@ -13,7 +13,7 @@
 // recorder's own delay included.
 #include "bench/support/BenchSounds.h"
 #include "bench/support/ProcessFigures.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/SoundServer.h"
 #include "tests/e2e/support/PlayerSession.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmarks of the real program play, and the server they play to.
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/SoundServer.h"
 
 #include <cstdio>

@@ -1,9 +1,6 @@
 # The sound player, and the file dialog's filters in Qt's own dialog.
 set(media_test_dir ${CMAKE_CURRENT_LIST_DIR}/media)
 
-add_library(zelvano_media_test_files STATIC ${media_test_dir}/SoundFiles.cpp)
-target_link_libraries(zelvano_media_test_files PUBLIC zelvano_media zelvano_test_support)
-
 add_executable(media_tests
   ${media_test_dir}/SoundPlayerTest.cpp
   ${media_test_dir}/SoundPlayerPulseTest.cpp

@@ -2,11 +2,8 @@
 # the sink's monitor while the character walks on a private X server.
 include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
 
-add_executable(sound_e2e_tests
-  ${CMAKE_CURRENT_LIST_DIR}/sound/Recording.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sound/SoundWalkTest.cpp
-)
-target_link_libraries(sound_e2e_tests PRIVATE zelvano_xsession GTest::gtest_main)
+add_executable(sound_e2e_tests ${CMAKE_CURRENT_LIST_DIR}/sound/SoundWalkTest.cpp)
+target_link_libraries(sound_e2e_tests PRIVATE zelvano_xsession zelvano_e2e_recording GTest::gtest_main)
 target_compile_definitions(sound_e2e_tests PRIVATE ZELVANO_PLAYER_PATH="$<TARGET_FILE:zelvano-player>")
 add_dependencies(sound_e2e_tests zelvano-player)
 gtest_discover_tests(sound_e2e_tests

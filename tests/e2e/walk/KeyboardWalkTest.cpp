@@ -7,6 +7,7 @@
 
 #include <array>
 #include <thread>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -136,8 +137,7 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
     EXPECT_TRUE(again.frames.count(c.cycle[std::size_t(total % 4)])) << describe(again) << " after " << total;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyboardWalk, ::testing::ValuesIn(kWalkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardWalk, ::testing::ValuesIn(kWalkCases), TRowName());
 
 class KeyboardTurn : public KeyboardWalk {};
 

@@ -5,6 +5,7 @@
 #include "tests/e2e/support/StartedPlayer.h"
 
 #include <thread>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -163,7 +164,6 @@ TEST_P(MouseDeadBox, OneStepBringsTheCursorInside)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, MouseDeadBox, ::testing::ValuesIn(kEdgeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, MouseDeadBox, ::testing::ValuesIn(kEdgeCases), TRowName());
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -140,6 +141,6 @@ TEST_P(OnADesktop, ASoundThatFailsIsToldInABoxAboveTheCharacter)
 INSTANTIATE_TEST_SUITE_P(WindowManagers, OnADesktop,
                          ::testing::Values(DesktopCase {"NoWindowManager", XSession::WindowManager::Absent},
                                            DesktopCase {"Openbox", XSession::WindowManager::Openbox}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TRowName());
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <thread>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -193,5 +194,4 @@ TEST_P(FractionallyScaledWindow, DrawsAsAtRatioOne)
     EXPECT_GT(places.back().first, kStartX) << "no step taken";
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndAHalf, FractionallyScaledWindow, ::testing::ValuesIn(kFractionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OneAndAHalf, FractionallyScaledWindow, ::testing::ValuesIn(kFractionCases), TRowName());

@@ -7,6 +7,7 @@
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/Utf8.h"
+#include "tests/support/NamedRows.h"
 #include "tests/unit/graphics/SmallTextCells.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xEF\xBD\x8F",
                                {0xFF4F, 0xFF2F},
                                {'o', 'O'}}),
-    [](const testing::TestParamInfo<AccelCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 } // namespace

@@ -2,7 +2,7 @@
 // pixels wide, 5 rows high), so pictures can be written down.
 #include "platform/graphics/DrawText.h"
 
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFixedTextEngine.h"
@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Rect(1, 0, 6, 2),
                                 {".kk.kk.kk..", ".kk.kk.kk..", ".kk.kk.kk..", "...........", "..........."}},
                     LayoutCase {"CalcRectDrawsNothing", "abc", DT_CALCRECT, Rect(0, 0, 0, 0), Blank(9, 5)}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 struct MeasureCase {
     const char* Name;
@@ -194,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeasureCase {"SingleLineIgnoresBreaks", "a\nb", DT_SINGLELINE, 9, 5},
                     MeasureCase {"CentringDoesNotMoveTheMeasure", "ab", DT_CENTER, 6, 5},
                     MeasureCase {"JapaneseCharactersAreOneCellEach", "\xE3\x81\x82\xE3\x81\x84", 0, 6, 5}),
-    [](const testing::TestParamInfo<MeasureCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 TEST(DrawText, ACountOfMinusOneReadsUpToTheEnd)
 {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ struct RatioCase {
     double Ratio;
     int Whole;
 };
+void PrintTo(const RatioCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class WholePixelRatio : public ::testing::TestWithParam<RatioCase> {};
 
@@ -28,13 +33,17 @@ INSTANTIATE_TEST_SUITE_P(Ratios, WholePixelRatio,
                                            RatioCase {"BelowOne", 0.5, 1}, RatioCase {"Zero", 0.0, 1},
                                            RatioCase {"Negative", -2.0, 1}, RatioCase {"NotANumber", std::nan(""), 1},
                                            RatioCase {"Huge", 1e9, 16}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 struct FactorListCase {
     const char* Name;
     const char* Given;
     const char* Whole;
 };
+void PrintTo(const FactorListCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class WholeFactorList : public ::testing::TestWithParam<FactorListCase> {};
 
@@ -50,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, WholeFactorList,
                                            FactorListCase {"NamedScreens", "DP-1=1.75;HDMI-1=2.25", "DP-1=1;HDMI-1=2"},
                                            FactorListCase {"NotANumber", "big;2.5", "big;2"},
                                            FactorListCase {"Empty", "", ""}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 const TBitmap& ThreeByTwo()
 {

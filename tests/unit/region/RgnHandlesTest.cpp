@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NormalFormCase {"RowsOutOfOrder", {{0, 2, 1, 3}, {0, 0, 1, 1}}, false},
                       NormalFormCase {"TouchingBandsWithTheSameSpans", {{0, 0, 4, 2}, {0, 2, 4, 4}}, false},
                       NormalFormCase {"TouchingRowsWithTheSameSpans", {{0, 0, 2, 1}, {0, 1, 2, 2}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TRowName());
 
 TEST(Regions, EveryRegionMadeIsInBandedNormalForm)
 {

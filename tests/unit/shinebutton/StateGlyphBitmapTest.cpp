@@ -1,6 +1,6 @@
 // The state glyph as the bitmap a paint draws: the effect, then the
 // transparent colour read from the finished picture.
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 
 #include "platform/graphics/DibPixel.h"
 #include "shinebutton/StateGlyphBitmap.h"
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ struct TEffectCase {
     TColor Transparent;
     std::optional<COLORREF> OpaquePixel; // (1, 4) afterwards; none for the monochrome mask
 };
+void PrintTo(const TEffectCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class StateGlyphBitmapEffect : public testing::TestWithParam<TEffectCase> {};
 
@@ -78,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TEffectCase {"diAlphaQuaterTrans", sbsDisabled, aiNormal, diAlphaQuaterTrans, key,
                                  RGB(148, 152, 156)},
                     TEffectCase {"diMaskTransMakesThePixelTransparent", sbsDisabled, aiNormal, diMaskTrans, key, Key}),
-    [](const testing::TestParamInfo<TEffectCase>& info) { return info.param.Name; });
+    TRowName());
 
 TEST(StateGlyphBitmap, EmptyGlyphGivesNone)
 {

@@ -1,10 +1,10 @@
-// The frame control on a real form: stored and read back, its region placed
-// and scaled where it sits, its failures, and what it paints over what lies
-// under it.
+// The frame control on the pure test window: stored and read back, its
+// region placed and scaled where it sits, its failures, and what it paints
+// over what lies under it.
 #include "platform/base/Exception.h"
 #include "platform/base/TWriter.h"
 #include "region/Region.h"
-#include "tests/component/region/FrameFixtures.h"
+#include "tests/unit/region/FrameWindow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -19,11 +19,10 @@ const Picture kCross = {
     ".r..",
 };
 
-// A form of the given size holding one frame Rgn1 with the given property lines.
+// A window of the given size holding one frame Rgn1 with the given property lines.
 std::string OneFrameForm(int Width, int Height, const std::string& FrameLines)
 {
-    return "object Form1: TForm\n  Width = " + std::to_string(Width) + "\n  Height = " + std::to_string(Height)
-           + "\n  object Rgn1: TRgn\n" + FrameLines + "  end\nend\n";
+    return OneControlWindow(Width, Height, "Rgn1: TRgn", FrameLines);
 }
 
 const std::string kCrossData = "    RgnBitmap.Data = {file 'cross.bmp'}\n    RgnData = {file 'cross.rgn'}\n";
@@ -40,7 +39,7 @@ protected:
 TEST_F(TRgnTest, RoundTripKeepsTheBlockBytesAndAnEmptyValueForNoBlock)
 {
     // Loaded as a designer does, since a frame without a block cannot load at run time.
-    const std::string description = "object Form1: TForm\n"
+    const std::string description = "object Form1: TTestWindow\n"
                                     "  object Rgn1: TRgn\n"
                                     + kCrossData
                                     + "  end\n"
@@ -174,7 +173,7 @@ TEST_F(TRgnTest, LoadingFailsWithTheFramesOwnMessage)
 
 TEST_F(TRgnTest, UpdateRgnNamesTheFrameThatLacksABlockOrAPicture)
 {
-    TForm form(nullptr);
+    TTestWindow form(nullptr);
     auto* withoutBlock = new TRgn(&form);
     withoutBlock->SetName("Rgn7");
     auto* withoutPicture = new TRgn(&form);
@@ -204,7 +203,7 @@ TEST_F(TRgnTest, UpdateRgnNamesTheFrameThatLacksABlockOrAPicture)
 
 TEST_F(TRgnTest, SetWndRgnWithoutAParentFailsAndKeepsTheHandle)
 {
-    TForm form(nullptr);
+    TTestWindow form(nullptr);
     auto* frame = new TRgn(&form);
     frame->SetRgnBmp(MakePicture(kCross).get());
     frame->UpdateRgn();
@@ -278,8 +277,7 @@ TEST_F(TRgnTest, OpaqueFrameDrawsThePictureStretchedToItsBounds)
                         "    Left = 1\n    Top = 1\n    Width = 6\n    Height = 4\n"
                         "    RgnBitmap.Data = {file 'small.bmp'}\n    RgnData = {file 'small.rgn'}\n"),
            Art);
-    f.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(f.Form), Text({
+    EXPECT_EQ(PaintedText(f.Form), Text({
                                        "xyxyxyxy",
                                        "xrrgg..y",
                                        "xrrgg..y",
@@ -334,8 +332,7 @@ TEST_F(TRgnTest, TransparentFrameDrawsTheFigureOverWhatLiesUnderIt)
         SCOPED_TRACE(c.Name);
         FrameForm f;
         f.Load(OneFrameForm(6, 4, c.FrameLines), Art, c.Mode);
-        f.Form.PaintSurface();
-        EXPECT_EQ(SurfaceText(f.Form), Text(c.Expected));
+        EXPECT_EQ(PaintedText(f.Form), Text(c.Expected));
     }
 }
 
@@ -359,8 +356,7 @@ TEST_F(TRgnTest, FigurePixelOfTheKeyColourIsInTheRegionButDrawnAsBackground)
                                                                   ".###..",
                                                                   "..#...",
                                                               }));
-    f.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(f.Form), Text({
+    EXPECT_EQ(PaintedText(f.Form), Text({
                                        "xyxyxy",
                                        "xyryxy",
                                        "xrxrxy",
@@ -373,8 +369,7 @@ TEST_F(TRgnTest, TransparentSwitchedOnAfterLoadingShowsOnlyWhatLiesUnder)
     FrameForm f;
     f.Load(OneFrameForm(6, 4, "    Left = 1\n    Top = 1\n    Width = 4\n    Height = 3\n" + kCrossData), Art);
     f.Frame("Rgn1")->SetTransparent(true);
-    f.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(f.Form), Text({
+    EXPECT_EQ(PaintedText(f.Form), Text({
                                        "xyxyxy",
                                        "xyxyxy",
                                        "xyxyxy",

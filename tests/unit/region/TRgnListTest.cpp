@@ -1,17 +1,11 @@
-// The frame list shaping a real form: the window's mask read back from the
-// widget against the listed frames' outlines, who draws, the z-order, the
-// border, and the failure paths.
+// The frame list shaping the pure test window: the window's shape against
+// the listed frames' outlines, who draws, the z-order, the window made ready
+// for a shape, and the failure paths.
 #include "platform/base/Exception.h"
-#include "platform/qt/TTimer.h"
 #include "region/Region.h"
-#include "tests/component/region/FrameFixtures.h"
+#include "tests/unit/region/FrameWindow.h"
 
-#include <QWindow>
-#include <QWidget>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -35,7 +29,7 @@ constexpr int kWidth = 10;
 constexpr int kHeight = 8;
 
 // Three frames side by side and below, none overlapping.
-const char* const kDescription = R"(object Form1: TForm
+const char* const kDescription = R"(object Form1: TTestWindow
   Width = 10
   Height = 8
   object Rgn1: TRgn
@@ -65,17 +59,8 @@ const std::string kCrossOutline = OutlineText(kCross, 0, 0, kWidth, kHeight);
 const std::string kArchOutline = OutlineText(kArch, 5, 0, kWidth, kHeight);
 const std::string kNothing = Text(Picture(kHeight, std::string(kWidth, '.')));
 
-// Fails where the platform would run out of regions.
-class TRgnListWithoutRegions : public TRgnList {
-public:
-    using TRgnList::TRgnList;
-
-protected:
-    UniqueRgn CreateWorkingRegion() override { return nullptr; }
-};
-
 // After the frames, in this order: Decor1, Panel (a windowed control), Decor2;
-// the form also owns a timer and a plain component, and a frame list.
+// the window also owns two plain components, and a frame list.
 class TRgnListTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterRegionClasses(); }
@@ -94,7 +79,7 @@ protected:
         Panel = Make<TWinControl>("Panel");
         Decor2 = Make<TDecor>("Decor2");
         Decor2->SetBounds(8, 4, 2, 2);
-        Timer = new TTimer(&F.Form);
+        new TComponent(&F.Form);
         new TComponent(&F.Form);
         List = new TRgnList(&F.Form);
     }
@@ -108,8 +93,11 @@ protected:
         return control;
     }
 
-    std::string Mask() const { return MaskText(F.Form.Widget()->windowHandle()->mask(), kWidth, kHeight); }
-    bool Frameless() const { return F.Form.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint); }
+    // The window's shape as text; "none" while it has none.
+    std::string Shape() const
+    {
+        return F.Form.WindowRgn() != nullptr ? RegionText(F.Form.WindowRgn(), kWidth, kHeight) : "none";
+    }
     std::vector<bool> Shown() const { return {Rgn1->Shown(), Rgn2->Shown(), Rgn3->Shown()}; }
 
     Artwork Art;
@@ -120,7 +108,6 @@ protected:
     TDecor* Decor1;
     TWinControl* Panel;
     TDecor* Decor2;
-    TTimer* Timer;
     TRgnList* List;
 };
 
@@ -128,11 +115,9 @@ TEST_F(TRgnListTest, WindowTakesExactlyTheListedFramesOutlineAndLosesItsBorder)
 {
     List->Add(Rgn1);
     List->SetWndRgn();
-    EXPECT_EQ(Mask(), kCrossOutline);
-    EXPECT_EQ(RegionText(F.Form.WindowRgn(), kWidth, kHeight), kCrossOutline);
-    EXPECT_TRUE(Frameless());
-    EXPECT_EQ(F.Form.BorderStyle(), bsNone);
-    EXPECT_EQ(F.Form.Brush()->Style(), bsClear);
+    EXPECT_EQ(Shape(), kCrossOutline);
+    EXPECT_EQ(F.Form.ShapeChanges, 1);
+    EXPECT_TRUE(F.Form.ShapePrepared);
     // The frame keeps its own handle; the window has a region of its own.
     EXPECT_NE(Rgn1->RgnHandle(), nullptr);
     EXPECT_NE(Rgn1->RgnHandle(), F.Form.WindowRgn());
@@ -144,8 +129,7 @@ TEST_F(TRgnListTest, OnlyListedFramesDraw)
     List->SetWndRgn();
     EXPECT_EQ(Shown(), (std::vector<bool> {true, false, false}));
     EXPECT_TRUE(Rgn2->Visible());
-    F.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(F.Form), Text({
+    EXPECT_EQ(PaintedText(F.Form), Text({
                                        ".r..xyxyxy",
                                        "rgr.xyxyxy",
                                        ".r..xyxyxy",
@@ -165,7 +149,6 @@ TEST_F(TRgnListTest, OtherControlsStayInFrontAndWindowedOnesKeepTheirPlace)
     // Rgn1, then Decor1 and Decor2 went to the front; the panel stayed behind them.
     EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn2", "Rgn3", "Panel", "Rgn1", "Decor1", "Decor2"}));
     EXPECT_TRUE(Panel->Visible());
-    EXPECT_TRUE(Timer->Enabled());
 }
 
 TEST_F(TRgnListTest, AutoClearEmptiesTheListAndOffKeepsItForTheNextCall)
@@ -180,20 +163,18 @@ TEST_F(TRgnListTest, AutoClearEmptiesTheListAndOffKeepsItForTheNextCall)
     List->Add(Rgn1);
     List->SetWndRgn();
     EXPECT_EQ(List->GetCount(), 2);
-    EXPECT_EQ(Mask(), UnionText(kCrossOutline, kArchOutline));
+    EXPECT_EQ(Shape(), UnionText(kCrossOutline, kArchOutline));
     EXPECT_EQ(Shown(), (std::vector<bool> {true, true, false}));
 }
 
 TEST_F(TRgnListTest, EmptyListLeavesNothingOfTheWindowAndNoFrameDraws)
 {
     List->SetWndRgn();
-    const QRegion mask = F.Form.Widget()->windowHandle()->mask();
-    EXPECT_FALSE(mask.isEmpty()); // a shape is set, not removed
-    EXPECT_EQ(Mask(), kNothing);
+    ASSERT_NE(F.Form.WindowRgn(), nullptr); // a shape is set, not removed
+    EXPECT_EQ(Shape(), kNothing);
     EXPECT_TRUE(RegionIsEmpty(F.Form.WindowRgn()));
     EXPECT_EQ(Shown(), (std::vector<bool> {false, false, false}));
-    F.Form.PaintSurface();
-    EXPECT_EQ(SurfaceText(F.Form), Text({
+    EXPECT_EQ(PaintedText(F.Form), Text({
                                        "xyxyxyxyxy",
                                        "xyxyxyxyxy",
                                        "xyxyxyxyxy",
@@ -212,7 +193,7 @@ TEST_F(TRgnListTest, FrameAddedTwiceIsCountedTwiceAndShownOnce)
     EXPECT_EQ(List->GetCount(), 2);
     EXPECT_EQ(List->GetItem(1), Rgn2);
     List->SetWndRgn();
-    EXPECT_EQ(Mask(), kArchOutline);
+    EXPECT_EQ(Shape(), kArchOutline);
     EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn1", "Rgn3", "Panel", "Rgn2", "Decor1", "Decor2"}));
 }
 
@@ -221,7 +202,7 @@ TEST_F(TRgnListTest, TwoListedFramesUniteAndTheLaterComponentEndsInFront)
     List->Add(Rgn2);
     List->Add(Rgn1);
     List->SetWndRgn();
-    EXPECT_EQ(Mask(), UnionText(kCrossOutline, kArchOutline));
+    EXPECT_EQ(Shape(), UnionText(kCrossOutline, kArchOutline));
     EXPECT_EQ(Shown(), (std::vector<bool> {true, true, false}));
     EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn3", "Panel", "Rgn1", "Rgn2", "Decor1", "Decor2"}));
 }
@@ -231,9 +212,10 @@ TEST_F(TRgnListTest, FrameOfAnotherOwnerIsIgnored)
     Artwork art;
     art.AddPicture("bar", kBar);
     FrameForm other;
-    other.Load("object Form2: TForm\n  object Rgn9: TRgn\n    Left = 5\n    Top = 4\n    Width = 4\n    Height = 3\n"
-               "    RgnBitmap.Data = {file 'bar.bmp'}\n    RgnData = {file 'bar.rgn'}\n  end\nend\n",
-               art);
+    other.Load(
+        "object Form2: TTestWindow\n  object Rgn9: TRgn\n    Left = 5\n    Top = 4\n    Width = 4\n    Height = 3\n"
+        "    RgnBitmap.Data = {file 'bar.bmp'}\n    RgnData = {file 'bar.rgn'}\n  end\nend\n",
+        art);
     TRgn* foreign = other.Frame("Rgn9");
     (new TRgnList(&other.Form))->SetWndRgn(); // silences Rgn9
     ASSERT_FALSE(foreign->Shown());
@@ -241,7 +223,7 @@ TEST_F(TRgnListTest, FrameOfAnotherOwnerIsIgnored)
     List->Add(foreign);
     List->Add(Rgn1);
     List->SetWndRgn();
-    EXPECT_EQ(Mask(), kCrossOutline);
+    EXPECT_EQ(Shape(), kCrossOutline);
     EXPECT_FALSE(foreign->Shown());
 }
 
@@ -250,26 +232,23 @@ TEST_F(TRgnListTest, OnShowWndRunsWithFlagsAndBorderSetButTheOldShape)
     struct Seen {
         TObject* Sender;
         std::vector<bool> Shown;
-        TFormBorderStyle Border;
-        bool Frameless;
+        bool Prepared;
         std::vector<std::string> ZOrder;
-        bool Masked;
+        bool Shaped;
     };
     std::vector<Seen> seen;
     List->OnShowWnd = [&](TObject* Sender) {
-        seen.push_back({Sender, Shown(), F.Form.BorderStyle(), Frameless(), F.ZOrder(),
-                        !F.Form.Widget()->windowHandle()->mask().isEmpty()});
+        seen.push_back({Sender, Shown(), F.Form.ShapePrepared, F.ZOrder(), F.Form.WindowRgn() != nullptr});
     };
     List->Add(Rgn2);
     List->SetWndRgn();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].Sender, List);
     EXPECT_EQ(seen[0].Shown, (std::vector<bool> {false, true, false}));
-    EXPECT_EQ(seen[0].Border, bsNone);
-    EXPECT_TRUE(seen[0].Frameless);
+    EXPECT_TRUE(seen[0].Prepared);
     EXPECT_EQ(seen[0].ZOrder, F.ZOrder());
-    EXPECT_FALSE(seen[0].Masked);
-    EXPECT_EQ(Mask(), kArchOutline);
+    EXPECT_FALSE(seen[0].Shaped);
+    EXPECT_EQ(Shape(), kArchOutline);
 }
 
 TEST_F(TRgnListTest, GetItemOutOfRangeRaisesTheListIndexError)
@@ -303,10 +282,9 @@ TEST_F(TRgnListTest, WorkingRegionFailureKeepsBorderShapeAndList)
     EXPECT_EQ(Shown(), (std::vector<bool> {false, true, false}));
     EXPECT_EQ(F.ZOrder(), (std::vector<std::string> {"Backdrop", "Rgn1", "Rgn3", "Decor1", "Panel", "Decor2", "Rgn2"}));
     EXPECT_FALSE(called);
-    EXPECT_EQ(F.Form.BorderStyle(), bsSizeable);
-    EXPECT_FALSE(Frameless());
+    EXPECT_FALSE(F.Form.ShapePrepared);
     EXPECT_EQ(F.Form.WindowRgn(), nullptr);
-    EXPECT_TRUE(F.Form.Widget()->windowHandle()->mask().isEmpty());
+    EXPECT_EQ(F.Form.ShapeChanges, 0);
     EXPECT_EQ(failing->GetCount(), 1);
 }
 
@@ -316,7 +294,7 @@ TEST_F(TRgnListTest, FrameWhoseHandleWasGivenAwayAddsNothingButIsShown)
     List->Add(Rgn1);
     List->Add(Rgn3);
     List->SetWndRgn();
-    EXPECT_EQ(Mask(), kCrossOutline);
+    EXPECT_EQ(Shape(), kCrossOutline);
     EXPECT_EQ(Shown(), (std::vector<bool> {true, false, true}));
 }
 
@@ -324,19 +302,18 @@ TEST_F(TRgnListTest, FrameShapesItsFormAloneAndASecondCallRemovesTheShape)
 {
     Rgn2->SetTransparent(true);
     Rgn2->SetWndRgn();
-    EXPECT_EQ(Mask(), kArchOutline);
-    EXPECT_TRUE(Frameless());
-    EXPECT_EQ(F.Form.Brush()->Style(), bsClear);
+    EXPECT_EQ(Shape(), kArchOutline);
+    EXPECT_TRUE(F.Form.ShapePrepared);
     EXPECT_FALSE(Rgn2->Transparent());
     EXPECT_EQ(Rgn2->RgnHandle(), nullptr);
 
     Rgn2->SetWndRgn();
-    EXPECT_EQ(F.Form.WindowRgn(), nullptr);
-    EXPECT_TRUE(F.Form.Widget()->windowHandle()->mask().isEmpty());
+    EXPECT_EQ(Shape(), "none");
+    EXPECT_EQ(F.Form.ShapeChanges, 2);
 
     Rgn2->UpdateRgn();
     Rgn2->SetWndRgn();
-    EXPECT_EQ(Mask(), kArchOutline);
+    EXPECT_EQ(Shape(), kArchOutline);
 }
 
 TEST_F(TRgnListTest, FrameInAPanelGivesItsHandleAwayAndLeavesTheFormAlone)
@@ -344,36 +321,8 @@ TEST_F(TRgnListTest, FrameInAPanelGivesItsHandleAwayAndLeavesTheFormAlone)
     Rgn3->SetParent(Panel);
     Rgn3->SetWndRgn();
     EXPECT_EQ(Rgn3->RgnHandle(), nullptr);
-    EXPECT_EQ(F.Form.BorderStyle(), bsSizeable);
-    EXPECT_TRUE(F.Form.Widget()->windowHandle()->mask().isEmpty());
-}
-
-std::vector<std::uint8_t> AssetBytes(const std::string& Name)
-{
-    std::ifstream file(std::string(ZELVANO_ASSETS_DIR) + "/" + Name, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("no asset " + Name);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-TEST(TRgnListRealFrame, WindowTakesTheStoredOutlineOfTheFirstFrame)
-{
-    RegisterRegionClasses();
-    Artwork art;
-    for (const char* name : {"Rgn1.bmp", "Rgn1.rgn"})
-        art.AddFile(name, AssetBytes(name));
-    FrameForm f;
-    f.Load("object Form1: TForm\n  Width = 189\n  Height = 271\n  object Rgn1: TRgn\n    Width = 165\n"
-           "    Height = 231\n    RgnBitmap.Data = {file 'Rgn1.bmp'}\n    RgnData = {file 'Rgn1.rgn'}\n  end\nend\n",
-           art);
-    auto* list = new TRgnList(&f.Form);
-    list->Add(f.Frame("Rgn1"));
-    list->SetWndRgn();
-
-    const QRegion mask = f.Form.Widget()->windowHandle()->mask();
-    const std::vector<std::uint8_t>& block = art.File("Rgn1.rgn");
-    EXPECT_EQ(MaskPixelCount(mask), BlockPixelCount(block));
-    EXPECT_EQ(MaskText(mask, 189, 271), RegionText(f.Frame("Rgn1")->RgnHandle(), 189, 271));
+    EXPECT_FALSE(F.Form.ShapePrepared);
+    EXPECT_EQ(F.Form.ShapeChanges, 0);
 }
 
 } // namespace

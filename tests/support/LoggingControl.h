@@ -4,12 +4,10 @@
 // clicks, enter and leave, and any message a test asks to see.
 #include "platform/controls/TGraphicControl.h"
 #include "platform/controls/TWinControl.h"
+#include "tests/support/EventLog.h"
 
 #include <set>
 #include <string>
-#include <vector>
-
-using EventLog = std::vector<std::string>;
 
 std::string MessageName(unsigned Msg);
 std::string Describe(TMouseButton Button);

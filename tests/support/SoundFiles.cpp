@@ -1,4 +1,4 @@
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 
 #include "platform/media/Gst.h"
 #include "tests/support/WavFile.h"

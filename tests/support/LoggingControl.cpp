@@ -1,4 +1,4 @@
-#include "tests/unit/controls/LoggingControl.h"
+#include "tests/support/LoggingControl.h"
 
 #include <map>
 

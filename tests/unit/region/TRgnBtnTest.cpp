@@ -1,14 +1,12 @@
-// The region-shaped button on a real form, driven by real Qt mouse events:
+// The region-shaped button on the pure test window, driven through its mouse
+// router as the window layer drives it:
 // which picture it shows when, where its region lies, how it is stored and
 // how it fails.
 #include "platform/base/Exception.h"
 #include "platform/base/TWriter.h"
 #include "region/Region.h"
-#include "tests/component/region/FrameFixtures.h"
+#include "tests/unit/region/FrameWindow.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QWidget>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -40,11 +38,10 @@ const std::string kGlyphs = "    Glyph1.Data = {file 'normal.bmp'}\n    Glyph2.D
                             "    Glyph3.Data = {file 'disabled.bmp'}\n";
 const std::string kBlock = "    RgnData = {file 'normal.rgn'}\n";
 
-// A form of the given size holding one button Btn1 with the given property lines.
+// A window of the given size holding one button Btn1 with the given property lines.
 std::string OneButtonForm(int Width, int Height, const std::string& ButtonLines)
 {
-    return "object Form1: TForm\n  Width = " + std::to_string(Width) + "\n  Height = " + std::to_string(Height)
-           + "\n  object Btn1: TRgnBtn\n" + ButtonLines + "  end\nend\n";
+    return OneControlWindow(Width, Height, "Btn1: TRgnBtn", ButtonLines);
 }
 
 // The button at (1, 1) in its picture's size, on a 6 × 5 form.
@@ -64,7 +61,6 @@ protected:
     TRgnBtn* Load(const std::string& Description, Loading Mode = Loading::RunTime)
     {
         Form->Load(Description, Art, Mode);
-        Form->Form.Show();
         auto* button = dynamic_cast<TRgnBtn*>(Form->Form.FindComponent("Btn1"));
         if (button == nullptr)
             throw std::invalid_argument("no button Btn1");
@@ -74,28 +70,16 @@ protected:
         return button;
     }
 
-    // A real Qt mouse event at a point of the form's client area.
-    void Mouse(QEvent::Type Type, Qt::MouseButton Button, QPoint At, Qt::MouseButtons Held, ulong Time = 0)
+    // Mouse input at a point of the window's client area; the router keeps
+    // which buttons are held.
+    void Press(TMouseButton Button, TPoint At, std::int64_t Time = 0)
     {
-        QWidget* window = Form->Form.Widget();
-        QMouseEvent event(Type, QPointF(At), QPointF(window->mapToGlobal(At)), Button, Held, Qt::NoModifier);
-        event.setTimestamp(Time);
-        QApplication::sendEvent(window, &event);
+        Form->Form.MouseInput().ButtonDown(Button, At, Time);
     }
-    void Press(Qt::MouseButton Button, QPoint At, Qt::MouseButtons Held = {}, ulong Time = 0)
-    {
-        Mouse(QEvent::MouseButtonPress, Button, At, Held | Button, Time);
-    }
-    void Release(Qt::MouseButton Button, QPoint At, Qt::MouseButtons Held = {}, ulong Time = 0)
-    {
-        Mouse(QEvent::MouseButtonRelease, Button, At, Held, Time);
-    }
+    void Release(TMouseButton Button, TPoint At) { Form->Form.MouseInput().ButtonUp(Button, At); }
+    void Move(TPoint At) { Form->Form.MouseInput().Moved(At); }
 
-    std::string Painted()
-    {
-        Form->Form.PaintSurface();
-        return SurfaceText(Form->Form);
-    }
+    std::string Painted() { return PaintedText(Form->Form); }
 
     Artwork Art;
     std::unique_ptr<FrameForm> Form = std::make_unique<FrameForm>();
@@ -136,20 +120,20 @@ const std::string kShowsNothing = Text({
 
 // Form points: the plus's centre column, a corner of the button outside the
 // plus, and a point beside the button.
-const QPoint kInsideRegion(2, 1);
-const QPoint kOutsideRegion(1, 1);
-const QPoint kBesideButton(5, 4);
+constexpr TPoint kInsideRegion {2, 1};
+constexpr TPoint kOutsideRegion {1, 1};
+constexpr TPoint kBesideButton {5, 4};
 
 TEST_F(TRgnBtnTest, PressInsideTheRegionShowsThePressedPictureUntilTheRelease)
 {
     TRgnBtn* button = Load(OneButtonForm(6, 5, kPlacedButton + kGlyphs + kBlock));
     ASSERT_EQ(Painted(), kShowsNormal);
 
-    Press(Qt::LeftButton, kInsideRegion);
+    Press(mbLeft, kInsideRegion);
     EXPECT_TRUE(button->Pressed());
     EXPECT_EQ(Painted(), kShowsPressed);
 
-    Release(Qt::LeftButton, kInsideRegion);
+    Release(mbLeft, kInsideRegion);
     EXPECT_FALSE(button->Pressed());
     EXPECT_EQ(Painted(), kShowsNormal);
     EXPECT_EQ(Clicks, 1);
@@ -158,10 +142,10 @@ TEST_F(TRgnBtnTest, PressInsideTheRegionShowsThePressedPictureUntilTheRelease)
 TEST_F(TRgnBtnTest, PressOutsideTheRegionKeepsTheNormalPictureButStillClicks)
 {
     TRgnBtn* button = Load(OneButtonForm(6, 5, kPlacedButton + kGlyphs + kBlock));
-    Press(Qt::LeftButton, kOutsideRegion);
+    Press(mbLeft, kOutsideRegion);
     EXPECT_FALSE(button->Pressed());
     EXPECT_EQ(Painted(), kShowsNormal);
-    Release(Qt::LeftButton, kOutsideRegion);
+    Release(mbLeft, kOutsideRegion);
     EXPECT_EQ(Clicks, 1);
 }
 
@@ -175,34 +159,34 @@ TEST_F(TRgnBtnTest, AnyReleaseThatReachesTheButtonEndsThePress)
     const Case cases[] = {
         {"RightButtonPressedAndReleasedInside",
          [this] {
-             Press(Qt::RightButton, kInsideRegion);
+             Press(mbRight, kInsideRegion);
              EXPECT_EQ(Painted(), kShowsPressed);
-             Release(Qt::RightButton, kInsideRegion);
+             Release(mbRight, kInsideRegion);
          },
          0},
         {"MiddleButtonPressedAndReleasedInside",
          [this] {
-             Press(Qt::MiddleButton, kInsideRegion);
+             Press(mbMiddle, kInsideRegion);
              EXPECT_EQ(Painted(), kShowsPressed);
-             Release(Qt::MiddleButton, kInsideRegion);
+             Release(mbMiddle, kInsideRegion);
          },
          0},
         {"LeftButtonDraggedOffTheButton",
          [this] {
-             Press(Qt::LeftButton, kInsideRegion);
-             Mouse(QEvent::MouseMove, Qt::NoButton, kBesideButton, Qt::LeftButton);
+             Press(mbLeft, kInsideRegion);
+             Move(kBesideButton);
              EXPECT_EQ(Painted(), kShowsPressed);
-             Release(Qt::LeftButton, kBesideButton);
+             Release(mbLeft, kBesideButton);
          },
          0},
         // The left press outside the outline captures; the right press inside
         // shows the pressed picture; the left release far away still arrives.
         {"RightPressWhileTheLeftButtonHoldsTheCapture",
          [this] {
-             Press(Qt::LeftButton, kOutsideRegion);
-             Press(Qt::RightButton, kInsideRegion, Qt::LeftButton);
+             Press(mbLeft, kOutsideRegion);
+             Press(mbRight, kInsideRegion);
              EXPECT_EQ(Painted(), kShowsPressed);
-             Release(Qt::LeftButton, kBesideButton, Qt::RightButton);
+             Release(mbLeft, kBesideButton);
          },
          0},
     };
@@ -218,14 +202,14 @@ TEST_F(TRgnBtnTest, AnyReleaseThatReachesTheButtonEndsThePress)
     }
 }
 
-TEST_F(TRgnBtnTest, ADoubleClickArrivesAsTwoPressesAndNeverAsADoubleClick)
+TEST_F(TRgnBtnTest, TwoQuickPressesAreTwoPressesAndNeverADoubleClick)
 {
     TRgnBtn* button = Load(OneButtonForm(6, 5, kPlacedButton + kGlyphs + kBlock));
-    Press(Qt::LeftButton, kInsideRegion, {}, 5000);
-    Release(Qt::LeftButton, kInsideRegion, {}, 5010);
-    Mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, kInsideRegion, Qt::LeftButton, 5100);
+    Press(mbLeft, kInsideRegion, 5000);
+    Release(mbLeft, kInsideRegion);
+    Press(mbLeft, kInsideRegion, 5100);
     EXPECT_TRUE(button->Pressed());
-    Release(Qt::LeftButton, kInsideRegion, {}, 5110);
+    Release(mbLeft, kInsideRegion);
     EXPECT_EQ(Presses, 2);
     EXPECT_EQ(Clicks, 2);
     EXPECT_EQ(DoubleClicks, 0);
@@ -255,7 +239,7 @@ TEST_F(TRgnBtnTest, EachStateDrawsItsPictureAndAnEmptyOneFallsBackOrDrawsNothing
         Form = std::make_unique<FrameForm>();
         TRgnBtn* button = Load(OneButtonForm(6, 5, kPlacedButton + c.Glyphs + kBlock));
         if (c.PressInside)
-            Press(Qt::LeftButton, kInsideRegion);
+            Press(mbLeft, kInsideRegion);
         button->SetEnabled(c.Enabled);
         EXPECT_EQ(Painted(), c.Expected);
     }
@@ -290,18 +274,18 @@ TEST_F(TRgnBtnTest, ButtonStretchedToTwiceItsPictureHasARegionAndPictureScaledBy
     EXPECT_EQ(RegionText(button->RgnHandle(), 8, 6), OutlineText(kNormal, 0, 0, 8, 6, 2, 2));
 
     // The top arm covers button columns 2 and 3 of rows 0 and 1.
-    Press(Qt::LeftButton, {1 + 1, 1 + 1});
+    Press(mbLeft, {1 + 1, 1 + 1});
     EXPECT_FALSE(button->Pressed()) << "just left of the scaled arm";
-    Release(Qt::LeftButton, {1 + 1, 1 + 1});
-    Press(Qt::LeftButton, {1 + 2, 1 + 1});
+    Release(mbLeft, {1 + 1, 1 + 1});
+    Press(mbLeft, {1 + 2, 1 + 1});
     EXPECT_TRUE(button->Pressed()) << "just inside the scaled arm";
-    Release(Qt::LeftButton, {1 + 2, 1 + 1});
-    Press(Qt::LeftButton, {1 + 6, 1 + 3});
+    Release(mbLeft, {1 + 2, 1 + 1});
+    Press(mbLeft, {1 + 6, 1 + 3});
     EXPECT_FALSE(button->Pressed()) << "just right of the scaled bar";
-    Release(Qt::LeftButton, {1 + 6, 1 + 3});
-    Press(Qt::LeftButton, {1 + 5, 1 + 3});
+    Release(mbLeft, {1 + 6, 1 + 3});
+    Press(mbLeft, {1 + 5, 1 + 3});
     EXPECT_TRUE(button->Pressed()) << "just inside the scaled bar";
-    Release(Qt::LeftButton, {1 + 5, 1 + 3});
+    Release(mbLeft, {1 + 5, 1 + 3});
 
     // The whole picture, doubled, over the region it was made for.
     EXPECT_EQ(Painted(), Text({
@@ -367,12 +351,12 @@ TEST_F(TRgnBtnTest, NewGlyphsKeepTheRegionAndSizeExceptANewGlyph1)
     EXPECT_EQ(button->RgnHandle(), nullptr);
     EXPECT_EQ(button->RgnDataSize(), 32 + 16);
     EXPECT_EQ(button->BoundsRect(), Bounds(0, 0, 4, 3));
-    Press(Qt::LeftButton, {0, 0});
+    Press(mbLeft, {0, 0});
     EXPECT_FALSE(button->Pressed());
-    Release(Qt::LeftButton, {0, 0});
+    Release(mbLeft, {0, 0});
 
     button->UpdateRgn();
-    Press(Qt::LeftButton, {0, 0});
+    Press(mbLeft, {0, 0});
     EXPECT_TRUE(button->Pressed());
 }
 
@@ -385,7 +369,7 @@ TEST_F(TRgnBtnTest, WhileDesignedANewGlyph1SizesTheButtonAndPressesShowNothing)
     button->SetGlyph(1, wide.get());
     EXPECT_EQ(button->BoundsRect(), Bounds(0, 0, 6, 2));
     button->UpdateRgn();
-    Press(Qt::LeftButton, {0, 0});
+    Press(mbLeft, {0, 0});
     EXPECT_FALSE(button->Pressed());
 }
 
@@ -401,7 +385,7 @@ TEST_F(TRgnBtnTest, AssigningItsOwnGlyphChangesNothing)
 
 TEST_F(TRgnBtnTest, RoundTripKeepsThePicturesAndTheBlockBytes)
 {
-    const std::string description = "object Form1: TForm\n"
+    const std::string description = "object Form1: TTestWindow\n"
                                     "  object Btn1: TRgnBtn\n"
                                     + kPlacedButton + kGlyphs + kBlock
                                     + "  end\n"
