@@ -13,8 +13,7 @@
 #include "platform/x11/StayAbove.h"
 #include "platform/x11/X11WindowPath.h"
 
-#include <QCoreApplication>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -44,7 +43,7 @@ std::unique_ptr<WindowPath> x11PathUnlessQtChosen(QWidget& window, WindowPath& q
         const WindowPathChoice chosen = ChooseWindowPath(std::getenv("ZELVANO_WINDOW_PATH"));
         if (chosen.Unknown)
             std::fprintf(stderr, "%s: ZELVANO_WINDOW_PATH=%s names neither x11 nor qt; the default path serves\n",
-                         qPrintable(QCoreApplication::applicationName()), std::getenv("ZELVANO_WINDOW_PATH"));
+                         program_invocation_short_name, std::getenv("ZELVANO_WINDOW_PATH"));
         return chosen;
     }();
     if (choice.Kind == WindowPathKind::Qt)
