@@ -6,10 +6,10 @@
 
 #include "tests/e2e/support/WindowPaths.h"
 
-#include <X11/Xlibint.h>
 #include <X11/extensions/record.h>
 #include <X11/extensions/shape.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <thread>
@@ -46,12 +46,16 @@ public:
         XFree(range);
         XSync(FControl, False);
         XRecordEnableContextAsync(FData, FContext, &RequestRecorder::Intercepted, reinterpret_cast<XPointer>(this));
+        // Recording starts when the server says so, not when it is asked.
+        while (!FStarted) {
+            XRecordProcessReplies(FData);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
 
     ~RequestRecorder()
     {
-        XRecordDisableContext(FControl, FContext);
-        XSync(FControl, False);
+        Finish();
         XRecordFreeContext(FControl, FContext);
         XSync(FControl, False);
         XCloseDisplay(FData);
@@ -60,16 +64,45 @@ public:
     // Takes in what the server has recorded so far.
     void Collect() { XRecordProcessReplies(FData); }
 
+    // Ends the recording, with every request the server recorded taken in.
+    void Finish()
+    {
+        if (FEnded)
+            return;
+        XRecordDisableContext(FControl, FContext);
+        XSync(FControl, False);
+        while (!FEnded) {
+            XRecordProcessReplies(FData);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
     int ShapeOpcode = 0;
     std::map<std::pair<int, int>, int> Counts; // (major, minor) -> requests
+    std::vector<std::pair<int, int>> Order; // as the server took them
+
+    // The requests around the first of this one, for a failure's message.
+    std::string Around(std::pair<int, int> request) const
+    {
+        const auto at = std::find(Order.begin(), Order.end(), request) - Order.begin();
+        std::string text;
+        for (auto i = std::max<std::ptrdiff_t>(at - 8, 0); i < std::min<std::ptrdiff_t>(at + 4, Order.size()); ++i)
+            text += (i == at ? " [" : " ") + std::to_string(Order[std::size_t(i)].first) + "."
+                    + std::to_string(Order[std::size_t(i)].second) + (i == at ? "]" : "");
+        return text;
+    }
 
 private:
     static void Intercepted(XPointer closure, XRecordInterceptData* data)
     {
         auto* self = reinterpret_cast<RequestRecorder*>(closure);
+        self->FStarted = self->FStarted || data->category == XRecordStartOfData;
+        self->FEnded = self->FEnded || data->category == XRecordEndOfData;
         if (data->category == XRecordFromClient && data->data_len > 0) {
             const auto* bytes = reinterpret_cast<const unsigned char*>(data->data);
-            ++self->Counts[{bytes[0], bytes[0] >= 128 ? bytes[1] : 0}];
+            const std::pair<int, int> request {bytes[0], bytes[0] >= 128 ? bytes[1] : 0};
+            ++self->Counts[request];
+            self->Order.push_back(request);
         }
         XRecordFreeData(data);
     }
@@ -77,6 +110,7 @@ private:
     Display* FControl;
     Display* FData = nullptr;
     XRecordContext FContext = 0;
+    bool FStarted = false, FEnded = false;
 };
 
 // Only the X path promises this: on Qt's, each move ends in Qt asking the
@@ -105,7 +139,7 @@ TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         place = FX.Position(FWindow);
     }
-    recorder.Collect();
+    recorder.Finish();
 
     const int steps = (place.first - start.first) / 8;
     ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
@@ -117,7 +151,7 @@ TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
         const bool waits = request.first == recorder.ShapeOpcode ? kShapeRequestsWithReplies.count(request.second) > 0
                                                                  : kCoreRequestsWithReplies.count(request.first) > 0;
         EXPECT_FALSE(waits) << requests << " requests " << request.first << "." << request.second
-                            << " waited for a reply";
+                            << " waited for a reply; the first among:" << recorder.Around(request);
     }
 }
 
