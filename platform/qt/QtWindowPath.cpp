@@ -46,8 +46,3 @@ void QtWindowPath::RepaintNow()
 {
     FWindow.repaint();
 }
-
-void QtPresentQueue::Post(std::function<void()> Work)
-{
-    QMetaObject::invokeMethod(&FContext, std::move(Work), Qt::QueuedConnection);
-}

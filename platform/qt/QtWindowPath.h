@@ -4,9 +4,6 @@
 // serves every platform Qt has, and the X path hands it what a window not
 // shown yet needs: Qt gives a window it maps what it was last told.
 #include "platform/windowpath/WindowPath.h"
-#include "platform/windowpath/WindowPresenter.h"
-
-#include <QObject>
 
 class QWidget;
 
@@ -29,13 +26,4 @@ public:
 
 private:
     QWidget& FWindow;
-};
-
-// Work posted to Qt's event loop; what is still queued when this goes is dropped.
-class QtPresentQueue : public PresentQueue {
-public:
-    void Post(std::function<void()> Work) override;
-
-private:
-    QObject FContext;
 };

@@ -6,6 +6,7 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/QtInputSource.h"
+#include "platform/qt/QtPresentQueue.h"
 #include "platform/qt/QtWindowPath.h"
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TPopupMenu.h"
