@@ -9,6 +9,7 @@ add_executable(character_tests
   ${character_test_dir}/StartupTest.cpp
   ${character_test_dir}/HandlerTest.cpp
   ${character_test_dir}/ErrorBoxTest.cpp
+  ${character_test_dir}/ErrorLineTest.cpp
 )
 target_link_libraries(character_tests PRIVATE zelvano_app zelvano_media_test_files GTest::gtest)
 target_include_directories(character_tests PRIVATE ${ZELVANO_ROOT})

@@ -71,7 +71,7 @@ public:
     {
         const HRGN shape = Form->WindowRgn();
         const RgnRect r = RegionRect(shape, RegionRectCount(shape) / 2);
-        const QPointF at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        const QPointF at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
         const QPointF global = Form->Widget()->mapToGlobal(at);
         QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Form->Widget(), &press);

@@ -2,7 +2,7 @@
 // cancelling leave behind, and timers ticking while it is open.
 #include "platform/qt/TOpenDialog.h"
 #include "platform/base/TClassInfo.h"
-#include "platform/media/FileDialogFilter.h"
+#include "platform/dialogs/FileDialogFilter.h"
 #include "platform/qt/TTimer.h"
 #include "tests/component/media/SoundFiles.h"
 #include "tests/support/ModalWatcher.h"

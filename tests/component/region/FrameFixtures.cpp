@@ -185,7 +185,7 @@ long BlockPixelCount(const std::vector<std::uint8_t>& Block)
 {
     long count = 0;
     for (const RgnRect& r : DecodeRgnData(Block.data(), std::int32_t(Block.size())).rects)
-        count += long(r.right - r.left) * (r.bottom - r.top);
+        count += long(r.Right - r.Left) * (r.Bottom - r.Top);
     return count;
 }
 

@@ -73,6 +73,8 @@ private:
 bool WaitForFocus(XSession& Session, Window Target, std::chrono::milliseconds Timeout);
 // Mapped and viewable now.
 bool IsMapped(XSession& Session, Window Target);
+// The window's _NET_WM_NAME, else its WM_NAME; empty when it has neither.
+std::string WindowTitle(::Display* Connection, Window Target);
 
 // Runs a shell command with DISPLAY set; returns its exit status.
 int RunWithDisplay(const XSession& session, const std::string& command);

@@ -88,7 +88,7 @@ Step MoveTo(TPoint At)
 }
 Step LeaveWindow()
 {
-    return {Step::Leave};
+    return {Step::Leave, mbLeft, {}};
 }
 
 const TControlStyle NoCapture {csClickEvents, csDoubleClicks};

@@ -123,10 +123,12 @@ TEST_P(CalcDrawPositionLayout, PlacesGlyphAndMeasuredCaption)
     TPoint glyphPos {-99, -99};
     TRect textRect;
     button.CalcDrawPosition(&surface.Canvas(), glyphPos, textRect);
-    if (c.GlyphWidth > 0)
+    if (c.GlyphWidth > 0) {
         EXPECT_EQ(glyphPos, c.GlyphPos);
-    if (!c.Caption.empty())
+    }
+    if (!c.Caption.empty()) {
         EXPECT_EQ(textRect, c.TextRect);
+    }
 }
 
 // "Hello" measures 30 x 13, as the caption of the examples does.
@@ -632,8 +634,9 @@ TEST(ShineButtonLooks, EachLookAsItsStateDrawsAndTheStateStays)
         const TExpected& e = expected[i];
         const auto picture = look(button, ShineButtonLookOrder[i]);
         EXPECT_EQ(picture->PixelColor(70, 20), e.Face) << i;
-        if (ShineButtonLookOrder[i] != sbsDisabled)
+        if (ShineButtonLookOrder[i] != sbsDisabled) {
             EXPECT_EQ(picture->PixelColor(33 + e.Offset.X, 6 + e.Offset.Y), e.Caption) << i;
+        }
         EXPECT_EQ(button.State(), sbsUp);
         pictures.push_back(std::make_unique<TBitmap>());
         pictures.back()->Assign(picture.get());

@@ -48,8 +48,9 @@ TEST_P(StateGlyphBitmapEffect, TransparentColourIsTheFinishedBottomLeftPixel)
     EXPECT_TRUE(result->Transparent());
     EXPECT_EQ(result->TransparentColor(), c.Transparent);
     EXPECT_EQ(result->Monochrome(), !c.OpaquePixel.has_value());
-    if (c.OpaquePixel)
+    if (c.OpaquePixel) {
         EXPECT_EQ(result->PixelColor(1, 4), *c.OpaquePixel);
+    }
     // The glyph itself is never written.
     EXPECT_EQ(glyph->PixelColor(1, 4), Ink);
     EXPECT_EQ(glyph->PixelColor(0, 4), Key);

@@ -40,7 +40,7 @@ std::string shapeText(HRGN region)
     if (RegionIsEmpty(region))
         return "shape empty";
     const RgnRect r = RegionBounds(region);
-    return "shape " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+    return "shape " + std::to_string(r.Right - r.Left) + "x" + std::to_string(r.Bottom - r.Top);
 }
 
 std::string rectText(const TRect& r)

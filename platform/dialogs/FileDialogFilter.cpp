@@ -1,10 +1,10 @@
-#include "platform/media/FileDialogFilter.h"
+#include "platform/dialogs/FileDialogFilter.h"
 
 #include "platform/base/Exception.h"
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char separator)
+std::vector<std::string> split(const std::string& text, char separator)
 {
     std::vector<std::string> parts;
     std::string::size_type start = 0;
@@ -17,7 +17,7 @@ std::vector<std::string> Split(const std::string& text, char separator)
     }
 }
 
-std::string Trim(const std::string& text)
+std::string trim(const std::string& text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string::npos)
@@ -26,7 +26,7 @@ std::string Trim(const std::string& text)
 }
 
 // Splits at ';' and, inside a description's group, also at ',' and spaces.
-std::vector<std::string> Patterns(const std::string& text, const std::string& separators)
+std::vector<std::string> patternsIn(const std::string& text, const std::string& separators)
 {
     std::vector<std::string> patterns;
     std::string current;
@@ -35,14 +35,14 @@ std::vector<std::string> Patterns(const std::string& text, const std::string& se
             current += c;
             continue;
         }
-        if (!Trim(current).empty())
-            patterns.push_back(Trim(current) == "*.*" ? "*" : Trim(current));
+        if (!trim(current).empty())
+            patterns.push_back(trim(current) == "*.*" ? "*" : trim(current));
         current.clear();
     }
     return patterns;
 }
 
-std::string Join(const std::vector<std::string>& patterns)
+std::string spaceSeparated(const std::vector<std::string>& patterns)
 {
     std::string joined;
     for (const auto& pattern : patterns)
@@ -50,18 +50,18 @@ std::string Join(const std::vector<std::string>& patterns)
     return joined;
 }
 
-[[noreturn]] void Malformed(const std::string& filter, const std::string& why)
+[[noreturn]] void failMalformed(const std::string& filter, const std::string& why)
 {
     throw EConvertError("ファイルの種類の指定「" + filter + "」が正しくありません: " + why);
 }
 
-std::string QtNameFilter(const std::string& description, const std::string& patternText, const std::string& filter)
+std::string qtNameFilter(const std::string& description, const std::string& patternText, const std::string& filter)
 {
-    const auto patterns = Patterns(patternText, ";");
+    const auto patterns = patternsIn(patternText, ";");
     if (patterns.empty())
-        Malformed(filter, "「" + description + "」にパターンがありません。");
-    const std::string text = Trim(description);
-    return (text.empty() ? "" : text + " ") + "(" + Join(patterns) + ")";
+        failMalformed(filter, "「" + description + "」にパターンがありません。");
+    const std::string text = trim(description);
+    return (text.empty() ? "" : text + " ") + "(" + spaceSeparated(patterns) + ")";
 }
 
 } // namespace
@@ -69,14 +69,14 @@ std::string QtNameFilter(const std::string& description, const std::string& patt
 std::vector<std::string> QtNameFilters(const std::string& storedFilter)
 {
     if (storedFilter.empty())
-        Malformed(storedFilter, "空です。");
-    auto fields = Split(storedFilter, '|');
+        failMalformed(storedFilter, "空です。");
+    auto fields = split(storedFilter, '|');
     if (fields.size() % 2 == 1 && fields.back().empty())
         fields.pop_back();
     if (fields.size() % 2 == 1)
-        Malformed(storedFilter, "説明とパターンが対になっていません。");
+        failMalformed(storedFilter, "説明とパターンが対になっていません。");
     std::vector<std::string> filters;
     for (std::size_t i = 0; i < fields.size(); i += 2)
-        filters.push_back(QtNameFilter(fields[i], fields[i + 1], storedFilter));
+        filters.push_back(qtNameFilter(fields[i], fields[i + 1], storedFilter));
     return filters;
 }

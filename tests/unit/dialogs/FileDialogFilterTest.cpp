@@ -1,5 +1,5 @@
 #include "platform/base/Exception.h"
-#include "platform/media/FileDialogFilter.h"
+#include "platform/dialogs/FileDialogFilter.h"
 
 #include <gtest/gtest.h>
 
