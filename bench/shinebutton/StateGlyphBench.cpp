@@ -2,7 +2,7 @@
 // it: copy, effect, and the transparent colour of the result. Pixels only;
 // turning the result into a platform bitmap is not included.
 #include "bench/shinebutton/StateGlyphCases.h"
-#include "shinebutton/ColorToDibPixel.h"
+#include "platform/graphics/DibPixel.h"
 #include "shinebutton/StateGlyphEffects.h"
 
 #include <benchmark/benchmark.h>

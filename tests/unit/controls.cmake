@@ -1,5 +1,6 @@
 # Controls: the mouse input rules, messages and the properties of controls.
 add_executable(controls_tests
+  ${CMAKE_CURRENT_LIST_DIR}/controls/AcceleratorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/ControlPlacementTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/LoggingControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/controls/MessagesTest.cpp

@@ -246,35 +246,6 @@ TEST(DialogChars, AreOfferedToTheControlsBeforeOnKeyPress)
     EXPECT_EQ(family.log, (EventLog {"P CM_DIALOGCHAR 111", "First CM_DIALOGCHAR 111"}));
 }
 
-struct AccelCase {
-    const char* name;
-    const char* caption;
-    std::uint32_t key;
-    bool accel;
-};
-
-class Accelerator : public ::testing::TestWithParam<AccelCase> {};
-
-TEST_P(Accelerator, IsTheCharacterAfterASingleAmpersand)
-{
-    EXPECT_EQ(IsAccel(GetParam().key, GetParam().caption), GetParam().accel);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Captions, Accelerator,
-    ::testing::Values(AccelCase {"MarkedLetter", "&Open", 'O', true},
-                      AccelCase {"MarkedLetterInOtherCase", "&Open", 'o', true},
-                      AccelCase {"MarkedLetterInTheMiddle", "Save &As", 'a', true},
-                      AccelCase {"OtherLetter", "&Open", 'p', false},
-                      AccelCase {"DoubledAmpersandMarksNothing", "&&Open", 'o', false},
-                      AccelCase {"MarkAfterADoubledAmpersand", "A&&B&c", 'C', true},
-                      AccelCase {"LetterAfterTheDoubledAmpersandIsNotMarked", "A&&B&c", 'b', false},
-                      AccelCase {"TrailingAmpersand", "Open&", 'o', false}, AccelCase {"NoCaption", "", 'o', false},
-                      AccelCase {"JapaneseCaption", "開く(&O)", 'o', true},
-                      AccelCase {"MarkedJapaneseCharacter", "&開く", U'開', true},
-                      AccelCase {"FullWidthLetterInOtherCase", "&\xEF\xBD\x8F", 0xFF2F, true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 // Answers from a test instead of the window system.
 class FakeInput : public InputSource {
 public:

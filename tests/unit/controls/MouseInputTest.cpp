@@ -290,28 +290,39 @@ TEST(MouseRouter, HidingOrRemovingTheControlUnderTheCursorMovesEnterToWhatIsUnde
     EXPECT_EQ(scene.log, (EventLog {"B move 10,10", "B enter", "B leave", "A enter", "A leave", "B enter", "A enter"}));
 }
 
-TEST(MouseRouter, DisablingTheCapturingControlEndsTheCapture)
+// A capturing control that can take no more input loses the capture at once;
+// the release goes where the cursor is.
+struct CaptureLossCase {
+    const char* Name;
+    std::function<void(Scene&)> TakeAway;
+    EventLog AfterRelease;
+};
+void PrintTo(const CaptureLossCase& c, std::ostream* os)
 {
-    Scene scene;
-    scene.mouse().ButtonDown(mbLeft, InA, 0);
-    ASSERT_TRUE(scene.a->MouseCapture());
-    scene.a->SetEnabled(false);
-    EXPECT_FALSE(scene.a->MouseCapture());
-    scene.log.clear();
-    scene.mouse().ButtonUp(mbLeft, InB);
-    EXPECT_EQ(scene.log, (EventLog {"B up left 30,30", "A leave", "B enter"}));
+    *os << c.Name;
 }
 
-TEST(MouseRouter, DestroyingTheCapturingControlEndsTheCapture)
+class CapturingControlGone : public ::testing::TestWithParam<CaptureLossCase> {};
+
+TEST_P(CapturingControlGone, EndsTheCapture)
 {
     Scene scene;
     scene.mouse().ButtonDown(mbLeft, InA, 0);
-    scene.a.reset();
+    ASSERT_EQ(GetCaptureControl(), scene.a.get());
+    GetParam().TakeAway(scene);
     EXPECT_EQ(GetCaptureControl(), nullptr);
     scene.log.clear();
     scene.mouse().ButtonUp(mbLeft, InB);
-    EXPECT_EQ(scene.log, (EventLog {"B up left 30,30", "W leave", "B enter"}));
+    EXPECT_EQ(scene.log, GetParam().AfterRelease);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MouseRouter, CapturingControlGone,
+    ::testing::Values(CaptureLossCase {"Disabled", [](Scene& scene) { scene.a->SetEnabled(false); },
+                                       EventLog {"B up left 30,30", "A leave", "B enter"}},
+                      CaptureLossCase {"Destroyed", [](Scene& scene) { scene.a.reset(); },
+                                       EventLog {"B up left 30,30", "W leave", "B enter"}}),
+    [](const ::testing::TestParamInfo<CaptureLossCase>& info) { return std::string(info.param.Name); });
 
 TEST(MouseRouter, ReportsTheCaptureAndTheButtonsToTheSystemCalls)
 {

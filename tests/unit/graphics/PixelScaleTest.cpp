@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -67,30 +68,27 @@ const TBitmap& ThreeByTwo()
 
 } // namespace
 
-TEST(NearestNeighbourScaling, EachPixelBecomesASquareOfItsColour)
+// Factor 1 is an exact copy; larger factors make each pixel a square of its colour.
+class NearestNeighbourScalingByFactor : public ::testing::TestWithParam<int> {};
+
+TEST_P(NearestNeighbourScalingByFactor, EachPixelBecomesASquareOfItsColour)
 {
+    const int factor = GetParam();
     const TBitmap& picture = ThreeByTwo();
     TBitmap scaled;
-    ScaleNearest(picture, 3, scaled);
-    ASSERT_EQ(scaled.Width(), 9);
-    ASSERT_EQ(scaled.Height(), 6);
+    ScaleNearest(picture, factor, scaled);
+    ASSERT_EQ(scaled.Width(), 3 * factor);
+    ASSERT_EQ(scaled.Height(), 2 * factor);
     EXPECT_EQ(scaled.PixelFormat(), pf32bit);
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 9; ++x)
-            EXPECT_EQ(scaled.PixelValue(x, y), picture.PixelValue(x / 3, y / 3)) << x << ", " << y;
+    for (int y = 0; y < scaled.Height(); ++y)
+        for (int x = 0; x < scaled.Width(); ++x)
+            EXPECT_EQ(scaled.PixelValue(x, y), picture.PixelValue(x / factor, y / factor)) << x << ", " << y;
 }
 
-TEST(NearestNeighbourScaling, FactorOneIsAnExactCopy)
-{
-    const TBitmap& picture = ThreeByTwo();
-    TBitmap copy;
-    ScaleNearest(picture, 1, copy);
-    ASSERT_EQ(copy.Width(), 3);
-    ASSERT_EQ(copy.Height(), 2);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(copy.PixelValue(x, y), picture.PixelValue(x, y));
-}
+INSTANTIATE_TEST_SUITE_P(Factors, NearestNeighbourScalingByFactor, ::testing::Values(1, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Factor" + std::to_string(info.param);
+                         });
 
 TEST(NearestNeighbourScaling, RefusesFactorsBelowOneOtherFormatsAndOverflowingSizes)
 {

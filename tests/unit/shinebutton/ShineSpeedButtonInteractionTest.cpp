@@ -323,6 +323,35 @@ TEST(ShineSpeedButtonInteraction, TheAcceleratorTakesTheKeySoTheFormDoesNotSeeIt
     EXPECT_EQ(pressed, std::vector<std::uint32_t> {'x'});
 }
 
+// The button paints its caption and answers its key by one rule: of two
+// marks the last is underlined, and its key is the one that clicks.
+TEST(ShineSpeedButtonInteraction, TheUnderlinedLastOfTwoMarksIsTheKeyThatClicks)
+{
+    ButtonScene scene;
+    scene.b1->SetCaption("&a&b");
+    scene.window->KeyChar('a');
+    EXPECT_EQ(scene.log, EventLog {});
+    scene.window->KeyChar('b');
+    EXPECT_EQ(scene.log, EventLog {"B1.OnClick Down=False sbsUp"});
+
+    const auto lookWith = [](const std::string& Caption) {
+        TShineSpeedButton button(nullptr);
+        button.SetBounds(0, 0, 25, 25);
+        button.SetCaption(Caption);
+        return PaintShineButtonLook(button, sbsUp);
+    };
+    const auto samePixels = [](const TBitmap& A, const TBitmap& B) {
+        for (int y = 0; y < A.Height(); ++y)
+            for (int x = 0; x < A.Width(); ++x)
+                if (A.PixelColor(x, y) != B.PixelColor(x, y))
+                    return false;
+        return true;
+    };
+    const auto drawn = PaintShineButtonLook(*scene.b1, sbsUp);
+    EXPECT_TRUE(samePixels(*drawn, *lookWith("a&b"))) << "the second letter underlined";
+    EXPECT_FALSE(samePixels(*drawn, *lookWith("&ab"))) << "the first letter underlined";
+}
+
 // A cursor that left for another application without the window noticing.
 struct TimerScene : ButtonScene {
     ScriptedCursor cursor;

@@ -314,45 +314,38 @@ T& Find(const TComponent& Root, const char* Name)
     return *found;
 }
 
-TEST(ShineSpeedButtonStored, AStoredLatchedButtonComesBackLatched)
+struct StoredDownCase {
+    const char* Name;
+    const char* Properties; // B1's stored lines
+    bool Down;
+    TShineButtonState State;
+};
+void PrintTo(const StoredDownCase& c, std::ostream* os)
 {
-    const auto root = Load(R"(object Form1: TWinControl
-  object B1: TShineSpeedButton
-    GroupIndex = 1
-    Down = True
-  end
-end
-)");
-    const auto& b1 = Find<TShineSpeedButton>(*root, "B1");
-    EXPECT_TRUE(b1.Down());
-    EXPECT_EQ(b1.State(), sbsDown);
+    *os << c.Name;
 }
 
-TEST(ShineSpeedButtonStored, AStoredDisabledButtonComesBackRaisedBecauseEnabledIsReadAfterDown)
+class ShineSpeedButtonStoredDown : public ::testing::TestWithParam<StoredDownCase> {};
+
+TEST_P(ShineSpeedButtonStoredDown, ComesBackAsTheLatchRuleAndTheStoredOrderSay)
 {
-    const auto root = Load(R"(object Form1: TWinControl
-  object B1: TShineSpeedButton
-    GroupIndex = 1
-    Down = True
-    Enabled = False
-  end
-end
-)");
+    const StoredDownCase& c = GetParam();
+    const auto root = Load(std::string("object Form1: TWinControl\n  object B1: TShineSpeedButton\n") + c.Properties
+                           + "  end\nend\n");
     const auto& b1 = Find<TShineSpeedButton>(*root, "B1");
-    EXPECT_FALSE(b1.Down());
-    EXPECT_EQ(b1.State(), sbsDisabled);
+    EXPECT_EQ(b1.Down(), c.Down);
+    EXPECT_EQ(b1.State(), c.State);
 }
 
-TEST(ShineSpeedButtonStored, AStoredDownWithoutGroupIsIgnored)
-{
-    const auto root = Load(R"(object Form1: TWinControl
-  object B1: TShineSpeedButton
-    Down = True
-  end
-end
-)");
-    EXPECT_FALSE(Find<TShineSpeedButton>(*root, "B1").Down());
-}
+// Enabled is read after Down, so a stored disabled button comes back raised.
+INSTANTIATE_TEST_SUITE_P(
+    Stored, ShineSpeedButtonStoredDown,
+    ::testing::Values(StoredDownCase {"LatchedButtonComesBackLatched", "    GroupIndex = 1\n    Down = True\n", true,
+                                      sbsDown},
+                      StoredDownCase {"DisabledButtonComesBackRaised",
+                                      "    GroupIndex = 1\n    Down = True\n    Enabled = False\n", false, sbsDisabled},
+                      StoredDownCase {"DownWithoutGroupIsIgnored", "    Down = True\n", false, sbsUp}),
+    [](const ::testing::TestParamInfo<StoredDownCase>& info) { return std::string(info.param.Name); });
 
 TEST(ShineSpeedButtonStored, OnlyValuesOtherThanTheDefaultsAreWrittenInDeclaredOrder)
 {

@@ -2,7 +2,7 @@
 // transparent colour read from the finished picture.
 #include "PictureText.h"
 
-#include "shinebutton/ColorToDibPixel.h"
+#include "platform/graphics/DibPixel.h"
 #include "shinebutton/StateGlyphBitmap.h"
 
 #include <gtest/gtest.h>

@@ -1,34 +1,24 @@
 #pragma once
-// A picture as rows of 32-bit pixels 0x00RRGGBB, row 0 at the top and pixel 0
-// of a row at the left: the memory of a 32-bit device-independent bitmap's
-// scan lines. Only the low 24 bits are a pixel's colour; the top byte is kept
-// as found but never compared.
+// 32-bit pixels (DibPixel.h) as pictures, row 0 at the top and pixel 0 of a
+// row at the left, each row laid out as a 32-bit scan line: TPixelBuffer owns
+// its pixels, TPixelView lends out someone else's.
+#include "platform/graphics/DibPixel.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-constexpr std::uint32_t RgbMask = 0x00FFFFFFu;
-constexpr std::uint32_t Rgb24(std::uint32_t Pixel)
-{
-    return Pixel & RgbMask;
-}
+// Width x Height pixels owned by someone else, Stride pixels from the start
+// of one row to the next.
+struct TPixelView {
+    std::uint32_t* Pixels = nullptr;
+    int Width = 0;
+    int Height = 0;
+    int Stride = 0;
 
-constexpr std::uint32_t DibPixel(std::uint8_t R, std::uint8_t G, std::uint8_t B)
-{
-    return (static_cast<std::uint32_t>(R) << 16) | (static_cast<std::uint32_t>(G) << 8) | B;
-}
-constexpr std::uint8_t DibRed(std::uint32_t Pixel)
-{
-    return static_cast<std::uint8_t>(Pixel >> 16);
-}
-constexpr std::uint8_t DibGreen(std::uint32_t Pixel)
-{
-    return static_cast<std::uint8_t>(Pixel >> 8);
-}
-constexpr std::uint8_t DibBlue(std::uint32_t Pixel)
-{
-    return static_cast<std::uint8_t>(Pixel);
-}
+    bool Contains(int X, int Y) const { return X >= 0 && Y >= 0 && X < Width && Y < Height; }
+    std::uint32_t& At(int X, int Y) const { return Pixels[static_cast<std::ptrdiff_t>(Y) * Stride + X]; }
+};
 
 class TPixelBuffer {
 public:
@@ -47,6 +37,8 @@ public:
     // A row laid out as a 32-bit scan line, for copying to and from bitmaps.
     const std::uint32_t* Row(int Y) const { return FPixels.data() + index(0, Y); }
     std::uint32_t* Row(int Y) { return FPixels.data() + index(0, Y); }
+    // The pixels lent out, for drawing into them.
+    TPixelView View() { return {FPixels.data(), FWidth, FHeight, FWidth}; }
 
     bool operator==(const TPixelBuffer&) const = default;
 
