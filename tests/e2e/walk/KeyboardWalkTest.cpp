@@ -3,11 +3,10 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/StartedPlayer.h"
+#include "tests/e2e/support/WindowPaths.h"
 
 #include <array>
 #include <thread>
-#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -42,8 +41,13 @@ const WalkCase kWalkCases[] = {
     {"KeypadTwoNumLockOn", "key Num_Lock", "KP_2", 0, 1, kDown},
 };
 
-class KeyboardWalk : public StartedPlayer<::testing::TestWithParam<WalkCase>> {
+template <class Row>
+class KeyboardWalking : public StartedPlayerOnPath<Row> {
 protected:
+    using StartedPlayerOnPath<Row>::FX;
+    using StartedPlayerOnPath<Row>::FPlayer;
+    using StartedPlayerOnPath<Row>::FWindow;
+
     // Holds the key for a while, sampling the window all the time.
     std::vector<WindowSample> hold(const std::string& key, std::chrono::milliseconds duration)
     {
@@ -66,6 +70,8 @@ protected:
     }
 };
 
+class KeyboardWalk : public KeyboardWalking<std::tuple<WalkCase, WindowPathCase>> {};
+
 // Steps taken along the case's direction; -1 when the window left its axis
 // or moved by something other than whole steps.
 int stepsOf(const WalkCase& c, const WindowSample& s)
@@ -86,7 +92,7 @@ std::string describe(const WindowSample& s)
 
 TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
 {
-    const WalkCase& c = GetParam();
+    const WalkCase& c = std::get<0>(GetParam());
     if (*c.before != '\0')
         FPlayer->Xdotool(c.before);
     const auto pressed = std::chrono::steady_clock::now();
@@ -137,11 +143,16 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
     EXPECT_TRUE(again.frames.count(c.cycle[std::size_t(total % 4)])) << describe(again) << " after " << total;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyboardWalk, ::testing::ValuesIn(kWalkCases), TRowName());
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardWalk,
+                         ::testing::Combine(::testing::ValuesIn(kWalkCases), ::testing::ValuesIn(kWindowPaths)),
+                         [](const auto& info) { return PathRowName(info); });
 
-class KeyboardTurn : public KeyboardWalk {};
+class KeyboardTurn : public KeyboardWalking<WindowPathCase> {};
 
-TEST_F(KeyboardTurn, ASecondKeyTurnsTheWalkAndReleasingTheFirstKeepsItGoing)
+INSTANTIATE_TEST_SUITE_P(Paths, KeyboardTurn, ::testing::ValuesIn(kWindowPaths),
+                         [](const auto& info) { return PathRowName(info); });
+
+TEST_P(KeyboardTurn, ASecondKeyTurnsTheWalkAndReleasingTheFirstKeepsItGoing)
 {
     FPlayer->Xdotool("keydown Down");
     std::this_thread::sleep_for(500ms);

@@ -2,10 +2,9 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/StartedPlayer.h"
+#include "tests/e2e/support/WindowPaths.h"
 
 #include <thread>
-#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -32,8 +31,13 @@ bool showsOneOf(const WindowSample& s, int first, int last)
     return false;
 }
 
-class MouseWalk : public StartedPlayer<> {
+template <class Row>
+class MouseWalking : public StartedPlayerOnPath<Row> {
 protected:
+    using StartedPlayerOnPath<Row>::FX;
+    using StartedPlayerOnPath<Row>::FPlayer;
+    using StartedPlayerOnPath<Row>::FWindow;
+
     // Chooses a menu item; the cursor is left on the torso.
     void choose(int item)
     {
@@ -62,7 +66,12 @@ protected:
     }
 };
 
-TEST_F(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
+class MouseWalk : public MouseWalking<WindowPathCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Paths, MouseWalk, ::testing::ValuesIn(kWindowPaths),
+                         [](const auto& info) { return PathRowName(info); });
+
+TEST_P(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
 {
     choose(kMouseItem);
     std::this_thread::sleep_for(400ms);
@@ -99,7 +108,7 @@ TEST_F(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
     EXPECT_EQ(later.frames, rest.frames);
 }
 
-TEST_F(MouseWalk, ChoosingKeyboardControlHaltsTheFollowing)
+TEST_P(MouseWalk, ChoosingKeyboardControlHaltsTheFollowing)
 {
     choose(kMouseItem);
     moveCursor(900, 700);
@@ -118,7 +127,7 @@ TEST_F(MouseWalk, ChoosingKeyboardControlHaltsTheFollowing)
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(stopped.x, stopped.y)) << describe(later);
 }
 
-TEST_F(MouseWalk, TheExitItemEndsTheProgramWithCodeZero)
+TEST_P(MouseWalk, TheExitItemEndsTheProgramWithCodeZero)
 {
     choose(kMouseItem);
     std::this_thread::sleep_for(300ms);
@@ -148,11 +157,11 @@ const EdgeCase kEdgeCases[] = {
     {"AboveAndLeftOfTheBox", 49, 49, -8, -8},
 };
 
-class MouseDeadBox : public MouseWalk, public ::testing::WithParamInterface<EdgeCase> {};
+class MouseDeadBox : public MouseWalking<std::tuple<EdgeCase, WindowPathCase>> {};
 
 TEST_P(MouseDeadBox, OneStepBringsTheCursorInside)
 {
-    const EdgeCase& c = GetParam();
+    const EdgeCase& c = std::get<0>(GetParam());
     choose(kMouseItem);
     std::this_thread::sleep_for(300ms);
     moveCursor(kStartX + c.x, kStartY + c.y);
@@ -164,6 +173,8 @@ TEST_P(MouseDeadBox, OneStepBringsTheCursorInside)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, MouseDeadBox, ::testing::ValuesIn(kEdgeCases), TRowName());
+INSTANTIATE_TEST_SUITE_P(Edges, MouseDeadBox,
+                         ::testing::Combine(::testing::ValuesIn(kEdgeCases), ::testing::ValuesIn(kWindowPaths)),
+                         [](const auto& info) { return PathRowName(info); });
 
 } // namespace
