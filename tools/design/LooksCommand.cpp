@@ -3,6 +3,7 @@
 // controls in each of its looks, side by side, as the control's own Paint
 // draws it in that state; what the control leaves undrawn is transparent.
 #include "tools/design/Commands.h"
+#include "tools/design/DesignerApplication.h"
 
 #include "platform/base/Exception.h"
 #include "platform/controls/TGraphicControl.h"
@@ -78,13 +79,7 @@ int RunLooks(const Arguments& args)
     const std::string& description = args[0];
     const std::string& name = args[1];
     const std::string& out = args[2];
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int argc = 1;
-    char program[] = "zelvano-design";
-    char* argv[] = {program, nullptr};
-    TApplication application(argc, argv);
-    // The desktop's fonts and colours, as the program itself draws with them.
-    application.Initialize();
+    const DesignerApplication application(TDesignerScreen::Offscreen);
     try {
         LoadedControl first = loadControl(description, name);
         const std::vector<TLook>& looks = LooksOf(*first.Control);

@@ -2,6 +2,7 @@
 // Loads a stored description on the offscreen platform and writes the painted
 // form as a PNG, transparent wherever the window's shape leaves it out.
 #include "tools/design/Commands.h"
+#include "tools/design/DesignerApplication.h"
 
 #include "platform/base/Exception.h"
 #include "platform/qt/QtConversions.h"
@@ -36,12 +37,7 @@ int RunRender(const Arguments& args)
         std::cerr << "usage: zelvano-design render DESCRIPTION OUT.png\n";
         return 2;
     }
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int argc = 1;
-    char name[] = "zelvano-design";
-    char* argv[] = {name, nullptr};
-    TApplication application(argc, argv);
-    application.Initialize();
+    const DesignerApplication application(TDesignerScreen::Offscreen);
     try {
         std::unique_ptr<TComponent> root = LoadStoredFormFile(args[0]);
         auto* form = dynamic_cast<TForm*>(root.get());

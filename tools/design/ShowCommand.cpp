@@ -4,6 +4,7 @@
 // as it fires: "NAME.EVENT", then for buttons " Down=True|False" and for
 // shine buttons the state name. Closing the window ends the command with 0.
 #include "tools/design/Commands.h"
+#include "tools/design/DesignerApplication.h"
 #include "tools/design/StoredForm.h"
 
 #include "character/Zelvanowindow1.h"
@@ -106,12 +107,8 @@ int RunShow(const Arguments& args)
         std::cerr << "usage: zelvano-design show DESCRIPTION\n";
         return 2;
     }
-    int argc = 1;
-    char name[] = "zelvano-design";
-    char* argv[] = {name, nullptr};
-    TApplication application(argc, argv);
-    application.Initialize();
-    application.SetTitle("zelvano-design");
+    DesignerApplication designer(TDesignerScreen::Display);
+    TApplication& application = designer.Application();
     try {
         const std::vector<std::uint8_t> bytes = ReadFileBytes(args[0]);
         std::unique_ptr<TComponent> root = load({bytes.begin(), bytes.end()}, ResolverFor(args[0]));
