@@ -229,6 +229,11 @@ Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout)
     return found;
 }
 
+bool WaitForPopupMenuClosed(XSession& session, std::chrono::milliseconds timeout)
+{
+    return WaitFor([&] { return WaitForPopupMenu(session, 0ms) == 0; }, timeout);
+}
+
 bool WaitForSteadyPicture(XSession& session, Window window, std::chrono::milliseconds timeout)
 {
     XWindowAttributes attributes;

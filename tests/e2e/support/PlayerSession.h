@@ -85,6 +85,9 @@ void RequestClose(XSession& session, Window window);
 // Waits for a mapped popup menu window (no window manager); 0 if none came.
 Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout);
 
+// Waits until no popup menu is mapped; false if one stayed.
+bool WaitForPopupMenuClosed(XSession& session, std::chrono::milliseconds timeout);
+
 // Waits until the window's picture on screen is painted (not one colour)
 // and two looks in a row find it unchanged; false if it never settled.
 bool WaitForSteadyPicture(XSession& session, Window window, std::chrono::milliseconds timeout);

@@ -86,14 +86,16 @@ std::vector<WindowSample> SampleUntilResting(XSession& Session, Window Target, s
         Timeout);
 }
 
-bool StaysPut(XSession& Session, Window Target, const WindowSample& Rest, std::chrono::milliseconds Tick, int Ticks)
+WindowSample AfterQuietTicks(XSession& Session, Window Target, std::chrono::milliseconds Tick, int Ticks)
 {
     const auto until = std::chrono::steady_clock::now() + Ticks * Tick;
-    const std::vector<WindowSample> samples = SampleUntil(
-        Session, Target,
-        [&](const std::vector<WindowSample>& s) { return !sameLook(s.back(), Rest) || s.back().when >= until; },
-        Ticks * Tick + std::chrono::seconds(1));
-    return sameLook(samples.back(), Rest);
+    return SampleUntil(
+               Session, Target,
+               [&](const std::vector<WindowSample>& s) {
+                   return !sameLook(s.front(), s.back()) || s.back().when >= until;
+               },
+               Ticks * Tick + std::chrono::seconds(1))
+        .back();
 }
 
 std::vector<WindowSample> HoldForMoves(PlayerSession& Player, XSession& Session, const std::string& Key, int Moves,

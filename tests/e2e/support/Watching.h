@@ -36,11 +36,11 @@ std::chrono::milliseconds TickOf(const std::vector<WindowSample>& Samples);
 std::vector<WindowSample> SampleUntilResting(XSession& Session, Window Target, std::chrono::milliseconds Tick,
                                              std::chrono::milliseconds Timeout, int QuietTicks = 3);
 
-// Whether the window keeps Rest's place and frames for Ticks more ticks.
-// Nothing the program shows marks a tick in which the window stands still,
-// so a check that it does not move keeps a quiet period, counted in ticks.
-bool StaysPut(XSession& Session, Window Target, const WindowSample& Rest, std::chrono::milliseconds Tick,
-              int Ticks = 5);
+// The window after Ticks more ticks, or at its first change from now when
+// that comes sooner. Nothing the program shows marks a tick in which the
+// window stands still, so a check that it does not move keeps this quiet
+// period, counted in the program's ticks.
+WindowSample AfterQuietTicks(XSession& Session, Window Target, std::chrono::milliseconds Tick, int Ticks = 6);
 
 // Holds the key until the window has made Moves moves (or the time is up),
 // sampling all the while; the key is released before this returns.
