@@ -448,6 +448,31 @@ Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
     return cover;
 }
 
+bool WaitForCoverSettled(XSession& session, Window character, Window cover, std::chrono::milliseconds timeout)
+{
+    Display* display = session.Connection();
+    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    const auto activated = [&] {
+        if (session.WindowManagerPid() <= 0)
+            return true;
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        bool found = false;
+        if (XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW, &type, &format,
+                               &count, &after, &data)
+                == Success
+            && data != nullptr) {
+            found = count == 1 && *reinterpret_cast<const Window*>(data) == cover;
+            XFree(data);
+        }
+        return found;
+    };
+    return WaitFor([&] { return activated() && session.StackingIndex(character) > session.StackingIndex(cover); },
+                   timeout, 20ms);
+}
+
 std::vector<std::string> StandardErrorTo(const std::string& path, const std::vector<std::string>& then)
 {
     std::vector<std::string> launcher {"sh", "-c", "exec \"$@\" 2>>" + ShellQuoted(path), "sh"};

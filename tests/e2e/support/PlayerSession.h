@@ -79,6 +79,10 @@ Window WindowUnderPointer(XSession& session, int x, int y);
 // 0 if it did not appear.
 Window OpenCoveringWindow(XSession& session, std::uint32_t colour);
 
+// Waits until the cover has been activated (by the window manager, when one
+// runs) and the character stands above it; false if it did not in time.
+bool WaitForCoverSettled(XSession& session, Window character, Window cover, std::chrono::milliseconds timeout);
+
 // Asks the window to close, as a window manager's close button does.
 void RequestClose(XSession& session, Window window);
 
