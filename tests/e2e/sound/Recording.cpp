@@ -67,6 +67,18 @@ bool WaitForQuietEnd(const std::filesystem::path& RawPath, double Threshold, dou
         std::chrono::seconds(10), std::chrono::milliseconds(50));
 }
 
+bool WaitForHeard(const std::filesystem::path& RawPath, double Threshold, double MinLength,
+                  std::chrono::milliseconds Timeout)
+{
+    return WaitFor(
+        [&] {
+            const std::vector<std::int16_t> samples = ReadSamples(RawPath);
+            const std::vector<SoundSegment> heard = LoudSegments(samples, Threshold, MinLength);
+            return !heard.empty() && double(samples.size()) / SoundServer::Rate >= heard.front().Start + MinLength + 1;
+        },
+        Timeout, std::chrono::milliseconds(50));
+}
+
 std::vector<SoundSegment> LoudSegments(const std::vector<std::int16_t>& Samples, double Threshold, double MinLength)
 {
     constexpr std::size_t window = SoundServer::Rate / 50; // 20 ms
