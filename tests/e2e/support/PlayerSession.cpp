@@ -344,7 +344,6 @@ bool PlayerSession::StartWithSound(const std::string& path, std::string& failure
     if (dialog == 0)
         return false;
     Xdotool("type --delay 2 '" + path + "'");
-    // The name field's completion list may take the first Return.
     AcceptWithReturn(FSession, dialog);
     FWindow = WaitForCharacterWindow(FSession, 5s);
     if (FWindow == 0) {
@@ -450,24 +449,9 @@ Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
 
 bool WaitForCoverSettled(XSession& session, Window character, Window cover, std::chrono::milliseconds timeout)
 {
-    Display* display = session.Connection();
-    const Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    const Window root = DefaultRootWindow(session.Connection());
     const auto activated = [&] {
-        if (session.WindowManagerPid() <= 0)
-            return true;
-        Atom type;
-        int format;
-        unsigned long count, after;
-        unsigned char* data = nullptr;
-        bool found = false;
-        if (XGetWindowProperty(display, DefaultRootWindow(display), active, 0, 1, False, XA_WINDOW, &type, &format,
-                               &count, &after, &data)
-                == Success
-            && data != nullptr) {
-            found = count == 1 && *reinterpret_cast<const Window*>(data) == cover;
-            XFree(data);
-        }
-        return found;
+        return session.WindowManagerPid() <= 0 || WindowProperty(session, root, "_NET_ACTIVE_WINDOW") == cover;
     };
     return WaitFor([&] { return activated() && session.StackingIndex(character) > session.StackingIndex(cover); },
                    timeout, 20ms);

@@ -83,15 +83,18 @@ void collectMapped(Display* display, Window parent, const std::string& title, st
         XFree(children);
 }
 
-// A WINDOW-typed property of the window; nothing when it has none.
-std::optional<Window> windowProperty(Display* display, Window window, Atom property)
+} // namespace
+
+std::optional<Window> WindowProperty(XSession& Session, Window Target, const char* Name)
 {
+    Display* display = Session.Connection();
+    const Atom property = XInternAtom(display, Name, False);
     Atom type;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
     std::optional<Window> value;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data)
+    if (XGetWindowProperty(display, Target, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data)
             == Success
         && data != nullptr) {
         if (count == 1 && format == 32)
@@ -100,6 +103,8 @@ std::optional<Window> windowProperty(Display* display, Window window, Atom prope
     }
     return value;
 }
+
+namespace {
 
 // Windows come and go while the tests walk the tree; Xlib's default handler
 // would end the test process on the first BadWindow.
@@ -142,12 +147,11 @@ void XSession::StartWindowManager()
         return;
     FWindowManager = SpawnChild({"openbox", "--sm-disable"}, {{"DISPLAY", FDisplayName}});
     // A window manager names its check window on the root once it manages the screen.
-    const Atom check = XInternAtom(FDisplay, "_NET_SUPPORTING_WM_CHECK", False);
+    constexpr const char* check = "_NET_SUPPORTING_WM_CHECK";
     WaitFor(
         [&] {
-            const Window root = DefaultRootWindow(FDisplay);
-            const std::optional<Window> window = windowProperty(FDisplay, root, check);
-            return window && windowProperty(FDisplay, *window, check) == window;
+            const std::optional<Window> window = WindowProperty(*this, DefaultRootWindow(FDisplay), check);
+            return window && WindowProperty(*this, *window, check) == window;
         },
         std::chrono::seconds(10));
 }
