@@ -123,6 +123,10 @@ protected:
             throw std::runtime_error("mkdtemp failed");
         FTemp = pattern;
         SetRootColour(Session, kDesktop);
+        // The pointer starts off the form: a control that finds it there when
+        // the form maps tells its enter, and later its leave, whenever the
+        // gallery gets round to them, over what a test waits to be told.
+        RunWithDisplay(Session, "xdotool mousemove 1010 750");
         Gallery = std::make_unique<ChildProcess>(
             std::vector<std::string> {ZELVANO_GALLERY_PATH},
             std::map<std::string, std::string> {

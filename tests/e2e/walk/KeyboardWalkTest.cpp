@@ -103,7 +103,7 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
 
     const WindowSample rest = settled();
     const int steps = stepsOf(c, rest);
-    EXPECT_GE(steps, 5) << "at least 40 px in 1.2 s held; " << describe(rest);
+    EXPECT_GE(steps, 5) << "at least 40 px while held; " << describe(rest);
     EXPECT_LE(steps, 14) << describe(rest);
     EXPECT_GT(steps, stepsAt800ms) << "still walking once the key repeats";
     EXPECT_TRUE(rest.frames.count(c.cycle[std::size_t(steps % 4)])) << describe(rest);
