@@ -2,25 +2,22 @@
 # memory per sound format with a real PulseAudio server, start-up. Plain
 # programs run by ./dev bench; ctest only runs them once in quick mode, to
 # show that they still work (no figure is checked).
+include(${ZELVANO_ROOT}/tests/support/support.cmake)
 include(${ZELVANO_ROOT}/tests/e2e/support.cmake)
 
 add_executable(bench_walk ${CMAKE_CURRENT_LIST_DIR}/walk/WalkBench.cpp)
 target_link_libraries(bench_walk PRIVATE zelvano_e2e_player)
 
-add_executable(bench_memory
-  ${CMAKE_CURRENT_LIST_DIR}/memory/ProgramMemoryBench.cpp
-  ${ZELVANO_ROOT}/tests/component/media/SoundFiles.cpp)
-target_link_libraries(bench_memory PRIVATE zelvano_e2e_player zelvano_media zelvano_test_support)
+add_executable(bench_memory ${CMAKE_CURRENT_LIST_DIR}/memory/ProgramMemoryBench.cpp)
+target_link_libraries(bench_memory PRIVATE zelvano_e2e_player zelvano_media_test_files)
 
 add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/startup/StartupBench.cpp)
 target_link_libraries(bench_startup PRIVATE zelvano_e2e_player)
 
-add_executable(bench_soundstart
-  ${CMAKE_CURRENT_LIST_DIR}/soundstart/SoundStartBench.cpp
-  ${ZELVANO_ROOT}/tests/component/media/SoundFiles.cpp)
+add_executable(bench_soundstart ${CMAKE_CURRENT_LIST_DIR}/soundstart/SoundStartBench.cpp)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
-target_link_libraries(bench_soundstart PRIVATE zelvano_e2e_player zelvano_media zelvano_test_support PkgConfig::XTST)
+target_link_libraries(bench_soundstart PRIVATE zelvano_e2e_player zelvano_media_test_files PkgConfig::XTST)
 
 # Micro-benchmark: the X server's floor for one tick's requests from a bare client.
 add_executable(bench_micro_xtick ${CMAKE_CURRENT_LIST_DIR}/xtick/XTickBench.cpp)

@@ -90,7 +90,7 @@ bool SameRGBTriple(const std::uint8_t* A, const std::uint8_t* B)
 
 void RunsToBands::AddRun(int y, int left, int right)
 {
-    if (!FRow.empty() && FRow.front().top != y)
+    if (!FRow.empty() && FRow.front().Top != y)
         FinishRow();
     FRow.push_back({left, y, right, y + 1});
 }
@@ -99,17 +99,17 @@ void RunsToBands::FinishRow()
 {
     if (FRow.empty())
         return;
-    const int y = FRow.front().top;
+    const int y = FRow.front().Top;
     bool extends = false;
-    if (FHaveBand && FRects[FLastBandStart].bottom == y && FRects.size() - FLastBandStart == FRow.size()) {
+    if (FHaveBand && FRects[FLastBandStart].Bottom == y && FRects.size() - FLastBandStart == FRow.size()) {
         extends = true;
         for (std::size_t i = 0; i < FRow.size() && extends; ++i)
             extends =
-                FRects[FLastBandStart + i].left == FRow[i].left && FRects[FLastBandStart + i].right == FRow[i].right;
+                FRects[FLastBandStart + i].Left == FRow[i].Left && FRects[FLastBandStart + i].Right == FRow[i].Right;
     }
     if (extends) {
         for (std::size_t i = FLastBandStart; i < FRects.size(); ++i)
-            FRects[i].bottom = y + 1;
+            FRects[i].Bottom = y + 1;
     } else {
         FLastBandStart = FRects.size();
         FRects.insert(FRects.end(), FRow.begin(), FRow.end());

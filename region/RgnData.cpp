@@ -8,15 +8,6 @@
 #include <cstring>
 #include <sstream>
 
-namespace {
-
-bool sameBand(const RgnRect& a, const RgnRect& b)
-{
-    return a.top == b.top && a.bottom == b.bottom;
-}
-
-} // namespace
-
 RgnDataContents DecodeRgnData(const std::uint8_t* block, std::int32_t length)
 {
     if (block == nullptr || length < std::int32_t(RgnDataHeaderSize))
@@ -44,10 +35,10 @@ void FillRgnData(std::uint8_t* block, const std::vector<RgnRect>& rects)
     if (!rects.empty()) {
         bound = rects.front();
         for (const RgnRect& r : rects) {
-            bound.left = std::min(bound.left, r.left);
-            bound.top = std::min(bound.top, r.top);
-            bound.right = std::max(bound.right, r.right);
-            bound.bottom = std::max(bound.bottom, r.bottom);
+            bound.Left = std::min(bound.Left, r.Left);
+            bound.Top = std::min(bound.Top, r.Top);
+            bound.Right = std::max(bound.Right, r.Right);
+            bound.Bottom = std::max(bound.Bottom, r.Bottom);
         }
     }
     std::uint8_t* out = StoreRgnDataHeader(block, std::int32_t(rects.size()), bound);
@@ -62,56 +53,15 @@ std::vector<std::uint8_t> EncodeRgnData(const std::vector<RgnRect>& rects)
     return out;
 }
 
-bool IsNormalForm(const std::vector<RgnRect>& rects)
-{
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        const RgnRect& r = rects[i];
-        if (r.left >= r.right || r.top >= r.bottom)
-            return false;
-        if (i == 0)
-            continue;
-        const RgnRect& p = rects[i - 1];
-        if (sameBand(p, r)) {
-            if (r.left <= p.right) // overlapping or touching within a band
-                return false;
-        } else if (r.top < p.bottom) {
-            return false; // bands out of order or overlapping
-        }
-    }
-    // Vertically touching bands must differ in their spans.
-    std::size_t bandStart = 0;
-    std::size_t previousStart = 0, previousEnd = 0;
-    bool havePrevious = false;
-    while (bandStart < rects.size()) {
-        std::size_t bandEnd = bandStart;
-        while (bandEnd < rects.size() && sameBand(rects[bandEnd], rects[bandStart]))
-            ++bandEnd;
-        if (havePrevious && rects[previousStart].bottom == rects[bandStart].top
-            && bandEnd - bandStart == previousEnd - previousStart) {
-            bool sameSpans = true;
-            for (std::size_t k = 0; k < bandEnd - bandStart && sameSpans; ++k)
-                sameSpans = rects[previousStart + k].left == rects[bandStart + k].left
-                            && rects[previousStart + k].right == rects[bandStart + k].right;
-            if (sameSpans)
-                return false;
-        }
-        previousStart = bandStart;
-        previousEnd = bandEnd;
-        havePrevious = true;
-        bandStart = bandEnd;
-    }
-    return true;
-}
-
 std::string DescribeRgnData(const RgnDataContents& contents, std::size_t maxRects)
 {
     std::ostringstream out;
     const RgnDataHeader& h = contents.header;
-    out << "nCount " << h.nCount << ", bounds (" << h.rcBound.left << ", " << h.rcBound.top << ", " << h.rcBound.right
-        << ", " << h.rcBound.bottom << "):";
+    out << "nCount " << h.nCount << ", bounds (" << h.rcBound.Left << ", " << h.rcBound.Top << ", " << h.rcBound.Right
+        << ", " << h.rcBound.Bottom << "):";
     for (std::size_t i = 0; i < contents.rects.size() && i < maxRects; ++i) {
         const RgnRect& r = contents.rects[i];
-        out << " (" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+        out << " (" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
     }
     if (contents.rects.size() > maxRects)
         out << " ...";

@@ -9,10 +9,9 @@
 //   offset 32  nCount × 4 × int32, each left, top, right, bottom
 //
 // All little-endian, rectangles half-open. Blocks this program writes are in
-// banded normal form: bands top to bottom without overlap, each band's
-// rectangles left to right without touching, and two vertically touching
-// bands never with the same spans. A block made from a picture is thereby
-// byte-identical to the union of its runs read back from a region.
+// banded normal form (stated at RgnRect, platform/rgnhandles/RgnHandles.h), so
+// a block made from a picture is byte-identical to the union of its runs read
+// back from a region.
 #include "platform/rgnhandles/RgnHandles.h"
 
 #include <cstdint>
@@ -46,9 +45,6 @@ RgnDataContents DecodeRgnData(const std::uint8_t* block, std::int32_t length);
 std::vector<std::uint8_t> EncodeRgnData(const std::vector<RgnRect>& rects);
 // The same, written into a block of 32 + 16 × rects.size() bytes.
 void FillRgnData(std::uint8_t* block, const std::vector<RgnRect>& rects);
-
-// True when the rectangles satisfy the banded normal form described above.
-bool IsNormalForm(const std::vector<RgnRect>& rects);
 
 // "nCount 3, bounds (1, 2, 9, 7): (1, 2, 4, 3) (5, 2, 9, 3) ..." for failure messages.
 std::string DescribeRgnData(const RgnDataContents& contents, std::size_t maxRects = 16);

@@ -2,11 +2,9 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/TClassInfo.h"
-#include "platform/base/TFiler.h"
 #include "platform/graphics/RasterOps.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/controls/TWinControl.h"
-#include "region/BitmapToRgnData.h"
 
 namespace {
 
@@ -24,7 +22,7 @@ void useBlackAndWhiteForMonochrome(HDC dc)
 } // namespace
 
 TRgn::TRgn(TComponent* AOwner)
-    : TGraphicControl(AOwner), FRgnBitmap(std::make_unique<TStoredBitmap>()), FWorkBmp(std::make_unique<TBitmap>()),
+    : TRgnControl(AOwner), FRgnBitmap(std::make_unique<TStoredBitmap>()), FWorkBmp(std::make_unique<TBitmap>()),
       FImageBmp(std::make_unique<TBitmap>()), FMaskBmp(std::make_unique<TBitmap>())
 {
     FWidth = 105;
@@ -57,58 +55,18 @@ const TClassInfo& TRgn::ClassInfo() const
     return StaticClassInfo();
 }
 
-void TRgn::DefineProperties(TFiler& Filer)
-{
-    TGraphicControl::DefineProperties(Filer);
-    // Always written, also without a block: an empty value then stands for none.
-    Filer.DefineBinaryProperty(
-        "RgnData", [this](TStream& Stream) { ReadRgnData(Stream); }, [this](TStream& Stream) { WriteRgnData(Stream); },
-        true);
-}
-
-void TRgn::ReadRgnData(TStream& Stream)
-{
-    ::ReadRgnData(Stream, FRgnData, FRgnDataSize);
-}
-
-void TRgn::WriteRgnData(TStream& Stream)
-{
-    ::WriteRgnData(Stream, FRgnData.get(), FRgnDataSize);
-}
-
 void TRgn::Loaded()
 {
-    TGraphicControl::Loaded();
+    TRgnControl::Loaded();
     if (FTransparent || Designing())
         MakeMask();
     if (!Designing())
         UpdateRgn();
 }
 
-bool TRgn::PictureValid() const
-{
-    return !FRgnBitmap->Empty() && FRgnBitmap->Width() > 0 && FRgnBitmap->Height() > 0;
-}
-
 void TRgn::UpdateRgn()
 {
-    if (!FRgnData)
-        throw Exception(Name() + " のﾘｰｼﾞｮﾝ情報がありません");
-    if (!PictureValid())
-        throw Exception(Name() + ":RgnBitmap のﾋﾞｯﾄﾏｯﾌﾟが正しくありません");
-    FRgnHandle.reset();
-    XFORM transform {};
-    transform.eM11 = 1.0f;
-    transform.eM22 = 1.0f;
-    if (!FAutoSize) {
-        transform.eM11 = float(static_cast<long double>(Width()) / FRgnBitmap->Width());
-        transform.eM22 = float(static_cast<long double>(Height()) / FRgnBitmap->Height());
-    }
-    transform.eDx = float(Left());
-    transform.eDy = float(Top());
-    FRgnHandle = ExtCreateRegion(&transform, std::uint32_t(FRgnDataSize), FRgnData.get());
-    if (!FRgnHandle)
-        throw Exception("ｳｨﾝﾄﾞｳﾘｰｼﾞｮﾝが作成できません");
+    MakeRgnHandle(Left(), Top(), "RgnBitmap", "ｳｨﾝﾄﾞｳﾘｰｼﾞｮﾝが作成できません");
 }
 
 void TRgn::SetWndRgn()
@@ -118,8 +76,7 @@ void TRgn::SetWndRgn()
     Parent()->PrepareWindowShape();
     FShown = true;
     FTransparent = false;
-    Parent()->SetWindowRgn(std::move(FRgnHandle), false);
-    FRgnHandle.reset();
+    Parent()->SetWindowRgn(TakeRgnHandle(), false);
 }
 
 void TRgn::SetRgnBmp(const TBitmap* Value)
@@ -127,42 +84,17 @@ void TRgn::SetRgnBmp(const TBitmap* Value)
     if (Value == FRgnBitmap.get())
         return;
     FRgnBitmap->Assign(Value);
-    DestoryRgn();
-    try {
-        FRgnDataSize = BitmapToRgnData(FRgnBitmap.get(), FRgnData);
-    } catch (...) {
-        FRgnDataSize = 0;
-        FRgnData.reset();
-        FRgnBitmap->Assign(nullptr);
-        Repaint();
-        throw;
-    }
+    MakeRgnData();
     if (FTransparent || Designing())
         MakeMask();
-    if (Designing()) {
-        SetBounds(Left(), Top(), FRgnBitmap->Width(), FRgnBitmap->Height());
-        Invalidate();
-    }
-}
-
-void TRgn::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    if (FAutoSize && FRgnBitmap->Width() > 0 && FRgnBitmap->Height() > 0) {
-        AWidth = FRgnBitmap->Width();
-        AHeight = FRgnBitmap->Height();
-    }
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (Designing())
+        FitToPicture();
 }
 
 void TRgn::SetAutoSize(bool Value)
 {
-    if (Value == FAutoSize)
-        return;
-    FAutoSize = Value;
-    if (Value && FRgnBitmap->Width() >= 1 && FRgnBitmap->Height() >= 1 && !ComponentState().Contains(csLoading)) {
-        SetBounds(Left(), Top(), FRgnBitmap->Width(), FRgnBitmap->Height());
-        Invalidate();
-    }
+    if (Value != AutoSize())
+        TRgnControl::SetAutoSize(Value);
 }
 
 void TRgn::MakeMask()
@@ -188,9 +120,7 @@ void TRgn::MakeMask()
 
 void TRgn::DestoryRgn()
 {
-    FRgnHandle.reset();
-    FRgnData.reset();
-    FRgnDataSize = 0;
+    ReleaseRgn();
 }
 
 void TRgn::Paint()
@@ -221,17 +151,4 @@ void TRgn::PaintTransparent()
                    FImageBmp->Height(), SRCINVERT);
     }
     Canvas()->Draw(0, 0, *FWorkBmp);
-}
-
-void TRgn::Dispatch(TMessage& Message)
-{
-    switch (Message.Msg) {
-    case WM_ERASEBKGND: WMEraseBkGnd(Message); break;
-    default: TGraphicControl::Dispatch(Message); break;
-    }
-}
-
-void TRgn::WMEraseBkGnd(TMessage& Message)
-{
-    Message.Result = 1;
 }

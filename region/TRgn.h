@@ -7,15 +7,14 @@
 //
 // At run time the block is only read from the stored description; assigning
 // a picture recomputes it, which is what a designer does.
-#include "platform/controls/TGraphicControl.h"
 #include "platform/graphics/TStoredBitmap.h"
-#include "region/RgnData.h"
+#include "region/TRgnControl.h"
 
 #include <memory>
 
 class TRgnList;
 
-class TRgn : public TGraphicControl {
+class TRgn : public TRgnControl {
 public:
     explicit TRgn(TComponent* AOwner);
     ~TRgn() override;
@@ -23,11 +22,9 @@ public:
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override;
 
-    void DefineProperties(TFiler& Filer) override;
     void Loaded() override;
-    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
 
-    bool AutoSize() const { return FAutoSize; }
+    // Sizes the frame to its picture when switched on; setting it on again does nothing.
     void SetAutoSize(bool Value);
     TBitmap* RgnBitmap() const { return FRgnBitmap.get(); }
     void SetRgnBmp(const TBitmap* Value);
@@ -44,35 +41,23 @@ public:
     void DestoryRgn();
 
     // Read access for tests and tools.
-    const std::uint8_t* RgnData() const { return FRgnData.get(); }
-    std::int32_t RgnDataSize() const { return FRgnDataSize; }
-    HRGN RgnHandle() const { return FRgnHandle.get(); }
     bool Shown() const { return FShown; }
     const TBitmap& MaskBmp() const { return *FMaskBmp; }
     const TBitmap& ImageBmp() const { return *FImageBmp; }
 
 protected:
     void Paint() override;
-    void Dispatch(TMessage& Message) override;
+    TBitmap& OutlinePicture() const override { return *FRgnBitmap; }
 
 private:
-    friend class TRgnList; // reads the handle and sets the shown flag
+    friend class TRgnList; // sets the shown flag
 
-    void ReadRgnData(TStream& Stream);
-    void WriteRgnData(TStream& Stream);
-    void WMEraseBkGnd(TMessage& Message);
-    bool Designing() const { return ComponentState().Contains(csDesigning); }
-    bool PictureValid() const;
     void PaintTransparent();
 
     std::unique_ptr<TStoredBitmap> FRgnBitmap;
     std::unique_ptr<TBitmap> FWorkBmp;
     std::unique_ptr<TBitmap> FImageBmp;
     std::unique_ptr<TBitmap> FMaskBmp;
-    bool FAutoSize = false;
-    RgnDataPtr FRgnData;
-    std::int32_t FRgnDataSize = 0;
-    UniqueRgn FRgnHandle;
     bool FShown = true;
     bool FTransparent = false;
 };

@@ -1,29 +1,21 @@
 #include "region/TRgnBtn.h"
 
-#include "platform/base/Exception.h"
 #include "platform/base/TClassInfo.h"
-#include "platform/base/TFiler.h"
 #include "platform/graphics/TCanvas.h"
-#include "region/BitmapToRgnData.h"
 
 #include <stdexcept>
 
 namespace {
 
-bool HasSize(const TBitmap& Picture)
-{
-    return !Picture.Empty() && Picture.Width() > 0 && Picture.Height() > 0;
-}
-
 template <int Index>
-TPropertyInfo GlyphProperty(const char* Name)
+TPropertyInfo glyphProperty(const char* name)
 {
-    return ObjectProperty<TRgnBtn>(Name, [](const TRgnBtn& Button) { return Button.GetGlyph(Index); });
+    return ObjectProperty<TRgnBtn>(name, [](const TRgnBtn& button) { return button.GetGlyph(Index); });
 }
 
 } // namespace
 
-TRgnBtn::TRgnBtn(TComponent* AOwner) : TGraphicControl(AOwner), FBuffer(std::make_unique<TBitmap>())
+TRgnBtn::TRgnBtn(TComponent* AOwner) : TRgnControl(AOwner), FBuffer(std::make_unique<TBitmap>())
 {
     // Without csDoubleClicks the second press of a double click is a plain press.
     SetControlStyle(TControlStyle {csCaptureMouse, csClickEvents});
@@ -49,9 +41,9 @@ const TClassInfo& TRgnBtn::StaticClassInfo()
         "TRgnBtn", &TGraphicControl::StaticClassInfo(),
         {
             BooleanProperty<TRgnBtn>("AutoSize", &TRgnBtn::AutoSize, &TRgnBtn::SetAutoSize, false),
-            GlyphProperty<1>("Glyph1"),
-            GlyphProperty<2>("Glyph2"),
-            GlyphProperty<3>("Glyph3"),
+            glyphProperty<1>("Glyph1"),
+            glyphProperty<2>("Glyph2"),
+            glyphProperty<3>("Glyph3"),
         });
     return info;
 }
@@ -61,28 +53,9 @@ const TClassInfo& TRgnBtn::ClassInfo() const
     return StaticClassInfo();
 }
 
-void TRgnBtn::DefineProperties(TFiler& Filer)
-{
-    TGraphicControl::DefineProperties(Filer);
-    // Always written, also without a block: an empty value then stands for none.
-    Filer.DefineBinaryProperty(
-        "RgnData", [this](TStream& Stream) { ReadRgnData(Stream); }, [this](TStream& Stream) { WriteRgnData(Stream); },
-        true);
-}
-
-void TRgnBtn::ReadRgnData(TStream& Stream)
-{
-    ::ReadRgnData(Stream, FRgnData, FRgnDataSize);
-}
-
-void TRgnBtn::WriteRgnData(TStream& Stream)
-{
-    ::WriteRgnData(Stream, FRgnData.get(), FRgnDataSize);
-}
-
 void TRgnBtn::Loaded()
 {
-    TGraphicControl::Loaded();
+    TRgnControl::Loaded();
     if (!Designing())
         UpdateRgn();
 }
@@ -108,77 +81,27 @@ void TRgnBtn::SetGlyph(int Index, const TBitmap* Value)
     // The region follows the normal picture only.
     if (Index != 1)
         return;
-    DestroyRgn();
-    try {
-        FRgnDataSize = BitmapToRgnData(&glyph, FRgnData);
-    } catch (...) {
-        FRgnDataSize = 0;
-        FRgnData.reset();
-        glyph.Assign(nullptr);
-        Repaint();
-        throw;
-    }
-    if (Designing()) {
-        SetBounds(Left(), Top(), glyph.Width(), glyph.Height());
-        Invalidate();
-    }
-}
-
-void TRgnBtn::SetAutoSize(bool Value)
-{
-    FAutoSize = Value;
-    const TBitmap& glyph = Glyph(1);
-    if (Value && glyph.Width() >= 1 && glyph.Height() >= 1 && !ComponentState().Contains(csLoading)) {
-        SetBounds(Left(), Top(), glyph.Width(), glyph.Height());
-        Invalidate();
-    }
-}
-
-void TRgnBtn::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    const TBitmap& glyph = Glyph(1);
-    if (FAutoSize && glyph.Width() > 0 && glyph.Height() > 0) {
-        AWidth = glyph.Width();
-        AHeight = glyph.Height();
-    }
-    TGraphicControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    MakeRgnData();
+    if (Designing())
+        FitToPicture();
 }
 
 void TRgnBtn::UpdateRgn()
 {
-    if (!FRgnData)
-        throw Exception(Name() + " のﾘｰｼﾞｮﾝ情報がありません");
-    const TBitmap& glyph = Glyph(1);
-    if (!HasSize(glyph))
-        throw Exception(Name() + ":Glyph1 のﾋﾞｯﾄﾏｯﾌﾟが正しくありません");
-    FRgnHandle.reset();
     // No offset: the region lies where the button's own mouse events do.
-    XFORM transform {};
-    transform.eM11 = 1.0f;
-    transform.eM22 = 1.0f;
-    if (!FAutoSize) {
-        transform.eM11 = float(static_cast<long double>(Width()) / glyph.Width());
-        transform.eM22 = float(static_cast<long double>(Height()) / glyph.Height());
-    }
-    transform.eDx = 0.0f;
-    transform.eDy = 0.0f;
-    FRgnHandle = ExtCreateRegion(&transform, std::uint32_t(FRgnDataSize), FRgnData.get());
-    if (!FRgnHandle)
-        throw Exception("ﾘｰｼﾞｮﾝが作成できません");
+    MakeRgnHandle(0, 0, "Glyph1", "ﾘｰｼﾞｮﾝが作成できません");
 }
 
 void TRgnBtn::DestroyRgn()
 {
-    FRgnHandle.reset();
-    FRgnData.reset();
-    FRgnDataSize = 0;
+    ReleaseRgn();
 }
 
 void TRgnBtn::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
     TGraphicControl::MouseDown(Button, Shift, X, Y);
     // Any button counts; a press outside the outline is only a click.
-    if (!Designing() && PtInRegion(FRgnHandle.get(), X, Y)) {
+    if (!Designing() && PtInRegion(RgnHandle(), X, Y)) {
         FPressed = true;
         Invalidate();
     }
@@ -216,17 +139,4 @@ void TRgnBtn::Paint()
     FBuffer->Canvas().CopyRect(Rect(0, 0, Width(), Height()), glyph.Canvas(),
                                Rect(0, 0, glyph.Width(), glyph.Height()));
     Canvas()->Draw(0, 0, *FBuffer);
-}
-
-void TRgnBtn::Dispatch(TMessage& Message)
-{
-    switch (Message.Msg) {
-    case WM_ERASEBKGND: WMEraseBkGnd(Message); break;
-    default: TGraphicControl::Dispatch(Message); break;
-    }
-}
-
-void TRgnBtn::WMEraseBkGnd(TMessage& Message)
-{
-    Message.Result = 1;
 }

@@ -82,7 +82,7 @@ void TRgnList::SetWndRgn()
             FOtherControls.Add(control);
         } else if (Listed(rgn)) {
             // A frame without a handle adds nothing but is still shown.
-            CombineRgn(working.get(), working.get(), rgn->FRgnHandle.get(), RGN_OR);
+            CombineRgn(working.get(), working.get(), rgn->RgnHandle(), RGN_OR);
             rgn->BringToFront();
             rgn->FShown = true;
         } else {

@@ -1,7 +1,7 @@
 #pragma once
 // The gradient face: a ramp of 256 pixels from the start colour to the end
 // colour, stretched over the button without blending between entries.
-#include "shinebutton/PixelBuffer.h"
+#include "platform/graphics/PixelBuffer.h"
 
 #include <array>
 #include <cstdint>

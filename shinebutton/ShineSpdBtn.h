@@ -3,7 +3,7 @@
 // parts its painting is made of.
 #include "shinebutton/ButtonLooks.h"
 #include "shinebutton/CaptionPasses.h"
-#include "shinebutton/ColorToDibPixel.h"
+#include "platform/graphics/DibPixel.h"
 #include "shinebutton/FrameLines.h"
 #include "shinebutton/GlyphCaptionLayout.h"
 #include "shinebutton/GradientRamp.h"

@@ -8,7 +8,7 @@
 #include "platform/graphics/TCanvas.h"
 #include "shinebutton/ButtonLooks.h"
 #include "shinebutton/CaptionPasses.h"
-#include "shinebutton/ColorToDibPixel.h"
+#include "platform/graphics/DibPixel.h"
 #include "shinebutton/FrameLines.h"
 #include "shinebutton/GlyphCaptionLayout.h"
 #include "shinebutton/GradientRamp.h"

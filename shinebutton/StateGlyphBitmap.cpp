@@ -12,10 +12,8 @@ TPixelBuffer GlyphPixels(const TBitmap& Glyph)
             std::memcpy(pixels.Row(y), Glyph.ScanLine(y), static_cast<std::size_t>(Glyph.Width()) * 4);
             continue;
         }
-        for (int x = 0; x < Glyph.Width(); ++x) {
-            const COLORREF c = Glyph.PixelColor(x, y);
-            pixels.At(x, y) = DibPixel(GetRValue(c), GetGValue(c), GetBValue(c));
-        }
+        for (int x = 0; x < Glyph.Width(); ++x)
+            pixels.At(x, y) = RgbToDibPixel(Glyph.PixelColor(x, y));
     }
     return pixels;
 }

@@ -2,7 +2,7 @@
 // The state glyph as a bitmap ready to draw: the pixels of the glyph, the
 // effect of the state, then the finish a paint relies on.
 #include "platform/graphics/TBitmap.h"
-#include "shinebutton/PixelBuffer.h"
+#include "platform/graphics/PixelBuffer.h"
 #include "shinebutton/StateGlyphEffects.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "shinebutton/StateGlyphEffects.h"
 
-#include "shinebutton/ColorToDibPixel.h"
+#include "platform/graphics/DibPixel.h"
 
 #include <algorithm>
 #include <vector>

@@ -8,7 +8,7 @@
 // the shape), and every pixel they write has a top byte of 0. Pixels they leave
 // alone keep their top byte.
 #include "platform/graphics/TColor.h"
-#include "shinebutton/PixelBuffer.h"
+#include "platform/graphics/PixelBuffer.h"
 #include "shinebutton/ShineButtonTypes.h"
 
 #include <cstdint>

@@ -7,32 +7,12 @@
 #include "platform/controls/VirtualKeyCodes.h"
 #include "platform/graphics/ColorIdents.h"
 
-TShineSpeedButton::TShineSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner)
+TShineSpeedButton::TShineSpeedButton(TComponent* AOwner) : TGroupButton(AOwner)
 {
     // No csClickEvents: the button clicks itself. No csSetCaption: the name never becomes the caption.
     SetControlStyle({csCaptureMouse, csOpaque, csDoubleClicks});
 
-    // Plain stores: no setter runs and no group hears of them.
-    FGroupProxy = nullptr;
-    FDown = false;
-    FClickDownHook = false;
-    FAccelCharDown = false;
-    FActiveImage = aiFrameLight;
-    FDisabledImage = diDefault;
-    FDisabledHighlight = clBtnHighlight;
-    FDisabledShadow = clBtnShadow;
-    FShineColor = clYellow;
-    FState = sbsUp;
-    FActiveFrame = true;
-    FUpFrame = true;
-    FDownFrame = true;
-    FAllowAllUp = false;
-    FGroupIndex = 0;
-    FTransparent = false;
-    FFrameType = ftNormalFrame;
-    FSpacing = 4;
-    FMargin = -1;
-    FLayout = blGlyphLeft;
+    // The plain fields start at their defaults where they are declared.
 
     // Each set gets its colour before it is connected, so construction notifies nobody.
     FColors = std::make_unique<TShineBtnColors>();
@@ -45,8 +25,6 @@ TShineSpeedButton::TShineSpeedButton(TComponent* AOwner) : TGraphicControl(AOwne
     FFont = std::make_unique<TFont>();
     FFont->SetColor(clBtnText);
     FFont->OnChange = [this] { FontsAndColorsOnChange(FFont.get()); };
-    FFontHighlight = clNone;
-    FFontShadow = clNone;
     FActiveFont = std::make_unique<TFont>();
     FActiveFont->SetColor(clHighlight);
     FActiveFont->OnChange = [this] { FontsAndColorsOnChange(FActiveFont.get()); };
@@ -56,10 +34,6 @@ TShineSpeedButton::TShineSpeedButton(TComponent* AOwner) : TGraphicControl(AOwne
     ConnectGlyph();
     FGlyph->SetTransparentColor(clOlive);
 
-    FMouseInControl = false;
-    OnMouseEnter = nullptr;
-    OnMouseLeave = nullptr;
-    FDragging = false;
     SetWidth(25);
     SetHeight(25);
     SetCaption(std::string());
@@ -111,33 +85,37 @@ const TClassInfo& TShineSpeedButton::StaticClassInfo()
             inheritedProperty("HelpType"),
             inheritedProperty("HelpKeyword"),
             inheritedProperty("HelpContext"),
-            IntegerProperty<B>("GroupIndex", &B::GroupIndex, &B::SetGroupIndex, 0),
-            BooleanProperty<B>("Down", &B::Down, &B::SetDown, false),
-            BooleanProperty<B>("ClickDownHook", &B::ClickDownHook, &B::SetClickDownHook, false),
-            BooleanProperty<B>("AccelCharDown", &B::AccelCharDown, &B::SetAccelCharDown, false),
-            EnumProperty<B>("FrameType", FrameTypeIdents(), &B::FrameType, &B::SetFrameType, ftNormalFrame),
-            BooleanProperty<B>("Transparent", &B::Transparent, &B::SetTransparent, false),
-            BooleanProperty<B>("ActiveFrame", &B::ActiveFrame, &B::SetActiveFrame, true),
-            BooleanProperty<B>("UpFrame", &B::UpFrame, &B::SetUpFrame, true),
-            BooleanProperty<B>("DownFrame", &B::DownFrame, &B::SetDownFrame, true),
-            EnumProperty<B>("ActiveImage", ActiveImageTypeIdents(), &B::ActiveImage, &B::SetActiveImage, aiFrameLight),
+            IntegerProperty<B>("GroupIndex", &B::GroupIndex, &B::SetGroupIndex, B::Defaults::GroupIndex),
+            BooleanProperty<B>("Down", &B::Down, &B::SetDown, B::Defaults::Down),
+            BooleanProperty<B>("ClickDownHook", &B::ClickDownHook, &B::SetClickDownHook, B::Defaults::ClickDownHook),
+            BooleanProperty<B>("AccelCharDown", &B::AccelCharDown, &B::SetAccelCharDown, B::Defaults::AccelCharDown),
+            EnumProperty<B>("FrameType", FrameTypeIdents(), &B::FrameType, &B::SetFrameType, B::Defaults::FrameType),
+            BooleanProperty<B>("Transparent", &B::Transparent, &B::SetTransparent, B::Defaults::Transparent),
+            BooleanProperty<B>("ActiveFrame", &B::ActiveFrame, &B::SetActiveFrame, B::Defaults::ActiveFrame),
+            BooleanProperty<B>("UpFrame", &B::UpFrame, &B::SetUpFrame, B::Defaults::UpFrame),
+            BooleanProperty<B>("DownFrame", &B::DownFrame, &B::SetDownFrame, B::Defaults::DownFrame),
+            EnumProperty<B>("ActiveImage", ActiveImageTypeIdents(), &B::ActiveImage, &B::SetActiveImage,
+                            B::Defaults::ActiveImage),
             EnumProperty<B>("DisabledImage", DisabledImageTypeIdents(), &B::DisabledImage, &B::SetDisabledImage,
-                            diDefault),
+                            B::Defaults::DisabledImage),
             IdentIntegerProperty<B>("DisabledHighlight", ColorIdents(), &B::DisabledHighlight, &B::SetDisabledHighlight,
-                                    clBtnHighlight),
+                                    B::Defaults::DisabledHighlight),
             IdentIntegerProperty<B>("DisabledShadow", ColorIdents(), &B::DisabledShadow, &B::SetDisabledShadow,
-                                    clBtnShadow),
+                                    B::Defaults::DisabledShadow),
             ObjectProperty<B>("Colors", &B::Colors),
             ObjectProperty<B>("PressedColors", &B::PressedColors),
-            IdentIntegerProperty<B>("ShineColor", ColorIdents(), &B::ShineColor, &B::SetShineColor, clYellow),
+            IdentIntegerProperty<B>("ShineColor", ColorIdents(), &B::ShineColor, &B::SetShineColor,
+                                    B::Defaults::ShineColor),
             ObjectProperty<B>("Font", &B::Font),
-            IdentIntegerProperty<B>("FontHighlight", ColorIdents(), &B::FontHighlight, &B::SetFontHighlight, clNone),
-            IdentIntegerProperty<B>("FontShadow", ColorIdents(), &B::FontShadow, &B::SetFontShadow, clNone),
+            IdentIntegerProperty<B>("FontHighlight", ColorIdents(), &B::FontHighlight, &B::SetFontHighlight,
+                                    B::Defaults::FontHighlight),
+            IdentIntegerProperty<B>("FontShadow", ColorIdents(), &B::FontShadow, &B::SetFontShadow,
+                                    B::Defaults::FontShadow),
             ObjectProperty<B>("ActiveFont", &B::ActiveFont),
-            BooleanProperty<B>("AllowAllUp", &B::AllowAllUp, &B::SetAllowAllUp, false),
-            EnumProperty<B>("Layout", ButtonLayoutIdents(), &B::Layout, &B::SetLayout, blGlyphLeft),
-            IntegerProperty<B>("Margin", &B::Margin, &B::SetMargin, -1),
-            IntegerProperty<B>("Spacing", &B::Spacing, &B::SetSpacing, 4),
+            BooleanProperty<B>("AllowAllUp", &B::AllowAllUp, &B::SetAllowAllUp, B::Defaults::AllowAllUp),
+            EnumProperty<B>("Layout", ButtonLayoutIdents(), &B::Layout, &B::SetLayout, B::Defaults::Layout),
+            IntegerProperty<B>("Margin", &B::Margin, &B::SetMargin, B::Defaults::Margin),
+            IntegerProperty<B>("Spacing", &B::Spacing, &B::SetSpacing, B::Defaults::Spacing),
             ObjectProperty<B>("Glyph", &B::Glyph),
             EventProperty<B>("OnMouseEnter", &B::OnMouseEnter),
             EventProperty<B>("OnMouseLeave", &B::OnMouseLeave),
@@ -168,7 +146,7 @@ const TClassInfo& TShineSpeedButton::ClassInfo() const
 
 void TShineSpeedButton::Loaded()
 {
-    TGraphicControl::Loaded();
+    TGroupButton::Loaded();
 }
 
 template <class V>
@@ -356,7 +334,7 @@ void TShineSpeedButton::Dispatch(TMessage& Message)
     case CM_MOUSELEAVE: CMMouseLeave(Message); break;
     case CM_BUTTONPRESSED: CMButtonPressed(Message); break;
     case CM_SYSCOLORCHANGE: CMSysColorChange(Message); break;
-    default: TGraphicControl::Dispatch(Message); break;
+    default: TGroupButton::Dispatch(Message); break;
     }
 }
 
@@ -435,7 +413,7 @@ void TShineSpeedButton::CMMouseLeave(TMessage&)
 
 void TShineSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TGraphicControl::MouseDown(Button, Shift, X, Y);
+    TGroupButton::MouseDown(Button, Shift, X, Y);
     if (Button != mbLeft || !Enabled())
         return;
     FState = sbsActiveDown;
@@ -446,7 +424,7 @@ void TShineSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X,
 
 void TShineSpeedButton::MouseMove(TShiftState Shift, int X, int Y)
 {
-    TGraphicControl::MouseMove(Shift, X, Y);
+    TGroupButton::MouseMove(Shift, X, Y);
     if (FDragging) {
         const TShineButtonState state = InsideClient(X, Y) ? sbsActiveDown : FDown ? sbsDown : sbsUp;
         if (state != FState) {
@@ -462,7 +440,7 @@ void TShineSpeedButton::MouseMove(TShiftState Shift, int X, int Y)
 // Any button's release ends a press the left button began.
 void TShineSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TGraphicControl::MouseUp(Button, Shift, X, Y);
+    TGroupButton::MouseUp(Button, Shift, X, Y);
     if (!FDragging)
         return;
     const bool inside = InsideClient(X, Y);
@@ -490,16 +468,9 @@ void TShineSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, i
 
 void TShineSpeedButton::SetDown(bool Value)
 {
-    if (Value == FDown || FGroupIndex == 0)
+    if (FGroupIndex == 0 || !LatchAllows(Value))
         return;
-    if (FAllowAllUp) {
-        FDown = Value;
-    } else {
-        // The down button of such a group is raised only by another going down.
-        if (FDown)
-            return;
-        FDown = true;
-    }
+    FDown = Value;
     GroupUpdateStatus(FGroupIndex);
     FState = FDown ? sbsDown : sbsUp;
     Repaint();
@@ -542,17 +513,13 @@ void TShineSpeedButton::GroupUpdateStatus(std::int32_t Value)
     parent->Broadcast(message);
 }
 
+// The button's own news comes from its stand-in.
 void TShineSpeedButton::CMButtonPressed(TMessage& Message)
 {
-    const auto* sender = reinterpret_cast<const TSpeedButton*>(Message.LParam);
-    if (Message.WParam != static_cast<std::uintptr_t>(FGroupIndex) || sender == nullptr || sender == FGroupProxy)
+    if (!HearButtonPressed(Message, FGroupProxy))
         return;
-    if (sender->Down() && FDown) {
-        FDown = false;
-        FState = sbsUp;
-        Invalidate();
-    }
-    FAllowAllUp = sender->AllowAllUp();
+    FState = sbsUp;
+    Invalidate();
 }
 
 // While the handler runs the face stays pressed, also through a modal dialog;
@@ -560,14 +527,14 @@ void TShineSpeedButton::CMButtonPressed(TMessage& Message)
 void TShineSpeedButton::Click()
 {
     if (!FClickDownHook) {
-        TGraphicControl::Click();
+        TGroupButton::Click();
         return;
     }
     const TShineButtonState saved = FState;
     FState = sbsActiveDown;
     Repaint();
     try {
-        TGraphicControl::Click();
+        TGroupButton::Click();
     } catch (...) {
         // Painting now could fail again on the way out; a request is enough.
         FState = saved;
@@ -581,7 +548,7 @@ void TShineSpeedButton::Click()
 // A button that is not latched never fires OnDblClick.
 void TShineSpeedButton::WMLButtonDblClick(TMessage& Message)
 {
-    TGraphicControl::Dispatch(Message);
+    TGroupButton::Dispatch(Message);
     if (FDown)
         DblClick();
 }
@@ -591,7 +558,7 @@ void TShineSpeedButton::CMDialogChar(TMessage& Message)
     const bool accel = IsAccel(static_cast<std::uint32_t>(Message.WParam), Caption()) && Enabled() && Visible()
                        && Parent() != nullptr && Parent()->Showing();
     if (!accel) {
-        TGraphicControl::Dispatch(Message);
+        TGroupButton::Dispatch(Message);
         return;
     }
     if (FAccelCharDown)

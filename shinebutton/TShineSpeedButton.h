@@ -12,7 +12,7 @@
 // nothing is cached between paints, so a repaint request is all a change of
 // the look needs.
 #include "platform/base/TIntervalTimer.h"
-#include "platform/controls/TGraphicControl.h"
+#include "platform/controls/TGroupButton.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TColor.h"
 #include "platform/graphics/TFont.h"
@@ -28,8 +28,31 @@
 class TCanvas;
 class TSpeedButton;
 
-class TShineSpeedButton : public TGraphicControl {
+class TShineSpeedButton : public TGroupButton {
 public:
+    // The initial value of each of the button's own published properties
+    // that has one, which is also the default a stored description leaves out.
+    // GroupIndex, AllowAllUp and Down as every group button's.
+    struct Defaults : TGroupButton::Defaults {
+        static constexpr TFrameType FrameType = ftNormalFrame;
+        static constexpr bool ClickDownHook = false;
+        static constexpr bool AccelCharDown = false;
+        static constexpr TButtonLayout Layout = blGlyphLeft;
+        static constexpr std::int32_t Margin = -1;
+        static constexpr std::int32_t Spacing = 4;
+        static constexpr bool Transparent = false;
+        static constexpr bool ActiveFrame = true;
+        static constexpr bool UpFrame = true;
+        static constexpr bool DownFrame = true;
+        static constexpr TActiveImageType ActiveImage = aiFrameLight;
+        static constexpr TDisabledImageType DisabledImage = diDefault;
+        static constexpr TColor DisabledShadow = clBtnShadow;
+        static constexpr TColor DisabledHighlight = clBtnHighlight;
+        static constexpr TColor ShineColor = clYellow;
+        static constexpr TColor FontHighlight = clNone;
+        static constexpr TColor FontShadow = clNone;
+    };
+
     explicit TShineSpeedButton(TComponent* AOwner);
     ~TShineSpeedButton() override;
 
@@ -38,9 +61,8 @@ public:
 
     void Loaded() override;
 
-    std::int32_t GroupIndex() const { return FGroupIndex; }
+    // Changes announce themselves to the group, going up included.
     void SetGroupIndex(std::int32_t Value);
-    bool Down() const { return FDown; }
     void SetDown(bool Value);
     bool ClickDownHook() const { return FClickDownHook; }
     void SetClickDownHook(bool Value);
@@ -83,7 +105,6 @@ public:
     void SetFontShadow(TColor Value);
     TFont* ActiveFont() const { return FActiveFont.get(); }
     void SetActiveFont(const TFont* Value);
-    bool AllowAllUp() const { return FAllowAllUp; }
     void SetAllowAllUp(bool Value);
     TButtonLayout Layout() const { return FLayout; }
     void SetLayout(TButtonLayout Value);
@@ -159,31 +180,29 @@ private:
     template <class V>
     void StoreAndInvalidate(V& Field, V Value);
 
-    // The fields backing the published properties, in declared order; the
-    // initial values are the constructor's.
-    bool FDown = false;
-    TFrameType FFrameType = ftNormalFrame;
-    bool FAllowAllUp = false;
-    bool FClickDownHook = false;
-    bool FAccelCharDown = false;
-    std::int32_t FGroupIndex = 0;
-    TButtonLayout FLayout = blGlyphLeft;
-    std::int32_t FMargin = -1;
-    std::int32_t FSpacing = 4;
-    bool FTransparent = false;
-    bool FActiveFrame = true;
-    bool FUpFrame = true;
-    bool FDownFrame = true;
-    TActiveImageType FActiveImage = aiFrameLight;
-    TDisabledImageType FDisabledImage = diDefault;
-    TColor FDisabledShadow = clBtnShadow;
-    TColor FDisabledHighlight = clBtnHighlight;
+    // The fields backing the published properties, in declared order (Down,
+    // AllowAllUp and GroupIndex are the group button's). They start at the
+    // defaults as plain stores: no setter runs and no group hears of them.
+    TFrameType FFrameType = Defaults::FrameType;
+    bool FClickDownHook = Defaults::ClickDownHook;
+    bool FAccelCharDown = Defaults::AccelCharDown;
+    TButtonLayout FLayout = Defaults::Layout;
+    std::int32_t FMargin = Defaults::Margin;
+    std::int32_t FSpacing = Defaults::Spacing;
+    bool FTransparent = Defaults::Transparent;
+    bool FActiveFrame = Defaults::ActiveFrame;
+    bool FUpFrame = Defaults::UpFrame;
+    bool FDownFrame = Defaults::DownFrame;
+    TActiveImageType FActiveImage = Defaults::ActiveImage;
+    TDisabledImageType FDisabledImage = Defaults::DisabledImage;
+    TColor FDisabledShadow = Defaults::DisabledShadow;
+    TColor FDisabledHighlight = Defaults::DisabledHighlight;
     std::unique_ptr<TShineBtnColors> FColors;
     std::unique_ptr<TShineBtnColors> FPressedColors;
-    TColor FShineColor = clYellow;
+    TColor FShineColor = Defaults::ShineColor;
     std::unique_ptr<TFont> FFont;
-    TColor FFontHighlight = clNone;
-    TColor FFontShadow = clNone;
+    TColor FFontHighlight = Defaults::FontHighlight;
+    TColor FFontShadow = Defaults::FontShadow;
     std::unique_ptr<TFont> FActiveFont;
     std::unique_ptr<TStoredBitmap> FGlyph;
     // OnMouseEnter and OnMouseLeave stand above, with the public events.

@@ -7,7 +7,7 @@
 //   bench_media_memory            all formats, device output (autoaudiosink)
 //   bench_media_memory --fake     all formats, real-time fake sink
 #include "platform/media/SoundPlayer.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 
 #include <chrono>
 #include <cstdio>

@@ -6,13 +6,14 @@
 // until then), so it is measured on its own, per format.
 #include "character/Walk.h"
 #include "platform/media/SoundPlayer.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -99,21 +100,31 @@ const Sounds& Sound()
     return sounds;
 }
 
+// One iteration's time: from the start rule to the first buffer it brings.
+// False, with the benchmark skipped, when none comes within the timeout.
+bool timeStartRuleToFirstBuffer(benchmark::State& state, SoundPlayer& player, SinkClock& sink,
+                                std::chrono::seconds timeout)
+{
+    const int before = sink.count;
+    sink.Arm();
+    const std::int64_t start = NowNs();
+    ApplyStartRule(player);
+    if (!sink.WaitFor(before + 1, timeout)) {
+        state.SkipWithError(("no buffer within " + std::to_string(timeout.count()) + " s").c_str());
+        return false;
+    }
+    state.SetIterationTime(double(sink.firstNs - start) / 1e9);
+    return true;
+}
+
 void BM_StartRuleToFirstBuffer(benchmark::State& state)
 {
     SinkClock sink;
     SoundPlayer player(SoundOutput::FakeRealTime([&] { sink.OnBuffer(); }));
     player.Open(Sound().Long());
     for (auto _ : state) {
-        const int before = sink.count;
-        sink.Arm();
-        const std::int64_t start = NowNs();
-        ApplyStartRule(player);
-        if (!sink.WaitFor(before + 1, 2s)) {
-            state.SkipWithError("no buffer within 2 s");
+        if (!timeStartRuleToFirstBuffer(state, player, sink, 2s))
             break;
-        }
-        state.SetIterationTime(double(sink.firstNs - start) / 1e9);
         ApplyStopRule(player);
         std::this_thread::sleep_for(30ms);
     }
@@ -158,15 +169,8 @@ void BM_StartRuleAfterTheEndToFirstBuffer(benchmark::State& state)
         const auto deadline = Clock::now() + 3s;
         while (player.Mode() == TMPModes::mpPlaying && Clock::now() < deadline)
             std::this_thread::sleep_for(2ms);
-        const int before = sink.count;
-        sink.Arm();
-        const std::int64_t start = NowNs();
-        ApplyStartRule(player);
-        if (!sink.WaitFor(before + 1, 2s)) {
-            state.SkipWithError("no buffer within 2 s");
+        if (!timeStartRuleToFirstBuffer(state, player, sink, 2s))
             break;
-        }
-        state.SetIterationTime(double(sink.firstNs - start) / 1e9);
     }
 }
 BENCHMARK(BM_StartRuleAfterTheEndToFirstBuffer)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
@@ -184,15 +188,8 @@ void BM_FirstPlayAfterOpenToFirstBuffer(benchmark::State& state)
     for (auto _ : state) {
         player.Open(Sound().Of(format));
         std::this_thread::sleep_for(50ms);
-        const int before = sink.count;
-        sink.Arm();
-        const std::int64_t start = NowNs();
-        ApplyStartRule(player);
-        if (!sink.WaitFor(before + 1, 3s)) {
-            state.SkipWithError("no buffer within 3 s");
+        if (!timeStartRuleToFirstBuffer(state, player, sink, 3s))
             break;
-        }
-        state.SetIterationTime(double(sink.firstNs - start) / 1e9);
     }
 }
 BENCHMARK(BM_FirstPlayAfterOpenToFirstBuffer)

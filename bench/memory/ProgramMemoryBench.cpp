@@ -6,7 +6,7 @@
 // Defaults: 3 runs of each, 4 s of playing; --quick is idle and WAV, once, 1 s.
 #include "bench/support/BenchSounds.h"
 #include "bench/support/ProcessFigures.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/SoundServer.h"
 #include "tests/e2e/support/PlayerSession.h"
 
@@ -141,10 +141,7 @@ std::vector<Case> MakeCases(const TempFolder& folder, bool quick)
 int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
-    try {
-        TempFolder folder;
-        const std::unique_ptr<SoundServer> started = StartBenchSoundServer(folder);
-        const SoundServer& server = *started;
+    return RunWithBenchSoundServer("bench_memory", [&](const TempFolder& folder, const SoundServer& server) {
         const std::vector<Case> cases = MakeCases(folder, options.quick);
 
         std::vector<std::vector<Figures>> runs(cases.size());
@@ -174,9 +171,5 @@ int main(int argc, char** argv)
             std::printf("| %s | %.1f | %.1f–%.1f | %.1f | %s |\n", cases[i].name.c_str(), Median(hwm), Smallest(hwm),
                         Largest(hwm), Median(rss), stream.c_str());
         }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_memory: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -5,6 +5,7 @@
 // the program, and through the fixed-metrics engine, to show what the text
 // costs. Also the state glyph alone per effect, as the bitmap a paint draws
 // (32 x 32 glyph).
+#include "bench/shinebutton/StateGlyphCases.h"
 #include "platform/controls/TGraphicControl.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TTextEngine.h"
@@ -108,19 +109,9 @@ SHINE_PAINT(sbsActive)
 SHINE_PAINT(sbsUp)
 SHINE_PAINT(sbsDisabled)
 
-BENCHMARK_CAPTURE(stateGlyph, PlainCopy, sbsUp, aiNormal, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiXorLight, sbsActive, aiXorLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiHalfLight, sbsActive, aiHalfLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiQuaterLight, sbsActive, aiQuaterLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiAddLight, sbsActive, aiAddLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiFrameLight, sbsActive, aiFrameLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiFrameLight2, sbsActive, aiFrameLight2, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiMaskLight, sbsActive, aiMaskLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, diDefault, sbsDisabled, aiNormal, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, diGrayscale, sbsDisabled, aiNormal, diGrayscale);
-BENCHMARK_CAPTURE(stateGlyph, diAlphaHalfTrans, sbsDisabled, aiNormal, diAlphaHalfTrans);
-BENCHMARK_CAPTURE(stateGlyph, diAlphaQuaterTrans, sbsDisabled, aiNormal, diAlphaQuaterTrans);
-BENCHMARK_CAPTURE(stateGlyph, diMaskTrans, sbsDisabled, aiNormal, diMaskTrans);
+namespace {
+[[maybe_unused]] const bool stateGlyphsRegistered = RegisterStateGlyphBenchmarks(stateGlyph, false);
+} // namespace
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,8 @@
 // The state glyph of each effect, made from a 32 x 32 glyph as a paint does
 // it: copy, effect, and the transparent colour of the result. Pixels only;
 // turning the result into a platform bitmap is not included.
-#include "shinebutton/ColorToDibPixel.h"
+#include "bench/shinebutton/StateGlyphCases.h"
+#include "platform/graphics/DibPixel.h"
 #include "shinebutton/StateGlyphEffects.h"
 
 #include <benchmark/benchmark.h>
@@ -39,21 +40,8 @@ void stateGlyph(benchmark::State& state, TShineButtonState buttonState, TActiveI
     }
 }
 
-} // namespace
+[[maybe_unused]] const bool registered = RegisterStateGlyphBenchmarks(stateGlyph, true);
 
-BENCHMARK_CAPTURE(stateGlyph, PlainCopy, sbsUp, aiNormal, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiNormal, sbsActive, aiNormal, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiXorLight, sbsActive, aiXorLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiHalfLight, sbsActive, aiHalfLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiQuaterLight, sbsActive, aiQuaterLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiAddLight, sbsActive, aiAddLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiFrameLight, sbsActive, aiFrameLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiFrameLight2, sbsActive, aiFrameLight2, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, aiMaskLight, sbsActive, aiMaskLight, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, diDefault, sbsDisabled, aiNormal, diDefault);
-BENCHMARK_CAPTURE(stateGlyph, diGrayscale, sbsDisabled, aiNormal, diGrayscale);
-BENCHMARK_CAPTURE(stateGlyph, diAlphaHalfTrans, sbsDisabled, aiNormal, diAlphaHalfTrans);
-BENCHMARK_CAPTURE(stateGlyph, diAlphaQuaterTrans, sbsDisabled, aiNormal, diAlphaQuaterTrans);
-BENCHMARK_CAPTURE(stateGlyph, diMaskTrans, sbsDisabled, aiNormal, diMaskTrans);
+} // namespace
 
 BENCHMARK_MAIN();

@@ -13,7 +13,7 @@
 // recorder's own delay included.
 #include "bench/support/BenchSounds.h"
 #include "bench/support/ProcessFigures.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/SoundServer.h"
 #include "tests/e2e/support/PlayerSession.h"
 
@@ -230,10 +230,7 @@ std::string Row(const std::vector<double>& values)
 int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
-    try {
-        TempFolder folder;
-        const std::unique_ptr<SoundServer> started = StartBenchSoundServer(folder);
-        const SoundServer& server = *started;
+    return RunWithBenchSoundServer("bench_soundstart", [&](const TempFolder& folder, const SoundServer& server) {
         LowLatencyRecorder recorder(server);
 
         const std::vector<BenchTone> sounds =
@@ -259,9 +256,5 @@ int main(int argc, char** argv)
             std::printf("| %s | later | %s | %d |\n", sounds[i].Format.c_str(), Row(figures[i].later).c_str(),
                         figures[i].missed);
         }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bench_soundstart: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

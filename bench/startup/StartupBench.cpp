@@ -22,24 +22,6 @@ double msBetween(Clock::time_point a, Clock::time_point b)
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-std::string titleOf(Display* display, Window window)
-{
-    const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8, &type, &format, &count, &after, &data)
-            == Success
-        && data != nullptr) {
-        title.assign(reinterpret_cast<char*>(data), count);
-        XFree(data);
-    }
-    return title;
-}
-
 // Waits for a top-level MapNotify of a window whose title satisfies `wanted`.
 Window waitForMap(XSession& session, const std::string& wanted, Clock::time_point deadline)
 {
@@ -48,7 +30,7 @@ Window waitForMap(XSession& session, const std::string& wanted, Clock::time_poin
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && titleOf(display, event.xmap.window) == wanted)
+            if (event.type == MapNotify && WindowTitle(display, event.xmap.window) == wanted)
                 return event.xmap.window;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));

@@ -1,6 +1,6 @@
 #pragma once
 // What the benchmarks of the real program play, and the server they play to.
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/SoundServer.h"
 
 #include <cstdio>
@@ -26,6 +26,23 @@ inline std::unique_ptr<SoundServer> StartBenchSoundServer(const TempFolder& Fold
         throw std::runtime_error("the PulseAudio server did not start");
     server->KeepSinkAwake();
     return server;
+}
+
+// A benchmark program's body, run with a scratch folder and the private sound
+// server started in it: Body(Folder, Server). The program's exit status: 0,
+// or 1 with "PROGRAM: message" on stderr when anything throws.
+template <class Body>
+int RunWithBenchSoundServer(const char* Program, Body Run)
+{
+    try {
+        TempFolder folder;
+        const std::unique_ptr<SoundServer> server = StartBenchSoundServer(folder);
+        Run(folder, *server);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", Program, e.what());
+        return 1;
+    }
+    return 0;
 }
 
 struct BenchTone {

@@ -222,14 +222,31 @@ TPropertyInfo SetProperty(std::string Name, TIdentMap Idents, Get Getter, Set Se
             std::move(Idents)};
 }
 
+namespace PropertyDetail {
+
 template <class C, class Get, class Set>
-TPropertyInfo StringProperty(std::string Name, Get Getter, Set Setter,
-                             PropertyDetail::DefaultOf<C, Get> Default = NoDefault)
+TPropertyInfo String(std::string Name, Get Getter, Set Setter, std::optional<std::string> Default)
 {
-    TPropertyInfo::TStringAccess access {
-        [Getter](const TPersistent& i) { return std::string(PropertyDetail::Read<C>(Getter, i)); },
-        [Setter](TPersistent& i, const std::string& v) { PropertyDetail::Write<C>(Setter, i, v); }, Default.Value()};
+    TPropertyInfo::TStringAccess access {[Getter](const TPersistent& i) { return std::string(Read<C>(Getter, i)); },
+                                         [Setter](TPersistent& i, const std::string& v) { Write<C>(Setter, i, v); },
+                                         std::move(Default)};
     return {std::move(Name), TPropertyKind::String, std::move(access)};
+}
+
+} // namespace PropertyDetail
+
+template <class C, class Get, class Set>
+TPropertyInfo StringProperty(std::string Name, Get Getter, Set Setter, PropertyDetail::DefaultOf<C, Get> Default)
+{
+    return PropertyDetail::String<C>(std::move(Name), Getter, Setter, Default.Value());
+}
+
+// Without a default: an overload rather than a NoDefault argument, whose empty
+// std::optional<std::string> GCC 12 wrongly reports as maybe used uninitialized.
+template <class C, class Get, class Set>
+TPropertyInfo StringProperty(std::string Name, Get Getter, Set Setter)
+{
+    return PropertyDetail::String<C>(std::move(Name), Getter, Setter, std::nullopt);
 }
 
 // The getter returns a pointer to some component class T; a component of another class is refused.

@@ -7,6 +7,11 @@
 #include "platform/controls/TSizeConstraints.h"
 #include "platform/controls/TWinControl.h"
 #include "platform/controls/VirtualKeyCodes.h"
+#include "platform/graphics/Prefixes.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -32,6 +37,12 @@ TShiftState shiftFromKeyFlags(std::uintptr_t Flags)
 bool isDoubleClickMessage(unsigned Msg)
 {
     return Msg == WM_LBUTTONDBLCLK || Msg == WM_RBUTTONDBLCLK || Msg == WM_MBUTTONDBLCLK;
+}
+
+// A setting that follows the parent's is the parent's to store.
+std::function<bool(const TPersistent&)> storedUnlessFollowing(bool (TControl::*Follows)() const)
+{
+    return [Follows](const TPersistent& control) { return !(static_cast<const TControl&>(control).*Follows)(); };
 }
 
 } // namespace
@@ -74,8 +85,7 @@ const TClassInfo& TControl::StaticClassInfo()
             ComponentProperty<TControl>("PopupMenu", &TControl::PopupMenu, &TControl::SetPopupMenu),
             // No default: stored, false included, exactly when it does not follow the parent.
             BooleanProperty<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint)
-                .StoredWhen(
-                    [](const TPersistent& control) { return !static_cast<const TControl&>(control).ParentShowHint(); }),
+                .StoredWhen(storedUnlessFollowing(&TControl::ParentShowHint)),
             BooleanProperty<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, true),
             EventProperty<TControl>("OnClick", &TControl::OnClick),
             EventProperty<TControl>("OnDblClick", &TControl::OnDblClick),
@@ -102,10 +112,7 @@ TPropertyInfo TControl::CaptionProperty()
 
 TPropertyInfo TControl::FontProperty()
 {
-    // A font that follows the parent's is the parent's to store.
-    return ObjectProperty<TControl>("Font", &TControl::Font).StoredWhen([](const TPersistent& control) {
-        return !static_cast<const TControl&>(control).ParentFont();
-    });
+    return ObjectProperty<TControl>("Font", &TControl::Font).StoredWhen(storedUnlessFollowing(&TControl::ParentFont));
 }
 
 TPropertyInfo TControl::ParentFontProperty()
@@ -131,9 +138,8 @@ TPropertyInfo TControl::AnchorsProperty()
 
 TPropertyInfo TControl::BiDiModeProperty()
 {
-    // Stored exactly when it does not follow the parent, as ShowHint.
     return EnumProperty<TControl>("BiDiMode", BiDiModeIdents(), &TControl::BiDiMode, &TControl::SetBiDiMode)
-        .StoredWhen([](const TPersistent& control) { return !static_cast<const TControl&>(control).ParentBiDiMode(); });
+        .StoredWhen(storedUnlessFollowing(&TControl::ParentBiDiMode));
 }
 
 TPropertyInfo TControl::ConstraintsProperty()
@@ -149,14 +155,60 @@ TPropertyInfo TControl::ParentBiDiModeProperty()
 void TControl::Loaded()
 {
     TComponent::Loaded();
-    if (FParent == nullptr)
+    if (FParent != nullptr)
+        TellParentSettings(TSettingsToTell::Followed);
+}
+
+const TControl::TParentSetting TControl::ParentSettings[3] = {
+    {&TControl::FParentFont, CM_PARENTFONTCHANGED,
+     [](TControl& Control) {
+         // Copying the parent's font is a change of the font, which would end following it.
+         Control.FFont->Assign(Control.FParent->Font());
+         Control.FParentFont = true;
+     }},
+    {&TControl::FParentShowHint, CM_PARENTSHOWHINTCHANGED,
+     [](TControl& Control) { Control.StoreValue(Control.FShowHint, Control.FParent->ShowHint(), CM_SHOWHINTCHANGED); }},
+    {&TControl::FParentBiDiMode, CM_PARENTBIDIMODECHANGED,
+     [](TControl& Control) { Control.StoreValue(Control.FBiDiMode, Control.FParent->BiDiMode(), CM_BIDIMODECHANGED); }},
+};
+
+void TControl::TellParentSettings(TSettingsToTell Which)
+{
+    for (const TParentSetting& setting : ParentSettings)
+        if (Which == TSettingsToTell::All || this->*setting.Follows)
+            Perform(setting.ParentChanged, 0, 0);
+}
+
+void TControl::SetFollowsParent(unsigned ParentChanged, bool Value)
+{
+    const auto setting = std::find_if(std::begin(ParentSettings), std::end(ParentSettings),
+                                      [&](const TParentSetting& s) { return s.ParentChanged == ParentChanged; });
+    if (Value == this->*setting->Follows)
         return;
-    if (FParentFont)
-        Perform(CM_PARENTFONTCHANGED, 0, 0);
-    if (FParentShowHint)
-        Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
-    if (FParentBiDiMode)
-        Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
+    this->*setting->Follows = Value;
+    if (FParent != nullptr && !ComponentState().Contains(csLoading))
+        Perform(ParentChanged, 0, 0);
+}
+
+bool TControl::ParentSettingChanged(unsigned Msg)
+{
+    for (const TParentSetting& setting : ParentSettings) {
+        if (setting.ParentChanged != Msg)
+            continue;
+        if (this->*setting.Follows && FParent != nullptr)
+            setting.TakeParentValue(*this);
+        return true;
+    }
+    return false;
+}
+
+template <class V>
+void TControl::StoreValue(V& Field, V Value, unsigned Changed)
+{
+    if (Value == Field)
+        return;
+    Field = Value;
+    Perform(Changed, 0, 0);
 }
 
 void TControl::SetName(const std::string& Value)
@@ -274,20 +326,7 @@ void TControl::FontChanged()
 
 void TControl::SetParentFont(bool Value)
 {
-    if (Value == FParentFont)
-        return;
-    FParentFont = Value;
-    if (FParent != nullptr && !ComponentState().Contains(csLoading))
-        Perform(CM_PARENTFONTCHANGED, 0, 0);
-}
-
-void TControl::ParentFontChanged()
-{
-    if (!FParentFont || FParent == nullptr)
-        return;
-    // Copying the parent's font is a change of the font, which would end following it.
-    FFont->Assign(FParent->Font());
-    FParentFont = true;
+    SetFollowsParent(CM_PARENTFONTCHANGED, Value);
 }
 
 void TControl::SetCursor(TCursor Value)
@@ -297,60 +336,25 @@ void TControl::SetCursor(TCursor Value)
 
 void TControl::SetShowHint(bool Value)
 {
-    if (Value == FShowHint)
-        return;
-    FShowHint = Value;
-    FParentShowHint = false;
-    Perform(CM_SHOWHINTCHANGED, 0, 0);
+    if (Value != FShowHint)
+        FParentShowHint = false;
+    StoreValue(FShowHint, Value, CM_SHOWHINTCHANGED);
 }
 
 void TControl::SetParentShowHint(bool Value)
 {
-    if (Value == FParentShowHint)
-        return;
-    FParentShowHint = Value;
-    if (FParent != nullptr && !ComponentState().Contains(csLoading))
-        Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
-}
-
-void TControl::ParentShowHintChanged()
-{
-    if (!FParentShowHint || FParent == nullptr)
-        return;
-    const bool inherited = FParent->ShowHint();
-    if (inherited == FShowHint)
-        return;
-    FShowHint = inherited;
-    Perform(CM_SHOWHINTCHANGED, 0, 0);
+    SetFollowsParent(CM_PARENTSHOWHINTCHANGED, Value);
 }
 
 void TControl::SetBiDiMode(TBiDiMode Value)
 {
     FParentBiDiMode = false;
-    if (Value == FBiDiMode)
-        return;
-    FBiDiMode = Value;
-    Perform(CM_BIDIMODECHANGED, 0, 0);
+    StoreValue(FBiDiMode, Value, CM_BIDIMODECHANGED);
 }
 
 void TControl::SetParentBiDiMode(bool Value)
 {
-    if (Value == FParentBiDiMode)
-        return;
-    FParentBiDiMode = Value;
-    if (FParent != nullptr && !ComponentState().Contains(csLoading))
-        Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
-}
-
-void TControl::ParentBiDiModeChanged()
-{
-    if (!FParentBiDiMode || FParent == nullptr)
-        return;
-    const TBiDiMode inherited = FParent->BiDiMode();
-    if (inherited == FBiDiMode)
-        return;
-    FBiDiMode = inherited;
-    Perform(CM_BIDIMODECHANGED, 0, 0);
+    SetFollowsParent(CM_PARENTBIDIMODECHANGED, Value);
 }
 
 void TControl::SetConstraints(const TSizeConstraints* Value)
@@ -440,13 +444,12 @@ void TControl::Dispatch(TMessage& Message)
         MouseMessage(Message);
         return;
     }
+    if (ParentSettingChanged(Message.Msg))
+        return;
     switch (Message.Msg) {
     case CM_ENABLEDCHANGED:
     case CM_FONTCHANGED:
     case CM_TEXTCHANGED: Invalidate(); break;
-    case CM_PARENTFONTCHANGED: ParentFontChanged(); break;
-    case CM_PARENTSHOWHINTCHANGED: ParentShowHintChanged(); break;
-    case CM_PARENTBIDIMODECHANGED: ParentBiDiModeChanged(); break;
     default: DefaultHandler(Message); break;
     }
 }
@@ -521,18 +524,7 @@ void TControl::DblClick()
 
 namespace {
 
-// The code point starting at Text[Index], and the index after it.
-std::uint32_t decodeUtf8(const std::string& Text, std::size_t& Index)
-{
-    const auto lead = static_cast<unsigned char>(Text[Index++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    std::uint32_t code = extra == 3 ? lead & 0x07u : extra == 2 ? lead & 0x0Fu : extra == 1 ? lead & 0x1Fu : lead;
-    for (; extra > 0 && Index < Text.size(); --extra)
-        code = (code << 6) | (static_cast<unsigned char>(Text[Index++]) & 0x3Fu);
-    return code;
-}
-
-std::uint32_t upperCase(std::uint32_t Code)
+char32_t upperCase(char32_t Code)
 {
     if (Code >= 'a' && Code <= 'z')
         return Code - 'a' + 'A';
@@ -545,13 +537,6 @@ std::uint32_t upperCase(std::uint32_t Code)
 
 bool IsAccel(std::uint32_t Key, const std::string& Caption)
 {
-    for (std::size_t i = 0; i < Caption.size();) {
-        const std::uint32_t code = decodeUtf8(Caption, i);
-        if (code != '&' || i >= Caption.size())
-            continue;
-        const std::uint32_t marked = decodeUtf8(Caption, i);
-        if (marked != '&')
-            return upperCase(marked) == upperCase(Key);
-    }
-    return false;
+    const std::optional<char32_t> accel = AccelChar(Caption);
+    return accel && upperCase(*accel) == upperCase(Key);
 }

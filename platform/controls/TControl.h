@@ -188,11 +188,28 @@ protected:
     int FHeight = 0;
 
 private:
+    // Font, ShowHint and BiDiMode follow the parent's while their switch is
+    // on: the parent-changed message makes the control take the parent's value.
+    struct TParentSetting {
+        bool TControl::*Follows;
+        unsigned ParentChanged;
+        void (*TakeParentValue)(TControl& Control);
+    };
+    static const TParentSetting ParentSettings[3];
+    enum class TSettingsToTell { All, Followed };
+    // Sends the parent-changed message of each setting (of each that follows, with Followed).
+    void TellParentSettings(TSettingsToTell Which);
+    // Turns following on or off; outside loading a change sends the
+    // parent-changed message, so turning it on takes the parent's value at once.
+    void SetFollowsParent(unsigned ParentChanged, bool Value);
+    // Handles Msg when it is a parent-changed message, taking the parent's value where it follows.
+    bool ParentSettingChanged(unsigned Msg);
+    // Stores Value and sends Changed when it differs from Field.
+    template <class V>
+    void StoreValue(V& Field, V Value, unsigned Changed);
+
     void MouseMessage(TMessage& Message);
     void FontChanged();
-    void ParentFontChanged();
-    void ParentShowHintChanged();
-    void ParentBiDiModeChanged();
 
     TWinControl* FParent = nullptr;
     bool FVisible = true;
@@ -220,6 +237,7 @@ private:
     bool FClicked = false; // the left button went down here and a release may click
 };
 
-// Whether Key (a character code) is the accelerator of Caption: the character
-// after a single "&", letter case ignored; "&&" stands for a plain "&".
+// Whether Key (a character code) is the accelerator of Caption, letter case
+// ignored: the character the caption's last single "&" marks (Prefixes.h),
+// the one its drawing underlines.
 bool IsAccel(std::uint32_t Key, const std::string& Caption);

@@ -5,7 +5,7 @@
 #include "platform/graphics/DrawText.h"
 #include "platform/graphics/TCanvas.h"
 
-TSpeedButton::TSpeedButton(TComponent* AOwner) : TGraphicControl(AOwner)
+TSpeedButton::TSpeedButton(TComponent* AOwner) : TGroupButton(AOwner)
 {
     SetControlStyle({csCaptureMouse, csDoubleClicks});
     SetBounds(0, 0, 23, 22);
@@ -17,9 +17,11 @@ const TClassInfo& TSpeedButton::StaticClassInfo()
     static const TClassInfo info(
         "TSpeedButton", &TGraphicControl::StaticClassInfo(),
         {
-            BooleanProperty<TSpeedButton>("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp, false),
-            IntegerProperty<TSpeedButton>("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex, 0),
-            BooleanProperty<TSpeedButton>("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, false),
+            BooleanProperty<TSpeedButton>("AllowAllUp", &TSpeedButton::AllowAllUp, &TSpeedButton::SetAllowAllUp,
+                                          Defaults::AllowAllUp),
+            IntegerProperty<TSpeedButton>("GroupIndex", &TSpeedButton::GroupIndex, &TSpeedButton::SetGroupIndex,
+                                          Defaults::GroupIndex),
+            BooleanProperty<TSpeedButton>("Down", &TSpeedButton::Down, &TSpeedButton::SetDown, Defaults::Down),
             TControl::CaptionProperty(),
             TControl::FontProperty(),
             TControl::ParentFontProperty(),
@@ -52,9 +54,7 @@ void TSpeedButton::SetDown(bool Value)
 {
     if (FGroupIndex == 0)
         Value = false;
-    if (Value == FDown)
-        return;
-    if (FDown && !FAllowAllUp)
+    if (!LatchAllows(Value))
         return;
     FDown = Value;
     if (Value) {
@@ -84,7 +84,7 @@ void TSpeedButton::Dispatch(TMessage& Message)
     case CM_BUTTONPRESSED: CMButtonPressed(Message); break;
     case CM_DIALOGCHAR: CMDialogChar(Message); break;
     case WM_LBUTTONDBLCLK:
-        TGraphicControl::Dispatch(Message);
+        TGroupButton::Dispatch(Message);
         if (FDown)
             DblClick();
         break;
@@ -92,23 +92,16 @@ void TSpeedButton::Dispatch(TMessage& Message)
         FState = Enabled() ? (FDown ? bsExclusive : bsUp) : bsDisabled;
         Invalidate();
         break;
-    default: TGraphicControl::Dispatch(Message); break;
+    default: TGroupButton::Dispatch(Message); break;
     }
 }
 
 void TSpeedButton::CMButtonPressed(TMessage& Message)
 {
-    if (Message.WParam != static_cast<std::uintptr_t>(FGroupIndex))
+    if (!HearButtonPressed(Message, this))
         return;
-    const auto* sender = reinterpret_cast<const TSpeedButton*>(Message.LParam);
-    if (sender == nullptr || sender == this)
-        return;
-    if (sender->Down() && FDown) {
-        FDown = false;
-        FState = bsUp;
-        Invalidate();
-    }
-    FAllowAllUp = sender->AllowAllUp();
+    FState = bsUp;
+    Invalidate();
 }
 
 void TSpeedButton::CMDialogChar(TMessage& Message)
@@ -119,12 +112,12 @@ void TSpeedButton::CMDialogChar(TMessage& Message)
         Message.Result = 1;
         return;
     }
-    TGraphicControl::Dispatch(Message);
+    TGroupButton::Dispatch(Message);
 }
 
 void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TGraphicControl::MouseDown(Button, Shift, X, Y);
+    TGroupButton::MouseDown(Button, Shift, X, Y);
     if (Button != mbLeft || !Enabled())
         return;
     if (!FDown) {
@@ -136,7 +129,7 @@ void TSpeedButton::MouseDown(TMouseButton Button, TShiftState Shift, int X, int 
 
 void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y)
 {
-    TGraphicControl::MouseMove(Shift, X, Y);
+    TGroupButton::MouseMove(Shift, X, Y);
     if (!FDragging)
         return;
     TButtonState state = FDown ? bsExclusive : bsUp;
@@ -150,7 +143,7 @@ void TSpeedButton::MouseMove(TShiftState Shift, int X, int Y)
 
 void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
 {
-    TGraphicControl::MouseUp(Button, Shift, X, Y);
+    TGroupButton::MouseUp(Button, Shift, X, Y);
     if (!FDragging)
         return;
     FDragging = false;

@@ -3,28 +3,23 @@
 // edge and the caption. Buttons with the same GroupIndex on one parent act as
 // a radio group through CM_BUTTONPRESSED, whose LParam is the sending
 // TSpeedButton; any kind of button can take part by sending one.
-#include "platform/controls/TGraphicControl.h"
+#include "platform/controls/TGroupButton.h"
 
 #include <cstdint>
 
 // bsExclusive: latched down; bsDown: pressed by the mouse, not latched.
 enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
 
-class TSpeedButton : public TGraphicControl {
+class TSpeedButton : public TGroupButton {
 public:
     explicit TSpeedButton(TComponent* AOwner);
 
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override;
 
-    // Changes announce themselves to the group.
-    std::int32_t GroupIndex() const { return FGroupIndex; }
+    // Changes announce themselves to the group, apart from Down going up.
     void SetGroupIndex(std::int32_t Value);
-    bool AllowAllUp() const { return FAllowAllUp; }
     void SetAllowAllUp(bool Value);
-    // Only a button in a group latches; the down one of a group without
-    // AllowAllUp is raised only by another one going down.
-    bool Down() const { return FDown; }
     void SetDown(bool Value);
 
     TButtonState State() const { return FState; }
@@ -42,9 +37,6 @@ private:
     void CMButtonPressed(TMessage& Message);
     void CMDialogChar(TMessage& Message);
 
-    std::int32_t FGroupIndex = 0;
-    bool FAllowAllUp = false;
-    bool FDown = false;
     bool FDragging = false;
     TButtonState FState = bsUp;
 };

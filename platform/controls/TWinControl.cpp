@@ -49,11 +49,8 @@ void TWinControl::InsertControl(TControl* Control)
         Control->FParent->RemoveControl(Control);
     Control->FParent = this;
     FControls.push_back(Control);
-    if (!Control->ComponentState().Contains(csLoading)) {
-        Control->Perform(CM_PARENTFONTCHANGED, 0, 0);
-        Control->Perform(CM_PARENTSHOWHINTCHANGED, 0, 0);
-        Control->Perform(CM_PARENTBIDIMODECHANGED, 0, 0);
-    }
+    if (!Control->ComponentState().Contains(csLoading))
+        Control->TellParentSettings(TControl::TSettingsToTell::All);
     Control->Invalidate();
     if (MouseRouter* router = Router())
         router->ControlChanged(Control);

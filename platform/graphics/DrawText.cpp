@@ -1,10 +1,10 @@
 #include "platform/graphics/DrawText.h"
 
+#include "platform/graphics/Prefixes.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TColorAccess.h"
 #include "platform/graphics/TFont.h"
 #include "platform/graphics/TTextEngine.h"
-#include "platform/graphics/Utf8.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,16 +14,8 @@
 
 namespace {
 
-// One line as drawn: the text without its prefix characters, and the bytes
-// of the character to underline.
-struct TTextLine {
-    std::string Text;
-    std::size_t UnderlineAt = std::string::npos;
-    std::size_t UnderlineLength = 0;
-};
-
 struct TPlacedLine {
-    const TTextLine* Line;
+    const TPrefixedText* Line;
     int X;
     int Y;
     int Width;
@@ -47,42 +39,13 @@ std::vector<std::string_view> SplitLines(std::string_view Text, bool SingleLine)
     return lines;
 }
 
-TTextLine ReadPrefixes(std::string_view Text, bool Prefixes)
+// A line as drawn; without prefixes every "&" is drawn and nothing is marked.
+TPrefixedText drawnLine(std::string_view Text, bool Prefixes)
 {
-    TTextLine line;
-    for (std::size_t i = 0; i < Text.size();) {
-        if (Prefixes && Text[i] == '&') {
-            if (i + 1 < Text.size() && Text[i + 1] == '&') {
-                line.Text += '&';
-                i += 2;
-                continue;
-            }
-            ++i;
-            if (i < Text.size()) {
-                line.UnderlineAt = line.Text.size();
-                line.UnderlineLength = Utf8CharLength(Text, i);
-            }
-            continue;
-        }
-        const std::size_t length = Utf8CharLength(Text, i);
-        line.Text.append(Text.substr(i, length));
-        i += length;
-    }
-    return line;
+    return Prefixes ? ReadPrefixes(Text) : TPrefixedText {std::string(Text)};
 }
 
-std::uint32_t PixelOf(COLORREF Color)
-{
-    return (GetRValue(Color) << 16u) | (GetGValue(Color) << 8u) | GetBValue(Color);
-}
-
-COLORREF ColorOf(std::uint32_t Pixel)
-{
-    return RGB(static_cast<std::uint8_t>(Pixel >> 16), static_cast<std::uint8_t>(Pixel >> 8),
-               static_cast<std::uint8_t>(Pixel));
-}
-
-void FillBuffer(const TTextTarget& Buffer, const TRect& Box, std::uint32_t Pixel)
+void FillBuffer(const TPixelView& Buffer, const TRect& Box, std::uint32_t Pixel)
 {
     const TRect r = Box.Intersect({0, 0, Buffer.Width, Buffer.Height});
     for (int y = r.Top; y < r.Bottom; ++y)
@@ -110,20 +73,17 @@ public:
         if (area.IsEmpty())
             return;
         TColorAccess access(FDC.Bitmap());
-        std::vector<std::uint32_t> before(static_cast<std::size_t>(area.Width()) * area.Height());
+        TPixelBuffer before(area.Width(), area.Height());
         for (int y = 0; y < area.Height(); ++y)
             for (int x = 0; x < area.Width(); ++x)
-                before[std::size_t(y) * area.Width() + x] = PixelOf(access.Read(area.Left + x, area.Top + y));
-        std::vector<std::uint32_t> pixels = before;
-        const TTextTarget buffer {pixels.data(), area.Width(), area.Height(), area.Width()};
+                before.At(x, y) = RgbToDibPixel(access.Read(area.Left + x, area.Top + y));
+        TPixelBuffer pixels = before;
         for (const TPlacedLine& placed : Lines)
-            PaintLine(buffer, placed, placed.X + origin.X - area.Left, placed.Y + origin.Y - area.Top);
+            PaintLine(pixels.View(), placed, placed.X + origin.X - area.Left, placed.Y + origin.Y - area.Top);
         for (int y = 0; y < area.Height(); ++y)
-            for (int x = 0; x < area.Width(); ++x) {
-                const std::size_t i = std::size_t(y) * area.Width() + x;
-                if (pixels[i] != before[i])
-                    access.Write(area.Left + x, area.Top + y, ColorOf(pixels[i]));
-            }
+            for (int x = 0; x < area.Width(); ++x)
+                if (pixels.At(x, y) != before.At(x, y))
+                    access.Write(area.Left + x, area.Top + y, DibPixelToRgb(pixels.At(x, y)));
     }
 
 private:
@@ -144,18 +104,18 @@ private:
         return block;
     }
 
-    void PaintLine(const TTextTarget& Buffer, const TPlacedLine& Placed, int X, int Y)
+    void PaintLine(const TPixelView& Buffer, const TPlacedLine& Placed, int X, int Y)
     {
-        const TTextLine& line = *Placed.Line;
+        const TPrefixedText& line = *Placed.Line;
         if (FDC.BkMode() == OPAQUE)
-            FillBuffer(Buffer, Bounds(X, Y, Placed.Width, LineHeight()), PixelOf(FDC.BkColor()));
-        const std::uint32_t ink = PixelOf(FDC.TextColor());
+            FillBuffer(Buffer, Bounds(X, Y, Placed.Width, LineHeight()), RgbToDibPixel(FDC.BkColor()));
+        const std::uint32_t ink = RgbToDibPixel(FDC.TextColor());
         FEngine.DrawLine(FFont, line.Text, Buffer, X, Y, ink);
-        if (line.UnderlineAt == std::string::npos)
+        if (line.MarkAt == std::string::npos)
             return;
         const std::string_view text = line.Text;
-        const int left = X + Width(text.substr(0, line.UnderlineAt));
-        const int width = Width(text.substr(line.UnderlineAt, line.UnderlineLength));
+        const int left = X + Width(text.substr(0, line.MarkAt));
+        const int width = Width(text.substr(line.MarkAt, line.MarkLength));
         const int top = Y + FMetrics.Ascent + FMetrics.UnderlinePosition;
         FillBuffer(Buffer, Bounds(left, top, width, FMetrics.UnderlineThickness), ink);
     }
@@ -196,16 +156,16 @@ int DrawTextA(HDC DC, const char* Text, int Count, TRect* Rect, unsigned Format)
     static const TFont defaultFont;
     TTextPainter painter(*DC, DC->Font() != nullptr ? *DC->Font() : defaultFont, TextEngine());
 
-    std::vector<TTextLine> lines;
+    std::vector<TPrefixedText> lines;
     for (std::string_view piece : SplitLines(text, (Format & DT_SINGLELINE) != 0))
-        lines.push_back(ReadPrefixes(piece, (Format & DT_NOPREFIX) == 0));
+        lines.push_back(drawnLine(piece, (Format & DT_NOPREFIX) == 0));
     const int lineHeight = painter.LineHeight();
     const int height = lineHeight * static_cast<int>(lines.size());
 
     std::vector<TPlacedLine> placed;
     int widest = 0;
     int top = FirstLineTop(*Rect, lineHeight, Format);
-    for (const TTextLine& line : lines) {
+    for (const TPrefixedText& line : lines) {
         const int width = painter.Width(line.Text);
         widest = std::max(widest, width);
         placed.push_back({&line, LineLeft(*Rect, width, Format), top, width});

@@ -3,9 +3,8 @@
 // text colour and background mode, through the installed text engine.
 //
 // Without DT_SINGLELINE the text breaks into lines at CR, LF and CR LF and
-// only there. Without DT_NOPREFIX a single "&" is not drawn and underlines
-// the character after it (the last such character of a line, when a line has
-// several), and "&&" draws one "&". DT_CENTER and DT_RIGHT place each line
+// only there. Without DT_NOPREFIX each line follows the "&" rule of
+// Prefixes.h and underlines its marked character. DT_CENTER and DT_RIGHT place each line
 // within the rectangle; DT_VCENTER and DT_BOTTOM place a single line and do
 // nothing without DT_SINGLELINE. Without DT_NOCLIP the drawing is clipped to
 // the rectangle. In OPAQUE background mode each line's cell is filled with

@@ -2,6 +2,7 @@
 // Stored pixel values of each format and their colours. A stored value is the
 // palette index, the 16-bit word, or 0xXXRRGGBB as the B,G,R(,X) bytes read
 // little-endian. Colours are COLORREFs (0x00BBGGRR).
+#include "platform/graphics/DibPixel.h"
 #include "platform/graphics/TColor.h"
 #include "platform/graphics/TPixelFormat.h"
 
@@ -80,7 +81,7 @@ inline COLORREF DecodeColor(TPixelFormat Format, std::uint32_t Value)
     switch (Format) {
     case pf15bit: return RGB(widen5((Value >> 10) & 31), widen5((Value >> 5) & 31), widen5(Value & 31));
     case pf16bit: return RGB(widen5((Value >> 11) & 31), widen6((Value >> 5) & 63), widen5(Value & 31));
-    default: return ((Value >> 16) & 0xFFu) | (Value & 0xFF00u) | ((Value & 0xFFu) << 16);
+    default: return DibPixelToRgb(Value);
     }
 }
 
@@ -90,7 +91,7 @@ inline std::uint32_t EncodeColor(TPixelFormat Format, COLORREF Color)
     switch (Format) {
     case pf15bit: return ((r >> 3) << 10) | ((g >> 3) << 5) | (b >> 3);
     case pf16bit: return ((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3);
-    default: return (r << 16) | (g << 8) | b;
+    default: return RgbToDibPixel(Color);
     }
 }
 

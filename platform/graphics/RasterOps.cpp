@@ -218,7 +218,7 @@ bool CopyDirect(TBitmap& Target, const TBitmap& Pixels, const TDeviceContext& So
     if (sourceBits == 8)
         for (int i = 0; i < 256; ++i) {
             const TRGBQuad q = Pixels.Palette()[std::size_t(i)];
-            table[i] = std::uint32_t(q.Blue) | std::uint32_t(q.Green) << 8 | std::uint32_t(q.Red) << 16;
+            table[i] = DibPixel(q.Red, q.Green, q.Blue);
         }
     const TPoint origin = Dest.Origin();
     const TPoint sourceOrigin = Source.Origin();

@@ -11,7 +11,7 @@ bool IsBlank(std::string_view Character)
            && (Character[0] == ' ' || Character[0] == '\t' || Character[0] == '\r' || Character[0] == '\n');
 }
 
-void FillBlock(const TTextTarget& Target, int Left, int Top, int Width, int Height, std::uint32_t Pixel)
+void FillBlock(const TPixelView& Target, int Left, int Top, int Width, int Height, std::uint32_t Pixel)
 {
     for (int y = Top; y < Top + Height; ++y)
         for (int x = Left; x < Left + Width; ++x)
@@ -38,7 +38,7 @@ int TFixedTextEngine::LineWidth(const TFont&, std::string_view Line) const
     return characters * FCellWidth;
 }
 
-void TFixedTextEngine::DrawLine(const TFont& Font, std::string_view Line, const TTextTarget& Target, int X, int Y,
+void TFixedTextEngine::DrawLine(const TFont& Font, std::string_view Line, const TPixelView& Target, int X, int Y,
                                 std::uint32_t Pixel) const
 {
     int left = X;

@@ -2,27 +2,17 @@
 // What text drawing needs from a font engine: the metrics of a font, the
 // width of a line and its glyphs drawn into a 32-bit buffer. The rules of
 // laying text out (line breaks, the "&" prefix, alignment, clipping) are
-// ours, in DrawText.cpp, so they are the same whatever engine draws.
+// ours, in DrawText.cpp and Prefixes.h, so they are the same whatever engine draws.
 //
 // The window-system layer installs its engine at start-up; until then, and
 // in pure tests, a TFixedTextEngine draws.
+#include "platform/graphics/PixelBuffer.h"
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
 class TFont;
-
-// Where a line is drawn: pixels 0x00RRGGBB owned by the caller, Width x
-// Height, row 0 at the top, Stride pixels from the start of one row to the next.
-struct TTextTarget {
-    std::uint32_t* Pixels = nullptr;
-    int Width = 0;
-    int Height = 0;
-    int Stride = 0;
-
-    bool Contains(int X, int Y) const { return X >= 0 && Y >= 0 && X < Width && Y < Height; }
-    std::uint32_t& At(int X, int Y) const { return Pixels[static_cast<std::ptrdiff_t>(Y) * Stride + X]; }
-};
 
 // Rows of one line of text, counted from its top row.
 struct TTextMetrics {
@@ -45,7 +35,7 @@ public:
     // Draws Line with the top-left corner of its first cell at (X, Y) of
     // Target, every glyph pixel in Pixel (0x00RRGGBB), leaving every other
     // pixel as it was and nothing outside Target touched.
-    virtual void DrawLine(const TFont& Font, std::string_view Line, const TTextTarget& Target, int X, int Y,
+    virtual void DrawLine(const TFont& Font, std::string_view Line, const TPixelView& Target, int X, int Y,
                           std::uint32_t Pixel) const = 0;
 };
 

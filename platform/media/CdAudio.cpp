@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMaxTrack = 99; // the Red Book limit
 
-std::optional<int> ValidTrack(long number)
+std::optional<int> validTrack(long number)
 {
     if (number < 1 || number > kMaxTrack)
         return std::nullopt;
@@ -19,7 +19,7 @@ std::optional<int> ValidTrack(long number)
 }
 
 // "RIFF" size "CDDA" "fmt " size, then version (bytes 20-21) and track (22-23).
-std::optional<int> TrackFromHeader(const std::string& path)
+std::optional<int> trackFromHeader(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::array<unsigned char, 24> head {};
@@ -27,17 +27,17 @@ std::optional<int> TrackFromHeader(const std::string& path)
         return std::nullopt;
     if (std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "CDDA", 4) != 0)
         return std::nullopt;
-    return ValidTrack(head[22] | (head[23] << 8));
+    return validTrack(head[22] | (head[23] << 8));
 }
 
-std::optional<int> TrackFromName(const std::string& path)
+std::optional<int> trackFromName(const std::string& path)
 {
     const std::string stem = std::filesystem::path(path).stem().string();
     auto digits = std::find_if_not(stem.rbegin(), stem.rend(), [](unsigned char c) { return std::isdigit(c); });
     const std::string number(digits.base(), stem.end());
     if (number.empty() || number.size() > 3)
         return std::nullopt;
-    return ValidTrack(std::stol(number));
+    return validTrack(std::stol(number));
 }
 
 } // namespace
@@ -53,7 +53,7 @@ bool IsCdTrackPath(const std::string& path)
 
 std::optional<int> CdTrackNumber(const std::string& path)
 {
-    if (auto track = TrackFromHeader(path))
+    if (auto track = trackFromHeader(path))
         return track;
-    return TrackFromName(path);
+    return trackFromName(path);
 }

@@ -5,7 +5,7 @@ namespace {
 // libav's MP3 decoder outranks mpg123 (or ties and wins by name) but costs far
 // more memory: 78 MB against 42 MB peak while playing. Lifting mpg123 just
 // above it keeps libav as the fallback when mpg123 is missing.
-void PreferSmallMp3Decoder()
+void preferSmallMp3Decoder()
 {
     GstObjectPtr<GstPluginFeature> mpg123(gst_registry_lookup_feature(gst_registry_get(), "mpg123audiodec"));
     GstObjectPtr<GstPluginFeature> libav(gst_registry_lookup_feature(gst_registry_get(), "avdec_mp3"));
@@ -22,7 +22,7 @@ void EnsureGstInit()
 {
     static const bool initialised = [] {
         gst_init(nullptr, nullptr);
-        PreferSmallMp3Decoder();
+        preferSmallMp3Decoder();
         return true;
     }();
     (void)initialised;

@@ -2,7 +2,7 @@
 
 namespace {
 
-SoundFailure ResourceFailure(int code, bool whilePlaying)
+SoundFailure resourceFailure(int code, bool whilePlaying)
 {
     switch (code) {
     case GST_RESOURCE_ERROR_NOT_FOUND: return SoundFailure::NotFound;
@@ -23,7 +23,7 @@ SoundFailure ResourceFailure(int code, bool whilePlaying)
     }
 }
 
-SoundFailure StreamFailure(int code)
+SoundFailure streamFailure(int code)
 {
     switch (code) {
     case GST_STREAM_ERROR_CODEC_NOT_FOUND:
@@ -41,20 +41,20 @@ SoundFailure StreamFailure(int code)
 
 } // namespace
 
-SoundFailure ClassifySoundError(GQuark Domain, int Code, bool WhilePlaying)
+SoundFailure ClassifySoundError(GQuark domain, int code, bool whilePlaying)
 {
-    if (Domain == GST_RESOURCE_ERROR)
-        return ResourceFailure(Code, WhilePlaying);
-    if (Domain == GST_STREAM_ERROR)
-        return StreamFailure(Code);
-    if (Domain == GST_CORE_ERROR && Code == GST_CORE_ERROR_MISSING_PLUGIN)
+    if (domain == GST_RESOURCE_ERROR)
+        return resourceFailure(code, whilePlaying);
+    if (domain == GST_STREAM_ERROR)
+        return streamFailure(code);
+    if (domain == GST_CORE_ERROR && code == GST_CORE_ERROR_MISSING_PLUGIN)
         return SoundFailure::NoDecoder;
     return SoundFailure::Other;
 }
 
-const char* SoundFailureText(SoundFailure Kind)
+const char* SoundFailureText(SoundFailure kind)
 {
-    switch (Kind) {
+    switch (kind) {
     case SoundFailure::NotFound: return "ファイルが見つかりません。";
     case SoundFailure::Unreadable: return "ファイルを読み込めません。";
     case SoundFailure::NoDecoder: return "この種類のサウンドを再生する部品がありません。";

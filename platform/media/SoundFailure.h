@@ -6,8 +6,8 @@
 
 enum class SoundFailure { NotFound, Unreadable, NoDecoder, Damaged, NoOutputDevice, DeviceLost, Other };
 
-// The kind of a GStreamer error. WhilePlaying tells an output that went away
+// The kind of a GStreamer error. whilePlaying tells an output that went away
 // from one that could not be had at all.
-SoundFailure ClassifySoundError(GQuark Domain, int Code, bool WhilePlaying);
+SoundFailure ClassifySoundError(GQuark domain, int code, bool whilePlaying);
 // The user's text for a kind, a sentence.
-const char* SoundFailureText(SoundFailure Kind);
+const char* SoundFailureText(SoundFailure kind);

@@ -1,6 +1,7 @@
 #include "platform/media/SoundPlayer.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/ProgramName.h"
 #include "platform/media/CdAudio.h"
 #include "platform/media/SoundFailure.h"
 
@@ -17,12 +18,12 @@ constexpr unsigned kPlayFlagAudio = 1u << 1; // GST_PLAY_FLAG_AUDIO: no video, n
 const char* const kNoDevice = "サウンドデバイスが開かれていません";
 const char* const kCdSources[] = {"cdparanoiasrc", "cdiocddasrc"};
 
-[[noreturn]] void FailOpen(const std::string& path, const std::string& reason)
+[[noreturn]] void failOpen(const std::string& path, const std::string& reason)
 {
     throw Exception("サウンドファイル「" + path + "」を開けません: " + reason);
 }
 
-bool HasCdDrive()
+bool hasCdDrive()
 {
     std::error_code ec;
     if (std::filesystem::exists("/dev/cdrom", ec))
@@ -33,59 +34,59 @@ bool HasCdDrive()
     return false;
 }
 
-std::string CdTrackUri(const std::string& path)
+std::string cdTrackUri(const std::string& path)
 {
     const auto track = CdTrackNumber(path);
     if (!track)
-        FailOpen(path, "CD のトラック番号が分かりません。");
+        failOpen(path, "CD のトラック番号が分かりません。");
     const bool hasSource = HasElement(kCdSources[0]) || HasElement(kCdSources[1]);
     if (!hasSource)
-        FailOpen(path, "CD オーディオの再生に対応していません。");
-    if (!HasCdDrive())
-        FailOpen(path, "CD ドライブがありません。");
+        failOpen(path, "CD オーディオの再生に対応していません。");
+    if (!hasCdDrive())
+        failOpen(path, "CD ドライブがありません。");
     return "cdda://" + std::to_string(*track);
 }
 
 // Checked here rather than left to filesrc: its messages are vaguer, and a
 // FIFO or device would block it.
-std::string FileUri(const std::string& path)
+std::string fileUri(const std::string& path)
 {
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(status))
-        FailOpen(path, "ファイルが見つかりません。");
+        failOpen(path, "ファイルが見つかりません。");
     if (std::filesystem::is_directory(status))
-        FailOpen(path, "フォルダーです。");
+        failOpen(path, "フォルダーです。");
     if (!std::filesystem::is_regular_file(status))
-        FailOpen(path, "通常のファイルではありません。");
+        failOpen(path, "通常のファイルではありません。");
     GError* raw = nullptr;
     GCharPtr uri(gst_filename_to_uri(path.c_str(), &raw));
     GErrorPtr error(raw);
     if (!uri) {
         if (error)
-            std::cerr << "zelvano-player: " << path << ": " << error->message << "\n";
-        FailOpen(path, "ファイル名を URI にできません。");
+            std::cerr << ProgramName() << ": " << path << ": " << error->message << "\n";
+        failOpen(path, "ファイル名を URI にできません。");
     }
     return uri.get();
 }
 
-std::string SoundUri(const std::string& path)
+std::string soundUri(const std::string& path)
 {
     if (path.empty())
         throw Exception("サウンドファイルが指定されていません");
-    return IsCdTrackPath(path) ? CdTrackUri(path) : FileUri(path);
+    return IsCdTrackPath(path) ? cdTrackUri(path) : fileUri(path);
 }
 
 // The user's words for the error's kind; the sound system's own English
 // text and details go to standard error, for whoever looks into it.
-std::string ErrorText(GstMessage* message, const std::string& path, bool whilePlaying)
+std::string errorText(GstMessage* message, const std::string& path, bool whilePlaying)
 {
     GError* raw = nullptr;
     gchar* rawDetail = nullptr;
     gst_message_parse_error(message, &raw, &rawDetail);
     GErrorPtr error(raw);
     GCharPtr detail(rawDetail);
-    std::cerr << "zelvano-player: " << path << ": " << (error && error->message ? error->message : "?");
+    std::cerr << ProgramName() << ": " << path << ": " << (error && error->message ? error->message : "?");
     if (detail)
         std::cerr << " (" << detail.get() << ")";
     std::cerr << "\n";
@@ -94,14 +95,14 @@ std::string ErrorText(GstMessage* message, const std::string& path, bool whilePl
     return SoundFailureText(ClassifySoundError(error->domain, error->code, whilePlaying));
 }
 
-bool FromPipeline(GstMessage* message, GstElement* pipeline)
+bool fromPipeline(GstMessage* message, GstElement* pipeline)
 {
     return GST_MESSAGE_SRC(message) == GST_OBJECT(pipeline);
 }
 
 // Waits for the first buffer to reach the sink (async-done) or the first
 // error; a bad file posts several errors and only the first one says why.
-void WaitPrerolled(GstElement* pipeline, GstBus* bus, const std::string& path)
+void waitPrerolled(GstElement* pipeline, GstBus* bus, const std::string& path)
 {
     const GstStateChangeReturn change = gst_element_set_state(pipeline, GST_STATE_PAUSED);
     if (change == GST_STATE_CHANGE_SUCCESS || change == GST_STATE_CHANGE_NO_PREROLL)
@@ -111,13 +112,13 @@ void WaitPrerolled(GstElement* pipeline, GstBus* bus, const std::string& path)
     for (;;) {
         const gint64 left = deadline - g_get_monotonic_time();
         if (left <= 0)
-            FailOpen(path, "応答がありません。");
+            failOpen(path, "応答がありません。");
         GstMessagePtr message(gst_bus_timed_pop_filtered(bus, left * GST_USECOND, types));
         if (!message)
             continue;
         if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
-            FailOpen(path, ErrorText(message.get(), path, false));
-        if (FromPipeline(message.get(), pipeline))
+            failOpen(path, errorText(message.get(), path, false));
+        if (fromPipeline(message.get(), pipeline))
             return;
     }
 }
@@ -159,7 +160,7 @@ SoundPlayer::~SoundPlayer()
 // coarser than any real output.
 GstElementPtr SoundPlayer::MakeAudioSink()
 {
-    if (FOutput.kind == SoundOutput::Kind::Device)
+    if (FOutput.Kind == SoundOutput::TKind::Device)
         return MakeElement("autoaudiosink");
     const char* description = HasElement("audiobuffersplit")
                                   ? "audiobuffersplit output-buffer-duration=1/100 ! fakesink name=out sync=true"
@@ -168,7 +169,7 @@ GstElementPtr SoundPlayer::MakeAudioSink()
     if (!made)
         return nullptr;
     GstElementPtr bin(GST_ELEMENT(gst_object_ref_sink(made)));
-    if (FOutput.onBuffer) {
+    if (FOutput.OnBuffer) {
         GstElementPtr sink(gst_bin_get_by_name(GST_BIN(bin.get()), "out"));
         g_object_set(sink.get(), "signal-handoffs", TRUE, nullptr);
         g_signal_connect(sink.get(), "handoff", G_CALLBACK(&SoundPlayer::OnHandoff), this);
@@ -192,9 +193,9 @@ void SoundPlayer::Open(const std::string& path)
     EnsureGstInit();
     FFileName = path;
     FFailedOpen = true; // until the pipeline is ready
-    PipelinePtr pipeline = MakePipeline(SoundUri(path));
+    PipelinePtr pipeline = MakePipeline(soundUri(path));
     GstBusPtr bus(gst_element_get_bus(pipeline.get()));
-    WaitPrerolled(pipeline.get(), bus.get(), path);
+    waitPrerolled(pipeline.get(), bus.get(), path);
     FPipeline = std::move(pipeline);
     FBus = std::move(bus);
     FWatch.Attach(FBus.get(), this);
@@ -247,7 +248,7 @@ bool SoundPlayer::Handle(GstMessage* message)
         FPlaying = false;
         FAtEnd = true;
         return true;
-    case GST_MESSAGE_ERROR: CloseAfterError(ErrorText(message, FFileName, true)); return false;
+    case GST_MESSAGE_ERROR: CloseAfterError(errorText(message, FFileName, true)); return false;
     default: return true;
     }
 }
@@ -279,7 +280,7 @@ gboolean SoundPlayer::OnBusMessage(GstBus*, GstMessage* message, gpointer self)
 
 void SoundPlayer::OnHandoff(GstElement*, GstBuffer*, GstPad*, gpointer self)
 {
-    static_cast<SoundPlayer*>(self)->FOutput.onBuffer();
+    static_cast<SoundPlayer*>(self)->FOutput.OnBuffer();
 }
 
 TMPModes SoundPlayer::Mode()

@@ -25,19 +25,19 @@ enum class TMPModes { mpNotReady = 0, mpStopped, mpPlaying, mpRecording, mpSeeki
 
 // Where the sound goes.
 struct SoundOutput {
-    enum class Kind {
+    enum class TKind {
         Device, // autoaudiosink: the sound server or card; silent fallback when there is none
         FakeRealTime, // fakesink sync=true fed 10 ms buffers: real time with no device (tests, benchmarks)
     };
-    Kind kind = Kind::Device;
+    TKind Kind = TKind::Device;
     // FakeRealTime only: called for each buffer the sink renders, on
     // GStreamer's streaming thread, so it must be thread-safe.
-    std::function<void()> onBuffer;
+    std::function<void()> OnBuffer;
 
     static SoundOutput Device() { return {}; }
     static SoundOutput FakeRealTime(std::function<void()> onBuffer = {})
     {
-        return {Kind::FakeRealTime, std::move(onBuffer)};
+        return {TKind::FakeRealTime, std::move(onBuffer)};
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/TForm.h"
-#include "platform/qt/HeldKeyRepeats.h"
 #include "platform/qt/VirtualKeys.h"
+#include "platform/x11/HeldKeyRepeats.h"
 
 #include <QCloseEvent>
 #include <QEnterEvent>
@@ -15,7 +15,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 
-FormWindow::FormWindow(TForm& form) : FForm(form)
+FormWindow::FormWindow(TForm& form) : FForm(form), FRepeats(std::make_unique<HeldKeyRepeats>(*this))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -23,6 +23,8 @@ FormWindow::FormWindow(TForm& form) : FForm(form)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
 }
+
+FormWindow::~FormWindow() = default;
 
 void FormWindow::paintEvent(QPaintEvent* event)
 {
@@ -101,7 +103,7 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* event)
 void FormWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat())
-        HeldKeyRepeats::Pressed(*this, *event);
+        FRepeats->Pressed(*event);
     // Held keys repeat as fresh presses, as the handlers expect.
     const std::uint16_t key = VirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
     if (key != 0)
@@ -116,7 +118,7 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event)
     // X sends a release before each repeated press; only the last release is real.
     if (event->isAutoRepeat())
         return;
-    HeldKeyRepeats::Released(*event);
+    FRepeats->Released(*event);
     const std::uint16_t key = VirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
     if (key != 0)
         FForm.WindowKeyUp(key, ToShiftState(event->modifiers(), Qt::NoButton));
@@ -125,7 +127,7 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event)
 void FormWindow::focusOutEvent(QFocusEvent* event)
 {
     // Whatever the key does now, it does to another window.
-    HeldKeyRepeats::Forget(*this);
+    FRepeats->Forget();
     QWidget::focusOutEvent(event);
 }
 

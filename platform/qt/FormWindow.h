@@ -4,11 +4,15 @@
 // nothing: the form's mouse router applies the input rules.
 #include <QWidget>
 
+#include <memory>
+
+class HeldKeyRepeats;
 class TForm;
 
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& form);
+    ~FormWindow() override;
     TForm& Form() const { return FForm; }
 
 protected:
@@ -32,4 +36,5 @@ private:
     void UpdateCursor(const QPoint& position);
 
     TForm& FForm;
+    std::unique_ptr<HeldKeyRepeats> FRepeats;
 };

@@ -12,7 +12,7 @@ QRegion ToQRegion(HRGN region)
     rects.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const RgnRect r = RegionRect(region, i);
-        rects.emplace_back(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        rects.emplace_back(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     }
     QRegion result;
     result.setRects(rects.data(), int(rects.size()));

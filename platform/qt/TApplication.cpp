@@ -1,5 +1,6 @@
 #include "platform/qt/TApplication.h"
 
+#include "platform/base/ProgramName.h"
 #include "platform/base/TClassInfo.h"
 #include "platform/graphics/PixelScale.h"
 #include "platform/qt/DesktopLook.h"
@@ -65,6 +66,8 @@ std::unique_ptr<QApplication> StartQt(int& argc, char** argv)
 TApplication::TApplication(int& argc, char** argv) : TComponent(nullptr), FQtApplication(StartQt(argc, argv))
 {
     Application = this;
+    if (argc > 0 && argv[0] != nullptr)
+        SetProgramName(argv[0]);
     InstallQtInputSource();
     InstallQtTimerDriver();
     // The main form's closing ends the loop, not the last window's.
@@ -165,7 +168,7 @@ void TApplication::showPendingErrors()
 void TApplication::ShowException(const std::exception& E)
 {
     // Also on standard error, where a session's log keeps it after the box is gone.
-    std::cerr << "zelvano-player: error: " << E.what() << std::endl;
+    std::cerr << ProgramName() << ": error: " << E.what() << std::endl;
     if (FPresenter) {
         FPresenter(FTitle, E.what());
         return;

@@ -6,18 +6,17 @@
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/QtInputSource.h"
-#include "platform/qt/StayAbove.h"
+#include "platform/qt/QtPresentQueue.h"
+#include "platform/qt/QtWindowPath.h"
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TPopupMenu.h"
-#include "platform/qt/X11WindowRequests.h"
+#include "platform/windowpath/WindowPathChoice.h"
+#include "platform/x11/StayAbove.h"
+#include "platform/x11/X11WindowPath.h"
 
-#include <algorithm>
-
-#include <QCursor>
-#include <QSize>
-#include <QWindow>
-
-#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -35,6 +34,22 @@ const TIdentMap& formStyleIdents()
     static const TIdentMap idents = {
         {"fsNormal", fsNormal}, {"fsMDIChild", fsMDIChild}, {"fsMDIForm", fsMDIForm}, {"fsStayOnTop", fsStayOnTop}};
     return idents;
+}
+
+// The X server's path where the platform is X11, unless Qt's is asked for;
+// the variable is read once, and a value that names no path is told once.
+std::unique_ptr<WindowPath> x11PathUnlessQtChosen(QWidget& window, WindowPath& qtPath)
+{
+    static const WindowPathChoice choice = [] {
+        const WindowPathChoice chosen = ChooseWindowPath(std::getenv("ZELVANO_WINDOW_PATH"));
+        if (chosen.Unknown)
+            std::fprintf(stderr, "%s: ZELVANO_WINDOW_PATH=%s names neither x11 nor qt; the default path serves\n",
+                         program_invocation_short_name, std::getenv("ZELVANO_WINDOW_PATH"));
+        return chosen;
+    }();
+    if (choice.Kind == WindowPathKind::Qt)
+        return nullptr;
+    return X11WindowPath::ForWindow(window, qtPath);
 }
 
 } // namespace
@@ -60,13 +75,18 @@ TForm::TForm(TComponent* AOwner)
 {
     InstallQtInputSource();
     FWindow = std::make_unique<FormWindow>(*this);
-    FX11 = X11WindowRequests::ForWindow(*FWindow);
+    FQtPath = std::make_unique<QtWindowPath>(*FWindow);
+    FX11Path = x11PathUnlessQtChosen(*FWindow, *FQtPath);
+    FPresentQueue = std::make_unique<QtPresentQueue>();
+    PresentedForm& presented = *this;
+    FPresenter = std::make_unique<WindowPresenter>(FX11Path ? *FX11Path : *FQtPath, presented, *FPresentQueue);
+    FStayAbove = std::make_unique<StayAbove>(*FWindow);
     SetParentFont(false);
     FBrush->SetColor(FColor);
     FWidth = 320;
     FHeight = 240;
     ApplyWindowFlags();
-    ApplyGeometry();
+    FPresenter->SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
 TForm::~TForm() = default;
@@ -151,14 +171,18 @@ void TForm::ApplyWindowFlags()
     // Qt recreates the native window for new flags and hides it meanwhile.
     const bool wasVisible = FWindow->isVisible();
     FWindow->setWindowFlags(flags);
-    ApplyGeometry();
-    ApplyShape();
+    FPresenter->SendAll();
     if (wasVisible) {
         FWindow->show();
-        ResendShape();
-        if (FFormStyle == fsStayOnTop)
-            KeepAboveWithoutWindowManager(*FWindow);
+        FPresenter->ResendShape();
+        KeepAbove();
     }
+}
+
+void TForm::KeepAbove()
+{
+    if (FFormStyle == fsStayOnTop)
+        FStayAbove->Watch();
 }
 
 void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
@@ -166,129 +190,12 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     // The form paints through a 32-bit back buffer of its size.
     TBitmap::CheckSize(AWidth, AHeight, pf32bit);
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if (FBatchDepth > 0)
-        FGeometryPending = true;
-    else {
-        ApplyGeometry();
-        FlushWindowRequests();
-    }
-}
-
-// One call for place and size: a frameless window's outer corner is its
-// client corner, which is what the program's windows are.
-void TForm::ApplyGeometry()
-{
-    // Qt computes the far edges as left + width - 1 in int, and a window has
-    // no negative size: a stored description may say anything, so keep what
-    // reaches the window inside both (X keeps positions in 16 bits anyway).
-    constexpr int Reach = 1 << 20;
-    const int left = std::clamp(FLeft, -Reach, Reach), top = std::clamp(FTop, -Reach, Reach);
-    // A step of a shown window moves it and changes nothing else: one
-    // request, without Qt's rewrite of the window manager's size hints.
-    if (FX11 && FWindow->isVisible() && FWindow->size() == QSize(FWidth, FHeight)) {
-        FX11->Move(left, top);
-        return;
-    }
-    FWindow->setGeometry(left, top, std::max(FWidth, 0), std::max(FHeight, 0));
-}
-
-// The shape Qt holds may be older than the window's own.
-void TForm::ResendShape()
-{
-    if (FX11 && FWindowRgn) {
-        ApplyShape();
-        FlushWindowRequests();
-    }
-}
-
-void TForm::FlushWindowRequests()
-{
-    // Qt sends its queue only when its event loop next waits; a tick's
-    // requests go now, as one write.
-    if (FX11)
-        FX11->Flush();
-}
-
-TForm::TWindowUpdateBatch::TWindowUpdateBatch(TForm& Form) : FForm(Form)
-{
-    ++FForm.FBatchDepth;
-}
-
-TForm::TWindowUpdateBatch::~TWindowUpdateBatch()
-{
-    FForm.EndBatch();
-}
-
-void TForm::EndBatch()
-{
-    if (--FBatchDepth > 0)
-        return;
-    // The new picture is in the server before the shape changes and is
-    // copied onto the window right after the shape and the move, in the same
-    // write: the screen is never left with a mixed frame.
-    const bool picture = FPicturePending && PaintPictureIntoServer();
-    if (FPicturePending && !picture)
-        FWindow->update();
-    const bool changes = FShapePending || FGeometryPending || picture;
-    const bool copied = changes && PaintedByServer() && FX11->ShowsPicture();
-    if (copied)
-        FX11->BeginUnexposedChanges();
-    // Shape, then place: the order in which a tick makes them.
-    if (FShapePending)
-        ApplyShape();
-    if (FGeometryPending)
-        ApplyGeometry();
-    if (copied) {
-        FX11->ShowPicture();
-        FX11->EndUnexposedChanges();
-    }
-    if (changes)
-        FlushWindowRequests();
-    FShapePending = false;
-    FGeometryPending = false;
-    FPicturePending = false;
-}
-
-// A shaped window Qt has shown once keeps its pictures in the X server: a
-// new frame is then a copy inside the server, not a repaint and a whole-window
-// upload through Qt's back buffer.
-bool TForm::PaintedByServer() const
-{
-    const QWindow* handle = FWindow->windowHandle();
-    return FX11 && FBorderStyle == bsNone && FBrush->Style() == bsClear && FWindowRgn && FWindow->isVisible()
-           && handle != nullptr && handle->isExposed();
-}
-
-bool TForm::PaintPictureIntoServer()
-{
-    if (!PaintedByServer())
-        return false;
-    PaintSurface();
-    return FX11->SetPicture(FSurface);
-}
-
-void TForm::PresentSoon()
-{
-    FPicturePending = true;
-    if (FBatchDepth > 0 || FPresentPosted)
-        return;
-    // Like an update: what changes together until the event loop comes
-    // round is shown at once.
-    FPresentPosted = true;
-    QMetaObject::invokeMethod(
-        FWindow.get(),
-        [this] {
-            FPresentPosted = false;
-            const TWindowUpdateBatch present(*this);
-        },
-        Qt::QueuedConnection);
+    FPresenter->SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 
 void TForm::WindowPainted()
 {
-    // What the server paints from by itself must be what Qt just showed.
-    if (PaintedByServer() && FX11->SetPicture(FSurface))
-        FlushWindowRequests();
+    FPresenter->Painted(FSurface);
 }
 
 void TForm::Show()
@@ -301,12 +208,12 @@ void TForm::Show()
         failure = std::current_exception();
     }
     FWindow->show();
-    ResendShape();
+    // The shape Qt holds may be older than the window's own.
+    FPresenter->ResendShape();
     FWindow->raise();
     FWindow->activateWindow();
     FWindow->setFocus();
-    if (FFormStyle == fsStayOnTop)
-        KeepAboveWithoutWindowManager(*FWindow);
+    KeepAbove();
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -343,45 +250,21 @@ void TForm::PrepareWindowShape()
 
 void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)
 {
-    // Reshaping costs the X server far more than comparing: skip it when the shape stays.
-    const bool sameShape = FWindowRgn && Region && RegionsEqual(FWindowRgn.get(), Region.get());
-    FWindowRgn = std::move(Region);
-    if (!sameShape) {
-        if (FBatchDepth > 0)
-            FShapePending = true;
-        else {
-            ApplyShape();
-            FlushWindowRequests();
-        }
-    }
+    FPresenter->SetShape(std::move(Region));
     if (Redraw)
         InvalidateArea(ClientRect());
 }
 
-void TForm::ApplyShape()
+// A borderless form with a clear brush shows its controls and nothing else.
+bool TForm::PaintsWholeShape() const
 {
-    // The shape goes to the native window only: the window system clips what
-    // is shown and where clicks land, and Qt need not clip every repaint to
-    // hundreds of rectangles itself, as it would for a widget's mask.
-    // Qt gives a window it maps the shape it was last told: until then Qt
-    // keeps it, and the shapes of a shown window go straight to the server.
-    if (FX11 && FWindow->isVisible()) {
-        FX11->SetShape(FWindowRgn.get());
-        return;
-    }
-    FWindow->createWinId();
-    FWindow->windowHandle()->setMask(WindowMask());
+    return FBorderStyle == bsNone && FBrush->Style() == bsClear;
 }
 
-QRegion TForm::WindowMask() const
+const TBitmap& TForm::PaintPicture()
 {
-    if (!FWindowRgn)
-        return {};
-    // Qt takes an empty mask for no mask at all; one pixel outside the window
-    // leaves nothing of it visible or clickable.
-    if (RegionIsEmpty(FWindowRgn.get()))
-        return QRegion(-1, -1, 1, 1);
-    return ToQRegion(FWindowRgn.get());
+    PaintSurface();
+    return FSurface;
 }
 
 void TForm::PaintSurface()
@@ -406,26 +289,12 @@ void TForm::WindowPaint(const TRect& Dirty)
 
 void TForm::InvalidateArea(const TRect& Area)
 {
-    if (PaintedByServer()) {
-        PresentSoon();
-        return;
-    }
-    // Only the part inside the window needs painting; clipping first also
-    // keeps a control placed far outside from overflowing Qt's arithmetic.
-    const int left = std::max(Area.Left, 0), top = std::max(Area.Top, 0);
-    const int right = std::min(Area.Right, std::max(FWidth, 0)), bottom = std::min(Area.Bottom, std::max(FHeight, 0));
-    if (left < right && top < bottom)
-        FWindow->update(left, top, right - left, bottom - top);
+    FPresenter->Invalidate(Area);
 }
 
 void TForm::UpdateNow()
 {
-    if (PaintedByServer()) {
-        FPicturePending = true;
-        const TWindowUpdateBatch present(*this);
-        return;
-    }
-    FWindow->repaint();
+    FPresenter->UpdateNow();
 }
 
 void TForm::WindowKeyDown(std::uint16_t Key, TShiftState Shift)
@@ -460,8 +329,7 @@ void TForm::WindowContextMenu(int ScreenX, int ScreenY, int X, int Y)
 
 void TForm::WindowMoved(int ALeft, int ATop)
 {
-    // A move of our own still waiting for the batch's end is the newer one.
-    if (FGeometryPending)
+    if (!FPresenter->TakesReportedPlace())
         return;
     FLeft = ALeft;
     FTop = ATop;

@@ -2,21 +2,23 @@
 // A form: a top-level window on the desktop holding the program's controls.
 // The window is a Qt widget; the form paints its non-windowed controls on
 // the widget's back buffer, hands mouse input to its router and keys to its
-// handlers, and maps window regions to the window's shape.
+// handlers, and hands its shape, place and picture to its window presenter.
 #include "platform/controls/TWinControl.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TBrush.h"
 #include "platform/graphics/TFont.h"
 #include "platform/rgnhandles/RgnHandles.h"
+#include "platform/windowpath/WindowPresenter.h"
 
 #include <memory>
 #include <string>
 
-class QRegion;
 class QWidget;
 class FormWindow;
-class X11WindowRequests;
+class PresentQueue;
+class StayAbove;
 class TPopupMenu;
+class WindowPath;
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
@@ -34,7 +36,7 @@ private:
     bool FVisible = true;
 };
 
-class TForm : public TWinControl {
+class TForm : public TWinControl, private PresentedForm {
 public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;
@@ -75,22 +77,14 @@ public:
     void PrepareWindowShape() override;
     // An empty region leaves nothing of the window visible or clickable.
     void SetWindowRgn(UniqueRgn Region, bool Redraw) override;
-    HRGN WindowRgn() const { return FWindowRgn.get(); }
-    // The shape as the native window holds it; empty for none.
-    QRegion WindowMask() const;
+    HRGN WindowRgn() const { return FPresenter->Shape(); }
 
     // While one exists, shapes and moves are kept and reach the window system
     // once, when the last one ends: a tick that shows two frames and makes two
     // steps costs the X server one reshape and one move.
-    class TWindowUpdateBatch {
+    class TWindowUpdateBatch : public WindowPresenter::Batch {
     public:
-        explicit TWindowUpdateBatch(TForm& Form);
-        ~TWindowUpdateBatch();
-        TWindowUpdateBatch(const TWindowUpdateBatch&) = delete;
-        TWindowUpdateBatch& operator=(const TWindowUpdateBatch&) = delete;
-
-    private:
-        TForm& FForm;
+        explicit TWindowUpdateBatch(TForm& Form) : WindowPresenter::Batch(*Form.FPresenter) {}
     };
 
     QWidget* Widget() const;
@@ -126,18 +120,17 @@ protected:
 
 private:
     void ApplyWindowFlags();
-    void ApplyShape();
-    void ApplyGeometry();
-    void EndBatch();
-    void FlushWindowRequests();
-    void ResendShape();
-    bool PaintedByServer() const;
-    bool PaintPictureIntoServer();
-    void PresentSoon();
+    void KeepAbove();
+    bool PaintsWholeShape() const override;
+    const TBitmap& PaintPicture() override;
 
     std::unique_ptr<FormWindow> FWindow;
-    // Null off X11, where Qt's own calls shape and place the window.
-    std::unique_ptr<X11WindowRequests> FX11;
+    std::unique_ptr<WindowPath> FQtPath;
+    // Null where Qt's own calls serve: off X11, or when asked for.
+    std::unique_ptr<WindowPath> FX11Path;
+    std::unique_ptr<PresentQueue> FPresentQueue;
+    std::unique_ptr<WindowPresenter> FPresenter;
+    std::unique_ptr<StayAbove> FStayAbove;
     TColor FColor = clBtnFace;
     std::unique_ptr<TBrush> FBrush;
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -148,11 +141,5 @@ private:
     int FTextHeight = 13;
     bool FOldCreateOrder = true;
     bool FKeyPreview = false;
-    UniqueRgn FWindowRgn;
     TBitmap FSurface;
-    int FBatchDepth = 0;
-    bool FShapePending = false;
-    bool FGeometryPending = false;
-    bool FPicturePending = false;
-    bool FPresentPosted = false;
 };

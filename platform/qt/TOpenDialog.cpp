@@ -1,7 +1,7 @@
 #include "platform/qt/TOpenDialog.h"
 
 #include "platform/base/TClassInfo.h"
-#include "platform/media/FileDialogFilter.h"
+#include "platform/dialogs/FileDialogFilter.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -55,7 +55,7 @@ int TQtTextEngine::LineWidth(const TFont& Font, std::string_view Line) const
     return QFontMetrics(QtFontOf(Font)).horizontalAdvance(ToQString(Line));
 }
 
-void TQtTextEngine::DrawLine(const TFont& Font, std::string_view Line, const TTextTarget& Target, int X, int Y,
+void TQtTextEngine::DrawLine(const TFont& Font, std::string_view Line, const TPixelView& Target, int X, int Y,
                              std::uint32_t Pixel) const
 {
     if (Target.Width <= 0 || Target.Height <= 0 || Line.empty())
@@ -67,7 +67,7 @@ void TQtTextEngine::DrawLine(const TFont& Font, std::string_view Line, const TTe
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font);
-    painter.setPen(QColor::fromRgb(Pixel & 0x00FFFFFFu));
+    painter.setPen(QColor::fromRgb(Rgb24(Pixel)));
     painter.drawText(X, Y + QFontMetrics(font).ascent(), ToQString(Line));
 }
 

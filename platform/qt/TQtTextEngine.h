@@ -18,7 +18,7 @@ class TQtTextEngine : public TTextEngine {
 public:
     TTextMetrics Metrics(const TFont& Font) const override;
     int LineWidth(const TFont& Font, std::string_view Line) const override;
-    void DrawLine(const TFont& Font, std::string_view Line, const TTextTarget& Target, int X, int Y,
+    void DrawLine(const TFont& Font, std::string_view Line, const TPixelView& Target, int X, int Y,
                   std::uint32_t Pixel) const override;
 };
 

@@ -31,10 +31,10 @@ inline std::uint8_t* StoreInt32(std::uint8_t* p, std::int32_t value)
 
 inline std::uint8_t* StoreRgnRect(std::uint8_t* out, const RgnRect& r)
 {
-    out = StoreInt32(out, r.left);
-    out = StoreInt32(out, r.top);
-    out = StoreInt32(out, r.right);
-    return StoreInt32(out, r.bottom);
+    out = StoreInt32(out, r.Left);
+    out = StoreInt32(out, r.Top);
+    out = StoreInt32(out, r.Right);
+    return StoreInt32(out, r.Bottom);
 }
 
 // Returns the place of the first rectangle.

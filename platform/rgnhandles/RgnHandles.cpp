@@ -4,6 +4,7 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,12 +13,12 @@
 #include <vector>
 
 struct RegionObject {
-    RegionObject() { pixman_region32_init(&region); }
-    ~RegionObject() { pixman_region32_fini(&region); }
+    RegionObject() { pixman_region32_init(&Region); }
+    ~RegionObject() { pixman_region32_fini(&Region); }
     RegionObject(const RegionObject&) = delete;
     RegionObject& operator=(const RegionObject&) = delete;
 
-    pixman_region32_t region;
+    pixman_region32_t Region;
 };
 
 void RegionDeleter::operator()(RegionObject* region) const
@@ -53,12 +54,12 @@ void checkNormalForm([[maybe_unused]] const RegionObject* region)
     if (region == nullptr)
         return;
     int n = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region->region), &n);
+    const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region->Region), &n);
     std::vector<RgnRect> rects;
     rects.reserve(std::size_t(n));
     for (int i = 0; i < n; ++i)
         rects.push_back({boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2});
-    if (!RectsInBandedNormalForm(rects.data(), n)) {
+    if (!IsNormalForm(rects)) {
         std::fprintf(stderr, "region of %d rectangles is not in banded normal form\n", n);
         std::abort();
     }
@@ -66,57 +67,50 @@ void checkNormalForm([[maybe_unused]] const RegionObject* region)
 }
 
 // The index one past the band that starts at begin.
-int bandEnd(const RgnRect* rects, int count, int begin)
+std::size_t bandEnd(std::span<const RgnRect> rects, std::size_t begin)
 {
-    int end = begin + 1;
-    while (end < count && rects[end].top == rects[begin].top)
+    std::size_t end = begin + 1;
+    while (end < rects.size() && rects[end].Top == rects[begin].Top)
         ++end;
     return end;
 }
 
-bool bandWellFormed(const RgnRect* rects, int begin, int end)
+bool bandWellFormed(std::span<const RgnRect> band)
 {
-    for (int i = begin; i < end; ++i) {
-        const RgnRect& r = rects[i];
-        if (r.left >= r.right || r.top >= r.bottom || r.bottom != rects[begin].bottom)
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        const RgnRect& r = band[i];
+        if (r.Left >= r.Right || r.Top >= r.Bottom || r.Bottom != band.front().Bottom)
             return false;
-        // Touching rectangles would be one.
-        if (i > begin && rects[i - 1].right >= r.left)
+        if (i > 0 && band[i - 1].Right >= r.Left)
             return false;
     }
     return true;
 }
 
-bool sameSpans(const RgnRect* rects, int aBegin, int aEnd, int bBegin, int bEnd)
+bool sameSpans(std::span<const RgnRect> a, std::span<const RgnRect> b)
 {
-    if (aEnd - aBegin != bEnd - bBegin)
-        return false;
-    for (int i = 0; i < aEnd - aBegin; ++i)
-        if (rects[aBegin + i].left != rects[bBegin + i].left || rects[aBegin + i].right != rects[bBegin + i].right)
-            return false;
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const RgnRect& x, const RgnRect& y) { return x.Left == y.Left && x.Right == y.Right; });
 }
 
 } // namespace
 
-bool RectsInBandedNormalForm(const RgnRect* rects, int count)
+bool IsNormalForm(std::span<const RgnRect> rects)
 {
-    int previousBegin = -1, previousEnd = -1;
-    for (int begin = 0; begin < count;) {
-        const int end = bandEnd(rects, count, begin);
-        if (!bandWellFormed(rects, begin, end))
+    std::span<const RgnRect> previous;
+    for (std::size_t begin = 0; begin < rects.size();) {
+        const std::span<const RgnRect> band = rects.subspan(begin, bandEnd(rects, begin) - begin);
+        if (!bandWellFormed(band))
             return false;
-        if (previousBegin >= 0) {
-            const int previousBottom = rects[previousBegin].bottom;
-            if (rects[begin].top < previousBottom)
+        if (!previous.empty()) {
+            const int previousBottom = previous.front().Bottom;
+            if (band.front().Top < previousBottom)
                 return false;
-            // Touching bands with the same spans would be one band.
-            if (rects[begin].top == previousBottom && sameSpans(rects, previousBegin, previousEnd, begin, end))
+            if (band.front().Top == previousBottom && sameSpans(previous, band))
                 return false;
         }
-        previousBegin = begin;
-        previousEnd = end;
-        begin = end;
+        previous = band;
+        begin += band.size();
     }
     return true;
 }
@@ -125,7 +119,7 @@ UniqueRgn CreateRectRgn(int left, int top, int right, int bottom)
 {
     UniqueRgn result(new RegionObject);
     if (right > left && bottom > top)
-        pixman_region32_init_rect(&result->region, left, top, unsigned(right - left), unsigned(bottom - top));
+        pixman_region32_init_rect(&result->Region, left, top, unsigned(right - left), unsigned(bottom - top));
     checkNormalForm(result.get());
     return result;
 }
@@ -134,9 +128,9 @@ int CombineRgn(HRGN dest, HRGN src1, HRGN src2, CombineMode mode)
 {
     if (dest == nullptr || src1 == nullptr || (mode != RGN_COPY && src2 == nullptr))
         return RGN_ERROR;
-    pixman_region32_t* d = &dest->region;
-    pixman_region32_t* a = &src1->region;
-    pixman_region32_t* b = mode == RGN_COPY ? nullptr : &src2->region;
+    pixman_region32_t* d = &dest->Region;
+    pixman_region32_t* a = &src1->Region;
+    pixman_region32_t* b = mode == RGN_COPY ? nullptr : &src2->Region;
     bool ok = true;
     switch (mode) {
     case RGN_AND: ok = pixman_region32_intersect(d, a, b); break;
@@ -179,8 +173,8 @@ UniqueRgn ExtCreateRegion(const XFORM* transform, std::uint32_t length, const st
     boxes.reserve(count);
     for (std::uint64_t i = 0; i < count; ++i) {
         const RgnRect r = LoadRgnRect(block + RgnDataHeaderSize + i * RgnDataRectSize);
-        pixman_box32_t box {mapCoordinate(r.left, t.eM11, t.eDx), mapCoordinate(r.top, t.eM22, t.eDy),
-                            mapCoordinate(r.right, t.eM11, t.eDx), mapCoordinate(r.bottom, t.eM22, t.eDy)};
+        pixman_box32_t box {mapCoordinate(r.Left, t.eM11, t.eDx), mapCoordinate(r.Top, t.eM22, t.eDy),
+                            mapCoordinate(r.Right, t.eM11, t.eDx), mapCoordinate(r.Bottom, t.eM22, t.eDy)};
         // A negative scale mirrors a rectangle; keep it well-formed.
         if (box.x1 > box.x2)
             std::swap(box.x1, box.x2);
@@ -191,8 +185,8 @@ UniqueRgn ExtCreateRegion(const XFORM* transform, std::uint32_t length, const st
     }
     UniqueRgn result(new RegionObject);
     if (!boxes.empty()) {
-        pixman_region32_fini(&result->region);
-        if (!pixman_region32_init_rects(&result->region, boxes.data(), int(boxes.size())))
+        pixman_region32_fini(&result->Region);
+        if (!pixman_region32_init_rects(&result->Region, boxes.data(), int(boxes.size())))
             return nullptr;
     }
     checkNormalForm(result.get());
@@ -204,7 +198,7 @@ std::uint32_t GetRegionData(HRGN region, std::uint32_t length, std::uint8_t* buf
     if (region == nullptr)
         return 0;
     int n = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(&region->region, &n);
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&region->Region, &n);
     const std::uint32_t needed = RgnDataHeaderSize + RgnDataRectSize * std::uint32_t(n);
     if (buffer == nullptr)
         return needed;
@@ -218,7 +212,7 @@ std::uint32_t GetRegionData(HRGN region, std::uint32_t length, std::uint8_t* buf
 
 bool PtInRegion(HRGN region, int x, int y)
 {
-    return region != nullptr && pixman_region32_contains_point(&region->region, x, y, nullptr);
+    return region != nullptr && pixman_region32_contains_point(&region->Region, x, y, nullptr);
 }
 
 bool DeleteObject(UniqueRgn region)
@@ -228,13 +222,13 @@ bool DeleteObject(UniqueRgn region)
 
 int RegionRectCount(HRGN region)
 {
-    return region == nullptr ? 0 : pixman_region32_n_rects(&region->region);
+    return region == nullptr ? 0 : pixman_region32_n_rects(&region->Region);
 }
 
 RgnRect RegionRect(HRGN region, int index)
 {
     int n = 0;
-    const pixman_box32_t* boxes = pixman_region32_rectangles(&region->region, &n);
+    const pixman_box32_t* boxes = pixman_region32_rectangles(&region->Region, &n);
     const pixman_box32_t& b = boxes[index];
     return {b.x1, b.y1, b.x2, b.y2};
 }
@@ -243,23 +237,23 @@ RgnRect RegionBounds(HRGN region)
 {
     if (RegionIsEmpty(region))
         return {0, 0, 0, 0};
-    const pixman_box32_t* e = pixman_region32_extents(&region->region);
+    const pixman_box32_t* e = pixman_region32_extents(&region->Region);
     return {e->x1, e->y1, e->x2, e->y2};
 }
 
 bool RegionIsEmpty(HRGN region)
 {
-    return region == nullptr || !pixman_region32_not_empty(&region->region);
+    return region == nullptr || !pixman_region32_not_empty(&region->Region);
 }
 
 bool RegionsEqual(HRGN a, HRGN b)
 {
     if (a == nullptr || b == nullptr)
         return a == b;
-    return pixman_region32_equal(&a->region, &b->region);
+    return pixman_region32_equal(&a->Region, &b->Region);
 }
 
 RgnRect ScaledRect(const RgnRect& rect, int factor)
 {
-    return {rect.left * factor, rect.top * factor, rect.right * factor, rect.bottom * factor};
+    return {rect.Left * factor, rect.Top * factor, rect.Right * factor, rect.Bottom * factor};
 }

@@ -1,19 +1,17 @@
 #pragma once
 // Rectangle-list regions standing in for the window system's region calls.
 //
-// A region is kept by pixman in banded normal form: rectangles grouped in
-// bands of equal top and bottom, bands top to bottom without overlap, the
-// rectangles of a band left to right without touching, and vertically
-// touching bands never with the same spans. Union therefore yields exactly
-// the byte form that stored region blocks use.
-//
-// Debug builds check that form after every call that makes or changes a
-// region, as pixman checks its own regions, and stop at the first breach.
+// A region is kept by pixman in the banded normal form stated at RgnRect
+// below. Union therefore yields exactly the byte form that stored region
+// blocks use. Debug builds check that form after every call that makes or
+// changes a region, as pixman checks its own regions, and stop at the first
+// breach.
 //
 // Ownership is in the types: a function that makes a region returns a
 // UniqueRgn; HRGN is a borrowed handle.
 #include <cstdint>
 #include <memory>
+#include <span>
 
 struct RegionObject;
 using HRGN = RegionObject*;
@@ -66,19 +64,30 @@ bool PtInRegion(HRGN region, int x, int y);
 // letting a UniqueRgn go out of scope does the same.
 bool DeleteObject(UniqueRgn region);
 
-// Read access for code that hands regions on to the window system.
+// A region's rectangles, half-open, as regions hand them out and region
+// blocks store them. A region's list of them is in banded normal form:
+// - every rectangle is non-empty;
+// - rectangles of equal top form a band and share its bottom;
+// - bands run top to bottom without overlap;
+// - a band's rectangles run left to right without touching (touching ones
+//   would be one);
+// - two vertically touching bands never have the same spans (they would be
+//   one band).
+// So one set of pixels has exactly one list, and equal regions equal bytes.
 struct RgnRect {
-    int left, top, right, bottom;
+    int Left, Top, Right, Bottom;
     friend bool operator==(const RgnRect&, const RgnRect&) = default;
 };
+
+// True when the rectangles are in banded normal form.
+bool IsNormalForm(std::span<const RgnRect> rects);
+
+// Read access for code that hands regions on to the window system.
 int RegionRectCount(HRGN region);
 RgnRect RegionRect(HRGN region, int index);
 RgnRect RegionBounds(HRGN region);
 bool RegionIsEmpty(HRGN region);
 bool RegionsEqual(HRGN a, HRGN b);
-
-// True when the rectangles are in the banded normal form described above.
-bool RectsInBandedNormalForm(const RgnRect* rects, int count);
 
 // The rectangle with every coordinate multiplied by a whole factor: a region
 // drawn at that many device pixels per logical one. Scaling keeps the order

@@ -9,8 +9,9 @@ add_executable(character_tests
   ${character_test_dir}/StartupTest.cpp
   ${character_test_dir}/HandlerTest.cpp
   ${character_test_dir}/ErrorBoxTest.cpp
+  ${character_test_dir}/ErrorLineTest.cpp
 )
-target_link_libraries(character_tests PRIVATE zelvano_app zelvano_media_test_files GTest::gtest)
+target_link_libraries(character_tests PRIVATE zelvano_app zelvano_media_test_files zelvano_qt_test_support GTest::gtest)
 target_include_directories(character_tests PRIVATE ${ZELVANO_ROOT})
 target_compile_definitions(character_tests PRIVATE ZELVANO_ASSETS_DIR="${ZELVANO_ROOT}/assets")
 gtest_discover_tests(character_tests DISCOVERY_MODE PRE_TEST)

@@ -1,14 +1,10 @@
-# The sound player and the file dialog's filters.
+# The sound player, and the file dialog's filters in Qt's own dialog.
 set(media_test_dir ${CMAKE_CURRENT_LIST_DIR}/media)
-
-add_library(zelvano_media_test_files STATIC ${media_test_dir}/SoundFiles.cpp)
-target_link_libraries(zelvano_media_test_files PUBLIC zelvano_media zelvano_test_support)
 
 add_executable(media_tests
   ${media_test_dir}/SoundPlayerTest.cpp
   ${media_test_dir}/SoundPlayerPulseTest.cpp
   ${media_test_dir}/CdAudioTest.cpp
-  ${media_test_dir}/FileDialogFilterTest.cpp
 )
 target_link_libraries(media_tests PRIVATE zelvano_media zelvano_media_test_files GTest::gtest_main)
 # The tests on a real sound server measure when sound starts: they run alone,
@@ -19,6 +15,6 @@ gtest_discover_tests(media_tests DISCOVERY_MODE PRE_TEST TEST_FILTER "SoundPlaye
 
 # The converted filters checked in Qt's own file dialog.
 add_executable(media_dialog_tests ${media_test_dir}/FileDialogQtTest.cpp)
-target_link_libraries(media_dialog_tests PRIVATE zelvano_media zelvano_media_test_files
+target_link_libraries(media_dialog_tests PRIVATE zelvano_dialogs zelvano_media zelvano_media_test_files
                       zelvano_qt_test_main Qt6::Widgets)
 gtest_discover_tests(media_dialog_tests DISCOVERY_MODE PRE_TEST)

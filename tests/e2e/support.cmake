@@ -16,6 +16,10 @@ target_compile_definitions(zelvano_e2e_player PUBLIC
   ZELVANO_E2E_ARTIFACTS="${CMAKE_BINARY_DIR}/e2e-artifacts")
 add_dependencies(zelvano_e2e_player zelvano-player)
 
+# Loudness and pitch of a recording of the sound server's sink, for the tests that listen.
+add_library(zelvano_e2e_recording STATIC ${CMAKE_CURRENT_LIST_DIR}/sound/Recording.cpp)
+target_link_libraries(zelvano_e2e_recording PUBLIC zelvano_test_support)
+
 # An end-to-end test program: each test case is its own ctest entry and
 # starts its own Xvfb, so they run in parallel under ctest -j.
 function(zelvano_add_e2e_test name)

@@ -4,3 +4,8 @@ zelvano_add_e2e_test(e2e_window_tests ${CMAKE_CURRENT_LIST_DIR}/window/Character
 zelvano_add_e2e_test(e2e_no_display_tests ${CMAKE_CURRENT_LIST_DIR}/window/NoDisplayTest.cpp)
 zelvano_add_e2e_test(e2e_desktop_tests ${CMAKE_CURRENT_LIST_DIR}/window/DesktopTest.cpp)
 zelvano_add_e2e_test(e2e_hidpi_tests ${CMAKE_CURRENT_LIST_DIR}/window/HiDpiTest.cpp)
+# The X requests the walk costs, as the server's record extension sees them.
+zelvano_add_e2e_test(e2e_walk_requests_tests ${CMAKE_CURRENT_LIST_DIR}/window/WalkRequestsTest.cpp)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
+target_link_libraries(e2e_walk_requests_tests PRIVATE PkgConfig::XTST)

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!IsNormalForm(contents.rects))
         std::abort();
     for (const RgnRect& r : contents.rects)
-        if (r.left < 0 || r.top < 0 || r.right > bitmap.Width() || r.bottom > bitmap.Height())
+        if (r.Left < 0 || r.Top < 0 || r.Right > bitmap.Width() || r.Bottom > bitmap.Height())
             std::abort();
     return 0;
 }

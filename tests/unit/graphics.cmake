@@ -2,7 +2,6 @@ add_executable(graphics_tests
   ${CMAKE_CURRENT_LIST_DIR}/graphics/BmpWriterTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/ColorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/DrawTextTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/graphics/PictureText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/PixelScaleTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/RasterOpsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/TRectTest.cpp
@@ -12,5 +11,5 @@ add_executable(graphics_tests
   ${CMAKE_CURRENT_LIST_DIR}/graphics/TCanvasTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/TFontTest.cpp
 )
-target_link_libraries(graphics_tests PRIVATE zelvano_graphics GTest::gtest_main)
+target_link_libraries(graphics_tests PRIVATE zelvano_graphics zelvano_test_support GTest::gtest_main)
 gtest_discover_tests(graphics_tests)

@@ -8,7 +8,7 @@ add_executable(shinebutton_tests
   ${CMAKE_CURRENT_LIST_DIR}/shinebutton/StateGlyphEffectsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shinebutton/TShineBtnColorsTest.cpp
 )
-target_link_libraries(shinebutton_tests PRIVATE zelvano_shinebutton_core GTest::gtest_main)
+target_link_libraries(shinebutton_tests PRIVATE zelvano_shinebutton_core zelvano_test_support GTest::gtest_main)
 gtest_discover_tests(shinebutton_tests)
 
 # The button itself on the control platform: model, interaction and groups,
@@ -18,5 +18,5 @@ add_executable(shinebutton_button_tests
   ${CMAKE_CURRENT_LIST_DIR}/shinebutton/ShineSpeedButtonInteractionTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shinebutton/ShineSpeedButtonModelTest.cpp
 )
-target_link_libraries(shinebutton_button_tests PRIVATE zelvano_shinebutton GTest::gtest_main)
+target_link_libraries(shinebutton_button_tests PRIVATE zelvano_shinebutton zelvano_test_support GTest::gtest_main)
 gtest_discover_tests(shinebutton_button_tests)

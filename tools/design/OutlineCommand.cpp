@@ -46,7 +46,7 @@ int RunOutline(const Arguments& args)
         writeAtomically(args[1], {block.get(), block.get() + length});
         const RgnRect& b = contents.header.rcBound;
         std::cout << args[1] << ": " << length << " bytes, " << contents.header.nCount << " rectangles, bounds ("
-                  << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom << ")\n";
+                  << b.Left << ", " << b.Top << ", " << b.Right << ", " << b.Bottom << ")\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

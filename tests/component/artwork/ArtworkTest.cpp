@@ -23,7 +23,7 @@
 // Readable failure messages for rcBound.
 void PrintTo(const RgnRect& r, std::ostream* out)
 {
-    *out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+    *out << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
 }
 
 namespace {
@@ -151,8 +151,8 @@ TEST_P(FrameTest, StoredBlockIsInNormalForm)
 
     RgnRect bound = block.rects.front();
     for (const RgnRect& r : block.rects)
-        bound = {std::min(bound.left, r.left), std::min(bound.top, r.top), std::max(bound.right, r.right),
-                 std::max(bound.bottom, r.bottom)};
+        bound = {std::min(bound.Left, r.Left), std::min(bound.Top, r.Top), std::max(bound.Right, r.Right),
+                 std::max(bound.Bottom, r.Bottom)};
     EXPECT_EQ(h.rcBound, bound);
 }
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -266,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         MagickCase {"Os2Bilevel", BlackAndWhite, "-type bilevel", "BMP2:", pf1bit, true, true},
         MagickCase {"Os2Palette4", FewColours, "-type palette", "BMP2:", pf4bit, true, true},
         MagickCase {"Os2Rgb24", ManyColours, "-type truecolor", "BMP2:", pf24bit, true, true}),
-    [](const auto& info) { return info.param.Name; });
+    TRowName());
 
 TEST_F(BmpFiles, AlphaOfABitfieldsFileIsKeptInTheFourthByte)
 {
@@ -335,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(BmpReader, OwnFiles,
                                          WrittenCase {"SixteenBit", pf16bit, 16},
                                          WrittenCase {"TwentyFourBit", pf24bit, 24},
                                          WrittenCase {"ThirtyTwoBit", pf32bit, 24}),
-                         [](const auto& info) { return info.param.Name; });
+                         TRowName());
 
 TEST(BmpReader, TopDownRowsLoadTheRightWayUp)
 {
@@ -509,6 +510,6 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase {"RleJumpPastTheRow", Rle4File({0, 2, 9, 0, 0, 1})},
                     BadCase {"RlePixelsAfterTheLastRow", Rle4File({0, 0, 0, 0, 2, 0x11, 0, 1})},
                     BadCase {"RleDataPastTheFile", CutShort(Rle4File(), 2)}),
-    [](const auto& info) { return info.param.Name; });
+    TRowName());
 
 } // namespace

@@ -34,7 +34,7 @@ std::vector<StoredRect> WindowOutline(const TForm& Form)
     std::vector<StoredRect> rects;
     for (int i = 0; i < RegionRectCount(Form.WindowRgn()); ++i) {
         const RgnRect r = RegionRect(Form.WindowRgn(), i);
-        rects.push_back({r.left, r.top, r.right, r.bottom});
+        rects.push_back({r.Left, r.Top, r.Right, r.Bottom});
     }
     return rects;
 }

@@ -9,7 +9,7 @@
 #include "platform/qt/VirtualKeys.h"
 #include "region/Region.h"
 #include "tests/component/character/CharacterTestSupport.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/EventLoop.h"
 
 #include <QCoreApplication>
@@ -26,6 +26,9 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include "tests/support/NamedRows.h"
+#include "tests/support/QtEvents.h"
+#include <QTest>
 
 namespace {
 
@@ -58,25 +61,15 @@ public:
         Form->N1Click(Form);
     }
 
-    void SendKey(QEvent::Type Type, int Key, bool AutoRepeat = false)
-    {
-        QKeyEvent event(Type, Key, Qt::NoModifier, QString(), AutoRepeat);
-        QCoreApplication::sendEvent(Form->Widget(), &event);
-    }
-    void KeyDown(int Key, bool AutoRepeat = false) { SendKey(QEvent::KeyPress, Key, AutoRepeat); }
-    void KeyUp(int Key) { SendKey(QEvent::KeyRelease, Key); }
+    void KeyDown(int Key, bool AutoRepeat = false) { SendKey(*Form->Widget(), QEvent::KeyPress, Key, {}, AutoRepeat); }
+    void KeyUp(int Key) { SendKey(*Form->Widget(), QEvent::KeyRelease, Key); }
 
     // A left click on a pixel of the figure the window shows.
     void ClickFigure()
     {
         const HRGN shape = Form->WindowRgn();
         const RgnRect r = RegionRect(shape, RegionRectCount(shape) / 2);
-        const QPointF at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        const QPointF global = Form->Widget()->mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Form->Widget(), &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(Form->Widget(), &release);
+        QTest::mouseClick(Form->Widget(), Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
     }
 
     FakeSoundOutput Output;
@@ -116,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChooseRoute {"FormShow", [](CharacterHandlers&, TForm1& form) { form.OnShow(&form); }},
                     ChooseRoute {"MenuCommand", [](CharacterHandlers&, TForm1& form) { form.N1->Click(); }},
                     ChooseRoute {"ClickOnTheFigure", [](CharacterHandlers& test, TForm1&) { test.ClickFigure(); }}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    TRowName());
 
 enum class Before { NoSound, Stopped, Playing };
 
@@ -159,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(States, CancellingTheDialog,
                          testing::Values(CancelCase {"NoSound", Before::NoSound},
                                          CancelCase {"Stopped", Before::Stopped},
                                          CancelCase {"Playing", Before::Playing}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST_F(CharacterHandlers, NewChoiceWhilePlayingSilencesTheOldSound)
 {
@@ -278,7 +271,7 @@ TEST_P(FailedOpen, IsShownOnceAndLaterStartsStaySilent)
 INSTANTIATE_TEST_SUITE_P(Files, FailedOpen,
                          testing::Values(BadSound {"Garbage", "noise.mp3", std::string(4096, '\x5a')},
                                          BadSound {"Empty", "empty.wav", ""}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 struct ModeCase {
     const char* Name;
@@ -311,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, ControlModeCommands,
                                          ModeCase {"MouseTwice", {"N6", "N6"}, false, false},
                                          ModeCase {"MouseThenKeyboard", {"N6", "N2"}, true, true},
                                          ModeCase {"KeyboardThenMouse", {"N2", "N6"}, false, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST_F(CharacterHandlers, KeyboardControlHaltsTheWalkButLeavesTheSoundPlaying)
 {

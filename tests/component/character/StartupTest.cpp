@@ -15,6 +15,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -96,6 +97,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedStart,
                                                        [](TApplication&) { throw std::runtime_error("書けません"); },
                                                        "書けません"},
                                          StartFailure {"NonExceptionObject", [](TApplication&) { throw 42; }, ""}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 } // namespace

@@ -93,8 +93,8 @@ TEST_F(DesignTool, RenderOfTheCharacterGivesTheFirstFrameAndNothingAround)
     const RgnDataContents outline = DecodeRgnData(bytes.data(), std::int32_t(bytes.size()));
     std::vector<bool> inside(189 * 271, false);
     for (const RgnRect& r : outline.rects)
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
                 inside[std::size_t(y * 189 + x)] = true;
 
     int mismatches = 0;

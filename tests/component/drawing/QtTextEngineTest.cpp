@@ -16,6 +16,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(QtTextEngine, StoredFontName,
                                          FaceCase {"LatinProportional", "MS PGothic", "IPAPGothic"},
                                          FaceCase {"JapaneseFixed", "ＭＳ ゴシック", "IPAGothic"},
                                          FaceCase {"LatinFixed", "MS Gothic", "IPAGothic"}),
-                         [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST(QtTextEngine, HeightAndStyleReachTheQtFont)
 {

@@ -2,7 +2,7 @@
 // controls see the class library's messages.
 #include "platform/controls/SystemInput.h"
 #include "platform/qt/TForm.h"
-#include "tests/unit/controls/LoggingControl.h"
+#include "tests/support/LoggingControl.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tests/support/QtEvents.h"
 
 namespace {
 
@@ -31,16 +32,9 @@ protected:
 
     void mouse(QEvent::Type Type, Qt::MouseButton Button, QPoint At, ulong Time = 0)
     {
-        const Qt::MouseButtons held = Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
-        QMouseEvent event(Type, QPointF(At), QPointF(form.Widget()->mapToGlobal(At)), Button, held, Qt::NoModifier);
-        event.setTimestamp(Time);
-        QApplication::sendEvent(form.Widget(), &event);
+        SendMouse(*form.Widget(), Type, Button, At, HeldAfter(Type, Button), Time);
     }
-    void click(Qt::MouseButton Button, QPoint At, ulong Time)
-    {
-        mouse(QEvent::MouseButtonPress, Button, At, Time);
-        mouse(QEvent::MouseButtonRelease, Button, At, Time + 10);
-    }
+    void click(Qt::MouseButton Button, QPoint At, ulong Time) { ClickMouse(*form.Widget(), Button, At, Time); }
 
     EventLog log;
     TForm form {nullptr};
@@ -96,8 +90,7 @@ TEST_F(FormInput, TypedCharactersAreDialogCharsBeforeOnKeyPress)
 {
     control->Writer.Watched.insert(CM_DIALOGCHAR);
     form.OnKeyPress = [this](TObject*, std::uint32_t& Key) { log.push_back("OnKeyPress " + std::to_string(Key)); };
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, "o");
-    QApplication::sendEvent(form.Widget(), &press);
+    SendKey(*form.Widget(), QEvent::KeyPress, Qt::Key_O, "o");
     EXPECT_EQ(log, (EventLog {"Button CM_DIALOGCHAR 111", "OnKeyPress 111"}));
 }
 

@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "tests/support/QtEvents.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ protected:
         QWidget* window = Form->Widget();
         // The buttons look for the cursor after a release: it is where the mouse is.
         QCursor::setPos(window->mapToGlobal(At));
-        QMouseEvent event(Type, QPointF(At), QPointF(window->mapToGlobal(At)), Qt::LeftButton, Held, Qt::NoModifier);
-        QApplication::sendEvent(window, &event);
+        SendMouse(*window, Type, Qt::LeftButton, At, Held);
     }
     void Press(QPoint At) { Mouse(QEvent::MouseButtonPress, At, Qt::LeftButton); }
     void Release(QPoint At) { Mouse(QEvent::MouseButtonRelease, At, Qt::NoButton); }

@@ -1,5 +1,5 @@
 #include "platform/media/CdAudio.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The converted filters in Qt's own file dialog: they come back as given, and
 // each shows the files its patterns name.
-#include "platform/media/FileDialogFilter.h"
-#include "tests/component/media/SoundFiles.h"
+#include "platform/dialogs/FileDialogFilter.h"
+#include "tests/support/SoundFiles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // fake sink cannot show how a real audio sink starts and resumes. Skipped
 // when pulseaudio or pacat is not installed.
 #include "platform/media/SoundPlayer.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/Waiting.h"
 

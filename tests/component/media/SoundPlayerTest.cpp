@@ -3,7 +3,7 @@
 #include "platform/base/Exception.h"
 #include "platform/media/SoundFailure.h"
 #include "platform/media/SoundPlayer.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QPalette>
 #include <gtest/gtest.h>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -79,9 +80,14 @@ TEST_F(DesktopColorsTest, PlainColorsStayAsTheyAre)
 }
 
 struct FontRow {
+    const char* Name;
     const char* Stored;
     const char* Family;
 };
+void PrintTo(const FontRow& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class FontSubstitutes : public testing::TestWithParam<FontRow> {
 protected:
@@ -95,10 +101,12 @@ TEST_P(FontSubstitutes, StoredNameDrawsWithAnIpaFont)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FontSubstitutes,
-                         testing::Values(FontRow {"ＭＳ Ｐゴシック", "IPAPGothic"},
-                                         FontRow {"MS PGothic", "IPAPGothic"}, FontRow {"ＭＳ ゴシック", "IPAGothic"},
-                                         FontRow {"MS Gothic", "IPAGothic"}, FontRow {"MS UI Gothic", "IPAGothic"}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         testing::Values(FontRow {"JapaneseProportional", "ＭＳ Ｐゴシック", "IPAPGothic"},
+                                         FontRow {"LatinProportional", "MS PGothic", "IPAPGothic"},
+                                         FontRow {"JapaneseFixed", "ＭＳ ゴシック", "IPAGothic"},
+                                         FontRow {"LatinFixed", "MS Gothic", "IPAGothic"},
+                                         FontRow {"LatinUserInterface", "MS UI Gothic", "IPAGothic"}),
+                         TRowName());
 
 TEST(MenuFont, IsIPAGothicAtTheApplicationSize)
 {

@@ -2,7 +2,7 @@
 // real-time sink: open, play, stop, the failed-open state, and closing.
 #include "platform/qt/TMediaPlayer.h"
 #include "platform/base/TClassInfo.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/EventLoop.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include "tests/support/NamedRows.h"
+#include "tests/support/StoredDefaults.h"
 
 namespace {
 
@@ -102,6 +104,10 @@ struct BadFile {
     const char* Name;
     std::function<std::filesystem::path(const std::filesystem::path& Folder)> Make;
 };
+void PrintTo(const BadFile& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class FailedOpen : public MediaPlayerTest, public testing::WithParamInterface<BadFile> {};
 
@@ -135,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FailedOpen,
                                                       std::ofstream(folder / "noise.mp3") << std::string(4096, '\x5a');
                                                       return folder / "noise.mp3";
                                                   }}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST_F(MediaPlayerTest, OpenAfterFailureRecovers)
 {
@@ -185,20 +191,13 @@ TEST_F(MediaPlayerTest, AutoOpenOpensWhenLoaded)
 TEST(TMediaPlayer, TableHasTheStoredDefaults)
 {
     TMediaPlayer player(nullptr);
-    const TClassInfo& info = player.ClassInfo();
     EXPECT_EQ(player.ClassName(), "TMediaPlayer");
-    for (const char* name : {"ColoredButtons", "VisibleButtons", "AutoEnable", "AutoOpen", "AutoRewind", "DeviceType",
-                             "FileName", "Visible", "TabOrder"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(info.FindProperty(name), nullptr);
-        EXPECT_TRUE(info.FindProperty(name)->IsDefault(player));
-    }
+    EXPECT_EQ(NotAtTheirDefaults(player, {"ColoredButtons", "VisibleButtons", "AutoEnable", "AutoOpen", "AutoRewind",
+                                          "DeviceType", "FileName", "Visible", "TabOrder"}),
+              std::vector<std::string> {});
     // Positions are always stored, as the window's description has "Top = 0".
-    for (const char* name : {"Left", "Top", "Width", "Height"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(info.FindProperty(name), nullptr);
-        EXPECT_FALSE(info.FindProperty(name)->IsDefault(player));
-    }
+    EXPECT_EQ(NotAtTheirDefaults(player, {"Left", "Top", "Width", "Height"}),
+              (std::vector<std::string> {"Left", "Top", "Width", "Height"}));
 }
 
 TEST(TMediaPlayer, TableSetsTheWindowsStoredValues)

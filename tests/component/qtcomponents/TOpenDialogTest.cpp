@@ -2,10 +2,11 @@
 // cancelling leave behind, and timers ticking while it is open.
 #include "platform/qt/TOpenDialog.h"
 #include "platform/base/TClassInfo.h"
-#include "platform/media/FileDialogFilter.h"
+#include "platform/dialogs/FileDialogFilter.h"
 #include "platform/qt/TTimer.h"
-#include "tests/component/media/SoundFiles.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/StoredDefaults.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -189,11 +190,8 @@ TEST(TOpenDialog, TableHasDefaults)
     TOpenDialog dialog(nullptr);
     const TClassInfo& info = dialog.ClassInfo();
     EXPECT_EQ(dialog.ClassName(), "TOpenDialog");
-    for (const char* name : {"Title", "Filter", "FilterIndex", "FileName", "InitialDir"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(info.FindProperty(name), nullptr);
-        EXPECT_TRUE(info.FindProperty(name)->IsDefault(dialog));
-    }
+    EXPECT_EQ(NotAtTheirDefaults(dialog, {"Title", "Filter", "FilterIndex", "FileName", "InitialDir"}),
+              std::vector<std::string> {});
     EXPECT_EQ(dialog.FilterIndex(), 1);
     info.FindProperty("Title")->SetString(dialog, kTitle);
     EXPECT_EQ(dialog.Title(), kTitle);

@@ -5,6 +5,7 @@
 #include "platform/qt/TPopupMenu.h"
 #include "platform/base/TClassInfo.h"
 #include "tests/support/EventLoop.h"
+#include "tests/support/StoredDefaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -206,11 +207,8 @@ TEST(TMenuItem, TableSetsCaptionAndCheckMark)
     TMenuItem item(nullptr);
     const TClassInfo& info = item.ClassInfo();
     EXPECT_EQ(item.ClassName(), "TMenuItem");
-    for (const char* name : {"Caption", "Checked", "Enabled", "Visible", "OnClick"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(info.FindProperty(name), nullptr);
-        EXPECT_TRUE(info.FindProperty(name)->IsDefault(item));
-    }
+    EXPECT_EQ(NotAtTheirDefaults(item, {"Caption", "Checked", "Enabled", "Visible", "OnClick"}),
+              std::vector<std::string> {});
 
     info.FindProperty("Caption")->SetString(item, "終了する(&X)");
     info.FindProperty("Checked")->SetOrdinal(item, 1);

@@ -8,6 +8,8 @@
 
 #include <any>
 #include <memory>
+#include "tests/support/NamedRows.h"
+#include "tests/support/StoredDefaults.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ struct TimerCase {
     bool Designing;
     bool Ticks;
 };
+void PrintTo(const TimerCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class TimerConditions : public testing::TestWithParam<TimerCase> {};
 
@@ -46,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimerConditions,
                                          TimerCase {"ZeroInterval", true, 0, true, false, false},
                                          TimerCase {"NoHandler", true, 10, false, false, false},
                                          TimerCase {"BeingDesigned", true, 10, true, true, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST(TTimer, TickNamesTheTimerAsSender)
 {
@@ -108,11 +114,7 @@ TEST(TTimer, TableHasDefaultsAndSetsTheTimer)
     TTimer timer(nullptr);
     const TClassInfo& info = timer.ClassInfo();
     EXPECT_EQ(timer.ClassName(), "TTimer");
-    for (const char* name : {"Enabled", "Interval", "OnTimer"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(info.FindProperty(name), nullptr);
-        EXPECT_TRUE(info.FindProperty(name)->IsDefault(timer));
-    }
+    EXPECT_EQ(NotAtTheirDefaults(timer, {"Enabled", "Interval", "OnTimer"}), std::vector<std::string> {});
 
     info.FindProperty("Interval")->SetOrdinal(timer, 100);
     int ticks = 0;

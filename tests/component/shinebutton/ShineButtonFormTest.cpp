@@ -9,7 +9,9 @@
 #include "platform/qt/QtTimerDriver.h"
 #include "platform/qt/TForm.h"
 #include "tests/support/EventLoop.h"
-#include "tests/unit/shinebutton/ButtonScene.h"
+#include "tests/support/ButtonEvents.h"
+#include "tests/support/QtEvents.h"
+#include "tests/support/ScriptedInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -23,32 +25,13 @@ namespace {
 
 const QPoint InB1 {30, 20}, InB2 {100, 20}, InS {170, 20}, Empty {230, 55};
 
-// The system's cursor: where the events put it, or where a test moves it
-// without the window hearing of it (onto another application).
-class PlacedCursor : public InputSource {
-public:
-    explicit PlacedCursor(TForm& Form) : FForm(Form) {}
-    TPoint CursorPos() const override { return Pos; }
-    bool KeyDown(std::uint16_t) const override { return false; }
-    TWinControl* WindowAtPos(TPoint At) const override
-    {
-        const TPoint local = FForm.ScreenToClient(At);
-        return FForm.ClientRect().Contains(local.X, local.Y) ? &FForm : nullptr;
-    }
-    int DoubleClickTime() const override { return 400; }
-    int DoubleClickDistance() const override { return 4; }
-
-    TPoint Pos;
-
-private:
-    TForm& FForm;
-};
-
 class ShineButtonForm : public ::testing::Test {
 protected:
     ShineButtonForm()
     {
         InstallQtTimerDriver();
+        cursor.Window = &form;
+        cursor.DoubleClickMs = 400;
         SetInputSource(&cursor);
         form.SetBorderStyle(bsNone);
         form.SetBounds(40, 40, 240, 60);
@@ -80,13 +63,10 @@ protected:
     void Mouse(QEvent::Type Type, Qt::MouseButton Button, QPoint At)
     {
         clock += Type == QEvent::MouseButtonPress ? 1000 : Type == QEvent::MouseButtonDblClick ? 100 : 10;
-        const Qt::MouseButtons held = Type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Button);
         // The buttons ask the system where the cursor is, as they do on a desktop.
         const QPoint global = form.Widget()->mapToGlobal(At);
-        cursor.Pos = {global.x(), global.y()};
-        QMouseEvent event(Type, QPointF(At), QPointF(global), Button, held, Qt::NoModifier);
-        event.setTimestamp(clock);
-        QApplication::sendEvent(form.Widget(), &event);
+        cursor.Cursor = {global.x(), global.y()};
+        SendMouse(*form.Widget(), Type, Button, At, HeldAfter(Type, Button), clock);
     }
     void MoveTo(QPoint At) { Mouse(QEvent::MouseMove, Qt::NoButton, At); }
     void Click(QPoint At, Qt::MouseButton Button = Qt::LeftButton)
@@ -95,17 +75,11 @@ protected:
         Mouse(QEvent::MouseButtonPress, Button, At);
         Mouse(QEvent::MouseButtonRelease, Button, At);
     }
-    void Type(Qt::Key Key, const char* Text)
-    {
-        QKeyEvent press(QEvent::KeyPress, Key, Qt::NoModifier, Text);
-        QApplication::sendEvent(form.Widget(), &press);
-        QKeyEvent release(QEvent::KeyRelease, Key, Qt::NoModifier, Text);
-        QApplication::sendEvent(form.Widget(), &release);
-    }
+    void Type(Qt::Key Key, const char* Text) { TypeKey(*form.Widget(), Key, Text); }
 
     EventLog log;
     TForm form {nullptr};
-    PlacedCursor cursor {form};
+    TScriptedInput cursor;
     std::unique_ptr<TShineSpeedButton> b1 = std::make_unique<TShineSpeedButton>(nullptr);
     std::unique_ptr<TShineSpeedButton> b2 = std::make_unique<TShineSpeedButton>(nullptr);
     std::unique_ptr<TSpeedButton> speed = std::make_unique<TSpeedButton>(nullptr);
@@ -175,7 +149,7 @@ TEST_F(ShineButtonForm, TheTimerCatchesALeaveTheWindowNeverReported)
     MoveTo(InB1);
     ASSERT_EQ(b1->State(), sbsActive);
     log.clear();
-    cursor.Pos = {screen.x() + 1000, screen.y()};
+    cursor.Cursor = {screen.x() + 1000, screen.y()};
     EXPECT_TRUE(WaitUntil([&] { return b1->State() == sbsUp; }, 2000));
     EXPECT_EQ(log, EventLog {"B1.OnMouseLeave Down=False sbsActive"});
     EXPECT_FALSE(b1->ActiveButtonTimer()->Ticking());

@@ -25,6 +25,7 @@
 #include <functional>
 #include <iostream>
 #include <random>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -353,7 +354,6 @@ TEST_P(ABadSoundFile, IsToldInOneBoxWhileTheCharacterWalksOnAndAGoodFilePlaysAft
     EXPECT_FALSE(FPlayer->Process().WaitForExit(0ms).has_value()) << "the program ended";
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundDialog, ABadSoundFile, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SoundDialog, ABadSoundFile, ::testing::ValuesIn(kCases), TRowName());
 
 } // namespace

@@ -62,7 +62,7 @@ std::vector<ShapeRect> readBlock(const std::string& path)
     const RgnDataContents contents = DecodeRgnData(block.data(), std::int32_t(block.size()));
     std::vector<ShapeRect> rects;
     for (const RgnRect& r : contents.rects)
-        rects.push_back({r.left, r.top, r.right - r.left, r.bottom - r.top});
+        rects.push_back({r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top});
     return rects;
 }
 

@@ -6,6 +6,7 @@
 
 #include "tests/e2e/support/PlayerSession.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,7 @@ protected:
     {
         SetRootColour(FX, kStartedDesktop);
         BeforeStart();
-        FPlayer = std::make_unique<PlayerSession>(FX);
+        FPlayer = std::make_unique<PlayerSession>(FX, FEnvironment);
         std::string failure;
         ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
         FWindow = FPlayer->CharacterWindow();
@@ -31,6 +32,8 @@ protected:
     virtual void BeforeStart() {}
 
     XSession FX;
+    // More environment for the program (the window path it takes).
+    std::map<std::string, std::string> FEnvironment;
     std::unique_ptr<PlayerSession> FPlayer;
     Window FWindow = 0;
 };

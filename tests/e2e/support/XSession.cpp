@@ -17,9 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
-
-std::string windowTitle(Display* display, Window window)
+std::string WindowTitle(Display* display, Window window)
 {
     const Atom netWmName = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -44,6 +42,8 @@ std::string windowTitle(Display* display, Window window)
     return title;
 }
 
+namespace {
+
 Window findMapped(Display* display, Window parent, const std::string& title)
 {
     Window root, parentOut;
@@ -55,7 +55,7 @@ Window findMapped(Display* display, Window parent, const std::string& title)
     for (unsigned int i = 0; i < count && found == 0; ++i) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-            && windowTitle(display, children[i]) == title)
+            && WindowTitle(display, children[i]) == title)
             found = children[i];
         else
             found = findMapped(display, children[i], title);
@@ -75,7 +75,7 @@ void collectMapped(Display* display, Window parent, const std::string& title, st
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-            && windowTitle(display, children[i]) == title)
+            && WindowTitle(display, children[i]) == title)
             found.push_back(children[i]);
         collectMapped(display, children[i], title, found);
     }

@@ -76,6 +76,8 @@ bool WaitForFocus(XSession& Session, Window Target, std::chrono::milliseconds Ti
 std::optional<Window> WindowProperty(XSession& Session, Window Target, const char* Name);
 // Mapped and viewable now.
 bool IsMapped(XSession& Session, Window Target);
+// The window's _NET_WM_NAME, else its WM_NAME; empty when it has neither.
+std::string WindowTitle(::Display* Connection, Window Target);
 
 // Runs a shell command with DISPLAY set; returns its exit status.
 int RunWithDisplay(const XSession& session, const std::string& command);

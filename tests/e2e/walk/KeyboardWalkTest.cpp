@@ -3,8 +3,8 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/StartedPlayer.h"
 #include "tests/e2e/support/Watching.h"
+#include "tests/e2e/support/WindowPaths.h"
 
 #include <array>
 
@@ -41,8 +41,13 @@ const WalkCase kWalkCases[] = {
     {"KeypadTwoNumLockOn", "key Num_Lock", "KP_2", 0, 1, kDown},
 };
 
-class KeyboardWalk : public StartedPlayer<::testing::TestWithParam<WalkCase>> {
+template <class Row>
+class KeyboardWalking : public StartedPlayerOnPath<Row> {
 protected:
+    using StartedPlayerOnPath<Row>::FX;
+    using StartedPlayerOnPath<Row>::FPlayer;
+    using StartedPlayerOnPath<Row>::FWindow;
+
     // Holds the key for this many of the program's steps, sampling the window all the time.
     std::vector<WindowSample> hold(const std::string& key, int steps)
     {
@@ -57,6 +62,8 @@ protected:
     // The program's tick, as the last walk showed it.
     std::chrono::milliseconds FTick = kNominalTick;
 };
+
+class KeyboardWalk : public KeyboardWalking<std::tuple<WalkCase, WindowPathCase>> {};
 
 // Steps taken along the case's direction; -1 when the window left its axis
 // or moved by something other than whole steps.
@@ -78,7 +85,7 @@ std::string describe(const WindowSample& s)
 
 TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
 {
-    const WalkCase& c = GetParam();
+    const WalkCase& c = std::get<0>(GetParam());
     if (*c.before != '\0')
         FPlayer->Xdotool(c.before);
     const auto pressed = std::chrono::steady_clock::now();
@@ -128,12 +135,16 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
     EXPECT_TRUE(again.frames.count(c.cycle[std::size_t(total % 4)])) << describe(again) << " after " << total;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyboardWalk, ::testing::ValuesIn(kWalkCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardWalk,
+                         ::testing::Combine(::testing::ValuesIn(kWalkCases), ::testing::ValuesIn(kWindowPaths)),
+                         [](const auto& info) { return PathRowName(info); });
 
-class KeyboardTurn : public KeyboardWalk {};
+class KeyboardTurn : public KeyboardWalking<WindowPathCase> {};
 
-TEST_F(KeyboardTurn, ASecondKeyTurnsTheWalkAndReleasingTheFirstKeepsItGoing)
+INSTANTIATE_TEST_SUITE_P(Paths, KeyboardTurn, ::testing::ValuesIn(kWindowPaths),
+                         [](const auto& info) { return PathRowName(info); });
+
+TEST_P(KeyboardTurn, ASecondKeyTurnsTheWalkAndReleasingTheFirstKeepsItGoing)
 {
     const auto until = [&](auto done) { return SampleUntil(FX, FWindow, done, 10s); };
     FPlayer->Xdotool("keydown Down");

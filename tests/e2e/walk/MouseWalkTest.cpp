@@ -2,8 +2,8 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/StartedPlayer.h"
 #include "tests/e2e/support/Watching.h"
+#include "tests/e2e/support/WindowPaths.h"
 
 #include <algorithm>
 
@@ -32,8 +32,13 @@ bool showsOneOf(const WindowSample& s, int first, int last)
     return false;
 }
 
-class MouseWalk : public StartedPlayer<> {
+template <class Row>
+class MouseWalking : public StartedPlayerOnPath<Row> {
 protected:
+    using StartedPlayerOnPath<Row>::FX;
+    using StartedPlayerOnPath<Row>::FPlayer;
+    using StartedPlayerOnPath<Row>::FWindow;
+
     // Chooses a menu item; the cursor is left on the torso.
     void choose(int item)
     {
@@ -57,7 +62,12 @@ protected:
     std::chrono::milliseconds FTick = kNominalTick;
 };
 
-TEST_F(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
+class MouseWalk : public MouseWalking<WindowPathCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Paths, MouseWalk, ::testing::ValuesIn(kWindowPaths),
+                         [](const auto& info) { return PathRowName(info); });
+
+TEST_P(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
 {
     choose(kMouseItem);
     const WindowSample chosen = AfterQuietTicks(FX, FWindow, FTick);
@@ -92,7 +102,7 @@ TEST_F(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
     EXPECT_EQ(later.frames, rest.frames);
 }
 
-TEST_F(MouseWalk, ChoosingKeyboardControlHaltsTheFollowing)
+TEST_P(MouseWalk, ChoosingKeyboardControlHaltsTheFollowing)
 {
     choose(kMouseItem);
     moveCursor(900, 700);
@@ -112,7 +122,7 @@ TEST_F(MouseWalk, ChoosingKeyboardControlHaltsTheFollowing)
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(stopped.x, stopped.y)) << describe(later);
 }
 
-TEST_F(MouseWalk, TheExitItemEndsTheProgramWithCodeZero)
+TEST_P(MouseWalk, TheExitItemEndsTheProgramWithCodeZero)
 {
     choose(kMouseItem);
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY));
@@ -141,11 +151,11 @@ const EdgeCase kEdgeCases[] = {
     {"AboveAndLeftOfTheBox", 49, 49, -8, -8},
 };
 
-class MouseDeadBox : public MouseWalk, public ::testing::WithParamInterface<EdgeCase> {};
+class MouseDeadBox : public MouseWalking<std::tuple<EdgeCase, WindowPathCase>> {};
 
 TEST_P(MouseDeadBox, OneStepBringsTheCursorInside)
 {
-    const EdgeCase& c = GetParam();
+    const EdgeCase& c = std::get<0>(GetParam());
     choose(kMouseItem);
     moveCursor(kStartX + c.x, kStartY + c.y);
     const std::vector<WindowSample> samples = untilResting(3s);
@@ -156,7 +166,8 @@ TEST_P(MouseDeadBox, OneStepBringsTheCursorInside)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, MouseDeadBox, ::testing::ValuesIn(kEdgeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Edges, MouseDeadBox,
+                         ::testing::Combine(::testing::ValuesIn(kEdgeCases), ::testing::ValuesIn(kWindowPaths)),
+                         [](const auto& info) { return PathRowName(info); });
 
 } // namespace

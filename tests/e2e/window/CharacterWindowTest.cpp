@@ -3,8 +3,8 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/StartedPlayer.h"
 #include "tests/e2e/support/Watching.h"
+#include "tests/e2e/support/WindowPaths.h"
 #include "tests/support/Waiting.h"
 
 #include <X11/Xutil.h>
@@ -42,11 +42,14 @@ std::vector<T> spreadPick(const std::vector<T>& all, std::size_t count)
 // A figure pixel near the middle of the figure, inside the mouse's dead box.
 const std::pair<int, int> kTorso {82, 120};
 
-class CharacterWindow : public StartedPlayer<> {
+class CharacterWindow : public StartedPlayerOnPath<WindowPathCase> {
 protected:
 };
 
-TEST_F(CharacterWindow, AppearsAtItsPlaceWithItsSizeAndNoBorder)
+INSTANTIATE_TEST_SUITE_P(Paths, CharacterWindow, ::testing::ValuesIn(kWindowPaths),
+                         [](const auto& info) { return PathRowName(info); });
+
+TEST_P(CharacterWindow, AppearsAtItsPlaceWithItsSizeAndNoBorder)
 {
     EXPECT_EQ(FX.Position(FWindow), std::pair(kStartX, kStartY));
     XWindowAttributes attributes;
@@ -56,18 +59,18 @@ TEST_F(CharacterWindow, AppearsAtItsPlaceWithItsSizeAndNoBorder)
     EXPECT_EQ(attributes.border_width, 0);
 }
 
-TEST_F(CharacterWindow, AsksToStayAboveOtherWindows)
+TEST_P(CharacterWindow, AsksToStayAboveOtherWindows)
 {
     const std::vector<std::string> state = FX.WindowState(FWindow);
     EXPECT_NE(std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE"), state.end());
 }
 
-TEST_F(CharacterWindow, HasTheOutlineOfTheFirstFrame)
+TEST_P(CharacterWindow, HasTheOutlineOfTheFirstFrame)
 {
     EXPECT_EQ(PixelsOf(FX.BoundingShape(FWindow)), FrameArt::Get().Outline(1));
 }
 
-TEST_F(CharacterWindow, ShowsTheFirstPictureInsideItsOutlineAndTheDesktopAround)
+TEST_P(CharacterWindow, ShowsTheFirstPictureInsideItsOutlineAndTheDesktopAround)
 {
     const PictureCheck check = WaitForFrameOnScreen(FX, kStartX, kStartY, 1, kDesktop, 3s);
     FX.SaveScreenshot(ArtifactPath("window-first-frame.png"));
@@ -75,7 +78,7 @@ TEST_F(CharacterWindow, ShowsTheFirstPictureInsideItsOutlineAndTheDesktopAround)
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
 }
 
-TEST_F(CharacterWindow, StandsStillOnTheFirstFrameUntilSteered)
+TEST_P(CharacterWindow, StandsStillOnTheFirstFrameUntilSteered)
 {
     const WindowSample before = SampleWindow(FX, FWindow);
     const WindowSample after = AfterQuietTicks(FX, FWindow, kNominalTick, 10);
@@ -84,7 +87,7 @@ TEST_F(CharacterWindow, StandsStillOnTheFirstFrameUntilSteered)
     EXPECT_EQ(after.frames, std::set {1});
 }
 
-TEST_F(CharacterWindow, TheServerFindsTheWindowOnlyUnderFigurePixels)
+TEST_P(CharacterWindow, TheServerFindsTheWindowOnlyUnderFigurePixels)
 {
     const FrameArt& art = FrameArt::Get();
     const auto holes = shadowHoles(1);
@@ -106,7 +109,7 @@ TEST_F(CharacterWindow, TheServerFindsTheWindowOnlyUnderFigurePixels)
     }
 }
 
-TEST_F(CharacterWindow, AClickOnAShadowHoleReachesTheDesktopAndOneOnTheFigureOpensTheSoundDialog)
+TEST_P(CharacterWindow, AClickOnAShadowHoleReachesTheDesktopAndOneOnTheFigureOpensTheSoundDialog)
 {
     Display* display = FX.Connection();
     XSelectInput(display, DefaultRootWindow(display), ButtonPressMask);
@@ -131,13 +134,13 @@ TEST_F(CharacterWindow, AClickOnAShadowHoleReachesTheDesktopAndOneOnTheFigureOpe
     EXPECT_NE(FX.WaitForWindow(PlayerSession::DialogTitle, 3s), Window(0));
 }
 
-TEST_F(CharacterWindow, ClosingTheWindowEndsTheProgramWithCodeZero)
+TEST_P(CharacterWindow, ClosingTheWindowEndsTheProgramWithCodeZero)
 {
     RequestClose(FX, FWindow);
     EXPECT_EQ(FPlayer->Process().WaitForExit(5s), std::optional(0));
 }
 
-TEST_F(CharacterWindow, TheExitItemOfTheMenuEndsTheProgramWithCodeZero)
+TEST_P(CharacterWindow, TheExitItemOfTheMenuEndsTheProgramWithCodeZero)
 {
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorso.first, kTorso.second));
     WaitForSteadyPicture(FX, WaitForPopupMenu(FX, 1s), 3s); // painted for the screenshot
@@ -147,12 +150,15 @@ TEST_F(CharacterWindow, TheExitItemOfTheMenuEndsTheProgramWithCodeZero)
 }
 
 // With a window manager, which is what honours "stay above".
-class CharacterWindowManaged : public StartedPlayer<> {
+class CharacterWindowManaged : public StartedPlayerOnPath<WindowPathCase> {
 protected:
-    CharacterWindowManaged() : StartedPlayer(XSession::WindowManager::Openbox) {}
+    CharacterWindowManaged() : StartedPlayerOnPath(XSession::WindowManager::Openbox) {}
 };
 
-TEST_F(CharacterWindowManaged, StaysAboveAWindowRaisedOverIt)
+INSTANTIATE_TEST_SUITE_P(Paths, CharacterWindowManaged, ::testing::ValuesIn(kWindowPaths),
+                         [](const auto& info) { return PathRowName(info); });
+
+TEST_P(CharacterWindowManaged, StaysAboveAWindowRaisedOverIt)
 {
     constexpr std::uint32_t kCover = 0x2040C0;
     const Window cover = OpenCoveringWindow(FX, kCover);

@@ -7,6 +7,7 @@
 
 #include "tests/e2e/support/StartedPlayer.h"
 #include "tests/e2e/support/Watching.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/Waiting.h"
 
 #include <X11/Xlib.h>
@@ -144,6 +145,6 @@ TEST_P(OnADesktop, ASoundThatFailsIsToldInABoxAboveTheCharacter)
 INSTANTIATE_TEST_SUITE_P(WindowManagers, OnADesktop,
                          ::testing::Values(DesktopCase {"NoWindowManager", XSession::WindowManager::Absent},
                                            DesktopCase {"Openbox", XSession::WindowManager::Openbox}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TRowName());
 
 } // namespace

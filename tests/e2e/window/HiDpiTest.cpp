@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/support/PlayerSession.h"
-#include "tests/e2e/support/StartedPlayer.h"
 #include "tests/e2e/support/Watching.h"
+#include "tests/e2e/support/WindowPaths.h"
 #include "tests/support/Waiting.h"
 
 #include <algorithm>
@@ -46,14 +46,17 @@ int frameWithScaledOutline(const PixelSet& shape, int factor)
 // whole program or for the screen.
 class ScaledPlayer : public ::testing::Test {
 protected:
-    ScaledPlayer(const char* variable, const char* scale, int expectedRatio)
-        : FX(XSession::WindowManager::Absent, 1280, 1024), FVariable(variable), FScale(scale), FRatio(expectedRatio)
+    ScaledPlayer(const char* variable, const char* scale, int expectedRatio, const WindowPathCase& path)
+        : FX(XSession::WindowManager::Absent, 1280, 1024), FVariable(variable), FScale(scale), FRatio(expectedRatio),
+          FPath(path)
     {}
 
     void SetUp() override
     {
         SetRootColour(FX, kDesktop);
-        FPlayer = std::make_unique<PlayerSession>(FX, std::map<std::string, std::string> {{FVariable, FScale}});
+        std::map<std::string, std::string> environment = WindowPathEnvironment(FPath);
+        environment[FVariable] = FScale;
+        FPlayer = std::make_unique<PlayerSession>(FX, environment);
         std::string failure;
         ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
         FWindow = FPlayer->CharacterWindow();
@@ -110,13 +113,14 @@ protected:
     XSession FX;
     std::string FVariable, FScale;
     int FRatio;
+    WindowPathCase FPath;
     std::unique_ptr<PlayerSession> FPlayer;
     Window FWindow = 0;
 };
 
-class TwiceScaledWindow : public ScaledPlayer {
+class TwiceScaledWindow : public ScaledPlayer, public ::testing::WithParamInterface<WindowPathCase> {
 protected:
-    TwiceScaledWindow() : ScaledPlayer("QT_SCALE_FACTOR", "2", 2) {}
+    TwiceScaledWindow() : ScaledPlayer("QT_SCALE_FACTOR", "2", 2, GetParam()) {}
 };
 
 struct FractionCase {
@@ -134,20 +138,24 @@ void PrintTo(const FractionCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class FractionallyScaledWindow : public ScaledPlayer, public ::testing::WithParamInterface<FractionCase> {
+class FractionallyScaledWindow : public ScaledPlayer,
+                                 public ::testing::WithParamInterface<std::tuple<FractionCase, WindowPathCase>> {
 protected:
-    FractionallyScaledWindow() : ScaledPlayer(GetParam().variable, "1.5", 1) {}
+    FractionallyScaledWindow() : ScaledPlayer(std::get<0>(GetParam()).variable, "1.5", 1, std::get<1>(GetParam())) {}
 };
 
 } // namespace
 
-TEST_F(TwiceScaledWindow, StandsAtTheStartPlaceInDevicePixelsWithTheFirstOutlineScaledByTwo)
+INSTANTIATE_TEST_SUITE_P(Paths, TwiceScaledWindow, ::testing::ValuesIn(kWindowPaths),
+                         [](const auto& info) { return PathRowName(info); });
+
+TEST_P(TwiceScaledWindow, StandsAtTheStartPlaceInDevicePixelsWithTheFirstOutlineScaledByTwo)
 {
     EXPECT_EQ(FX.Position(FWindow), std::pair(40, 40));
     EXPECT_EQ(PixelsOf(FX.BoundingShape(FWindow)), scaled(FrameArt::Get().Outline(1), 2));
 }
 
-TEST_F(TwiceScaledWindow, ShowsTheFirstPictureWithEachPixelATwoByTwoSquare)
+TEST_P(TwiceScaledWindow, ShowsTheFirstPictureWithEachPixelATwoByTwoSquare)
 {
     const PictureCheck check = WaitForFrameOnScreen(FX, 40, 40, 1, kDesktop, 3s, 2);
     FX.SaveScreenshot(ArtifactPath("hidpi-first-frame.png"));
@@ -155,7 +163,7 @@ TEST_F(TwiceScaledWindow, ShowsTheFirstPictureWithEachPixelATwoByTwoSquare)
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
 }
 
-TEST_F(TwiceScaledWindow, AStepMovesSixteenDevicePixelsAndShapeAndPictureFollowTheFrame)
+TEST_P(TwiceScaledWindow, AStepMovesSixteenDevicePixelsAndShapeAndPictureFollowTheFrame)
 {
     const std::vector<std::pair<int, int>> places = holdRight(5);
     for (auto [x, y] : places) {
@@ -170,7 +178,7 @@ TEST_F(TwiceScaledWindow, AStepMovesSixteenDevicePixelsAndShapeAndPictureFollowT
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
 }
 
-TEST_F(TwiceScaledWindow, TheMousesDeadBoxKeepsItsLogicalEdges)
+TEST_P(TwiceScaledWindow, TheMousesDeadBoxKeepsItsLogicalEdges)
 {
     FPlayer->OpenMenuAt(Device(kTorsoX), Device(kTorsoY));
     FPlayer->ChooseMenuItem(kMouseItem);
@@ -198,5 +206,6 @@ TEST_P(FractionallyScaledWindow, DrawsAsAtRatioOne)
     EXPECT_GT(places.back().first, kStartX) << "no step taken";
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAndAHalf, FractionallyScaledWindow, ::testing::ValuesIn(kFractionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(OneAndAHalf, FractionallyScaledWindow,
+                         ::testing::Combine(::testing::ValuesIn(kFractionCases), ::testing::ValuesIn(kWindowPaths)),
+                         [](const auto& info) { return PathRowName(info); });

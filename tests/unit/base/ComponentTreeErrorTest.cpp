@@ -5,6 +5,7 @@
 #include "tests/unit/base/TestComponents.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ struct TMalformed {
     int line;
     const char* message; // after "説明文の N 行目: "
 };
+void PrintTo(const TMalformed& Row, std::ostream* Out)
+{
+    *Out << Row.name;
+}
 
 // Each text is wrong in one place; the error names that line.
 const TMalformed Cases[] = {
@@ -122,8 +127,7 @@ TEST_P(ComponentTreeErrorTest, IsAReadErrorNamingTheLine)
               "説明文の " + std::to_string(test.line) + " 行目: " + test.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, ComponentTreeErrorTest, ::testing::ValuesIn(Cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Malformed, ComponentTreeErrorTest, ::testing::ValuesIn(Cases), TRowName());
 
 TEST(ComponentTreeResolverTest, AnExternalBinaryWithoutAResolverIsAReadError)
 {

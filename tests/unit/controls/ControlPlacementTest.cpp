@@ -3,7 +3,7 @@
 // stored values, and the action a click runs.
 #include "platform/controls/TBasicAction.h"
 #include "platform/controls/TSizeConstraints.h"
-#include "tests/unit/controls/LoggingControl.h"
+#include "tests/support/LoggingControl.h"
 
 #include <gtest/gtest.h>
 

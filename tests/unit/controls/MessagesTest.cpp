@@ -3,11 +3,13 @@
 // characters, and the system calls the controls answer.
 #include "platform/controls/SystemInput.h"
 #include "platform/controls/VirtualKeyCodes.h"
-#include "tests/unit/controls/LoggingControl.h"
+#include "tests/support/LoggingControl.h"
+#include "tests/support/ScriptedInput.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -246,61 +248,21 @@ TEST(DialogChars, AreOfferedToTheControlsBeforeOnKeyPress)
     EXPECT_EQ(family.log, (EventLog {"P CM_DIALOGCHAR 111", "First CM_DIALOGCHAR 111"}));
 }
 
-struct AccelCase {
-    const char* name;
-    const char* caption;
-    std::uint32_t key;
-    bool accel;
-};
-
-class Accelerator : public ::testing::TestWithParam<AccelCase> {};
-
-TEST_P(Accelerator, IsTheCharacterAfterASingleAmpersand)
-{
-    EXPECT_EQ(IsAccel(GetParam().key, GetParam().caption), GetParam().accel);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Captions, Accelerator,
-    ::testing::Values(AccelCase {"MarkedLetter", "&Open", 'O', true},
-                      AccelCase {"MarkedLetterInOtherCase", "&Open", 'o', true},
-                      AccelCase {"MarkedLetterInTheMiddle", "Save &As", 'a', true},
-                      AccelCase {"OtherLetter", "&Open", 'p', false},
-                      AccelCase {"DoubledAmpersandMarksNothing", "&&Open", 'o', false},
-                      AccelCase {"MarkAfterADoubledAmpersand", "A&&B&c", 'C', true},
-                      AccelCase {"LetterAfterTheDoubledAmpersandIsNotMarked", "A&&B&c", 'b', false},
-                      AccelCase {"TrailingAmpersand", "Open&", 'o', false}, AccelCase {"NoCaption", "", 'o', false},
-                      AccelCase {"JapaneseCaption", "開く(&O)", 'o', true},
-                      AccelCase {"MarkedJapaneseCharacter", "&開く", U'開', true},
-                      AccelCase {"FullWidthLetterInOtherCase", "&\xEF\xBD\x8F", 0xFF2F, true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Answers from a test instead of the window system.
-class FakeInput : public InputSource {
-public:
-    TPoint cursor;
-    TWinControl* window = nullptr;
-    bool shift = false, alt = false;
-
-    TPoint CursorPos() const override { return cursor; }
-    bool KeyDown(std::uint16_t Key) const override { return (Key == VK_SHIFT && shift) || (Key == VK_MENU && alt); }
-    TWinControl* WindowAtPos(TPoint) const override { return window; }
-    int DoubleClickTime() const override { return 400; }
-    int DoubleClickDistance() const override { return 4; }
-};
-
 class SystemInputTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetInputSource(&input); }
+    void SetUp() override
+    {
+        input.DoubleClickMs = 400;
+        SetInputSource(&input);
+    }
     void TearDown() override { SetInputSource(nullptr); }
-    FakeInput input;
+    TScriptedInput input;
 };
 
 TEST_F(SystemInputTest, MouseMessagesCarryShiftAndAltFromTheKeyboardState)
 {
     Family family;
-    input.shift = true;
-    input.alt = true;
+    input.Held = {VK_SHIFT, VK_MENU};
     family.parent.MouseInput().ButtonDown(mbLeft, {5, 5}, 0);
     family.parent.MouseInput().ButtonUp(mbLeft, {5, 5});
     EXPECT_EQ(family.log.front(), "First down left [shift alt L] 5,5");
@@ -308,11 +270,11 @@ TEST_F(SystemInputTest, MouseMessagesCarryShiftAndAltFromTheKeyboardState)
 
 TEST_F(SystemInputTest, AnswersTheCursorAndTheDoubleClickSettings)
 {
-    input.cursor = {300, 400};
+    input.Cursor = {300, 400};
     EXPECT_EQ(GetCursorPos(), (TPoint {300, 400}));
     EXPECT_EQ(GetDoubleClickTime(), 400);
     EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
-    input.shift = true;
+    input.Held.insert(VK_SHIFT);
     EXPECT_LT(GetKeyState(VK_SHIFT), 0);
 }
 
@@ -320,13 +282,13 @@ TEST_F(SystemInputTest, FindDragTargetFindsTheControlUnderAScreenPoint)
 {
     Family family;
     family.parent.SetBounds(100, 200, 60, 40);
-    input.window = &family.parent;
+    input.Window = &family.parent;
     EXPECT_EQ(FindDragTarget({125, 205}, false), family.second.get());
     EXPECT_EQ(FindDragTarget({150, 205}, false), &family.parent);
     family.second->SetEnabled(false);
     EXPECT_EQ(FindDragTarget({125, 205}, false), &family.parent);
     EXPECT_EQ(FindDragTarget({125, 205}, true), family.second.get());
-    input.window = nullptr;
+    input.Window = nullptr;
     EXPECT_EQ(FindDragTarget({125, 205}, true), nullptr);
 }
 

@@ -14,13 +14,14 @@
 //   70           +-------------------+      Outside (90,5) the window itself
 #include "platform/controls/SystemInput.h"
 #include "platform/controls/VirtualKeyCodes.h"
-#include "tests/unit/controls/LoggingControl.h"
+#include "tests/support/LoggingControl.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <ostream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ Step MoveTo(TPoint At)
 }
 Step LeaveWindow()
 {
-    return {Step::Leave};
+    return {Step::Leave, mbLeft, {}};
 }
 
 const TControlStyle NoCapture {csClickEvents, csDoubleClicks};
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {Press(mbLeft, InA), QuickPress(mbRight, InA, 1000), Release(mbRight, InA), Release(mbLeft, InA)},
                   {"A down left [L] 5,5", "A enter", "A down right [L R] 5,5", "A up right 5,5", "A click",
                    "A up left 5,5"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TRowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Capture, MouseSequence,
@@ -185,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
             nothing,
             {Press(mbLeft, Outside), MoveTo(InA), Release(mbLeft, InA)},
             {"W down left [L] 90,5", "W enter", "W move 15,15", "W click", "W up left 15,15", "W leave", "A enter"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TRowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, MouseSequence,
@@ -211,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](Scene& s) { s.window->SetEnabled(false); },
                                 {Press(mbLeft, Outside), Release(mbLeft, Outside)},
                                 {"W enter"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TRowName());
 
 INSTANTIATE_TEST_SUITE_P(
     DoubleClicks, MouseSequence,
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
             nothing,
             {Press(mbRight, InA), Release(mbRight, InA), QuickPress(mbRight, InA), Release(mbRight, InA)},
             {"A down right [R] 5,5", "A enter", "A up right 5,5", "A down right [R double] 5,5", "A up right 5,5"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    TRowName());
 
 INSTANTIATE_TEST_SUITE_P(EnterAndLeave, MouseSequence,
                          ::testing::Values(Sequence {"MovingAcrossControlsLeavesOneAndEntersTheNext",
@@ -278,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(EnterAndLeave, MouseSequence,
                                                       Release(mbLeft, InB)},
                                                      {"A down left [L] 5,5", "A enter", "A move 50,50", "A move 50,50",
                                                       "A up left 50,50", "A leave", "B enter"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         TRowName());
 
 TEST(MouseRouter, HidingOrRemovingTheControlUnderTheCursorMovesEnterToWhatIsUnderIt)
 {
@@ -290,28 +291,39 @@ TEST(MouseRouter, HidingOrRemovingTheControlUnderTheCursorMovesEnterToWhatIsUnde
     EXPECT_EQ(scene.log, (EventLog {"B move 10,10", "B enter", "B leave", "A enter", "A leave", "B enter", "A enter"}));
 }
 
-TEST(MouseRouter, DisablingTheCapturingControlEndsTheCapture)
+// A capturing control that can take no more input loses the capture at once;
+// the release goes where the cursor is.
+struct CaptureLossCase {
+    const char* Name;
+    std::function<void(Scene&)> TakeAway;
+    EventLog AfterRelease;
+};
+void PrintTo(const CaptureLossCase& c, std::ostream* os)
 {
-    Scene scene;
-    scene.mouse().ButtonDown(mbLeft, InA, 0);
-    ASSERT_TRUE(scene.a->MouseCapture());
-    scene.a->SetEnabled(false);
-    EXPECT_FALSE(scene.a->MouseCapture());
-    scene.log.clear();
-    scene.mouse().ButtonUp(mbLeft, InB);
-    EXPECT_EQ(scene.log, (EventLog {"B up left 30,30", "A leave", "B enter"}));
+    *os << c.Name;
 }
 
-TEST(MouseRouter, DestroyingTheCapturingControlEndsTheCapture)
+class CapturingControlGone : public ::testing::TestWithParam<CaptureLossCase> {};
+
+TEST_P(CapturingControlGone, EndsTheCapture)
 {
     Scene scene;
     scene.mouse().ButtonDown(mbLeft, InA, 0);
-    scene.a.reset();
+    ASSERT_EQ(GetCaptureControl(), scene.a.get());
+    GetParam().TakeAway(scene);
     EXPECT_EQ(GetCaptureControl(), nullptr);
     scene.log.clear();
     scene.mouse().ButtonUp(mbLeft, InB);
-    EXPECT_EQ(scene.log, (EventLog {"B up left 30,30", "W leave", "B enter"}));
+    EXPECT_EQ(scene.log, GetParam().AfterRelease);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    MouseRouter, CapturingControlGone,
+    ::testing::Values(CaptureLossCase {"Disabled", [](Scene& scene) { scene.a->SetEnabled(false); },
+                                       EventLog {"B up left 30,30", "A leave", "B enter"}},
+                      CaptureLossCase {"Destroyed", [](Scene& scene) { scene.a.reset(); },
+                                       EventLog {"B up left 30,30", "W leave", "B enter"}}),
+    [](const ::testing::TestParamInfo<CaptureLossCase>& info) { return std::string(info.param.Name); });
 
 TEST(MouseRouter, ReportsTheCaptureAndTheButtonsToTheSystemCalls)
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(BmpWriter, Header,
                                          HeaderCase {"TwentyFourBit", pf24bit, 2, 2, 24, 0, 0, 54, 2 * 8},
                                          HeaderCase {"ThirtyTwoBit", pf32bit, 2, 2, 32, 0, 0, 54, 2 * 8},
                                          HeaderCase {"DeviceAsThirtyTwoBit", pfDevice, 1, 3, 32, 0, 0, 54, 3 * 4}),
-                         [](const auto& info) { return info.param.Name; });
+                         TRowName());
 
 TEST(BmpWriter, SixteenBitMasksAreFiveSixFive)
 {

@@ -1,6 +1,7 @@
 #include "platform/graphics/TColor.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ColourCase {"Highlight", clHighlight, 0x800000}, ColourCase {"InfoBk", clInfoBk, 0xE1FFFF},
                     ColourCase {"NoneStaysNone", clNone, 0x1FFFFFFF},
                     ColourCase {"DefaultStaysDefault", clDefault, 0x20000000}),
-    [](const auto& info) { return info.param.Name; });
+    TRowName());
 
 TEST(TColor, SystemColoursAreTheHighBitPlusTheirIndex)
 {

@@ -1,17 +1,18 @@
-// Text laid out and drawn through the fixed-metrics engine, whose cells are
-// 3 pixels wide (a 2-pixel block and a gap) and 5 rows high (3 above the
-// baseline, the underline on the baseline row), so pictures can be written down.
+// Text laid out and drawn in the small fixed cells of SmallTextCells.h (3
+// pixels wide, 5 rows high), so pictures can be written down.
 #include "platform/graphics/DrawText.h"
 
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 #include "platform/graphics/TFixedTextEngine.h"
 #include "platform/graphics/TTextEngine.h"
+#include "tests/unit/graphics/SmallTextCells.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ TPictureRows Blank(int Width, int Height)
 {
     return TPictureRows(static_cast<std::size_t>(Height), std::string(static_cast<std::size_t>(Width), '.'));
 }
-
-class SmallCells {
-public:
-    SmallCells() : FPrevious(SetTextEngine(std::make_unique<TFixedTextEngine>(3, 3, 2))) {}
-    ~SmallCells() { SetTextEngine(std::move(FPrevious)); }
-
-private:
-    std::unique_ptr<TTextEngine> FPrevious;
-};
 
 struct LayoutCase {
     const char* Name;
@@ -47,7 +39,7 @@ void PrintTo(const LayoutCase& c, std::ostream* os)
 
 class TextLayout : public testing::TestWithParam<LayoutCase> {
 protected:
-    SmallCells Cells;
+    SmallTextCells Cells;
 };
 
 TEST_P(TextLayout, DrawsLinesWhereTheFlagsSay)
@@ -160,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Rect(1, 0, 6, 2),
                                 {".kk.kk.kk..", ".kk.kk.kk..", ".kk.kk.kk..", "...........", "..........."}},
                     LayoutCase {"CalcRectDrawsNothing", "abc", DT_CALCRECT, Rect(0, 0, 0, 0), Blank(9, 5)}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 struct MeasureCase {
     const char* Name;
@@ -176,7 +168,7 @@ void PrintTo(const MeasureCase& c, std::ostream* os)
 
 class TextMeasure : public testing::TestWithParam<MeasureCase> {
 protected:
-    SmallCells Cells;
+    SmallTextCells Cells;
 };
 
 // The rectangle keeps Left and Top; Right and Bottom move to hold the text.
@@ -203,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
                     MeasureCase {"SingleLineIgnoresBreaks", "a\nb", DT_SINGLELINE, 9, 5},
                     MeasureCase {"CentringDoesNotMoveTheMeasure", "ab", DT_CENTER, 6, 5},
                     MeasureCase {"JapaneseCharactersAreOneCellEach", "\xE3\x81\x82\xE3\x81\x84", 0, 6, 5}),
-    [](const testing::TestParamInfo<MeasureCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 TEST(DrawText, ACountOfMinusOneReadsUpToTheEnd)
 {
-    SmallCells cells;
+    SmallTextCells cells;
     TBitmap b;
     TRect box {0, 0, 0, 0};
     DrawTextA(b.Canvas().Handle(), "ab", -1, &box, DT_CALCRECT);
@@ -229,7 +221,7 @@ TEST(DrawText, MissingArgumentsDrawNothing)
 // With a clear brush only glyph pixels change, in the font's colour.
 TEST(TCanvasText, TextIsDrawnInTheFontColourOnAClearBackground)
 {
-    SmallCells cells;
+    SmallTextCells cells;
     auto b = MakePicture(pf24bit, {"gbgbgbg", "gbgbgbg", "gbgbgbg", "gbgbgbg", "gbgbgbg"}, Colours);
     TCanvas& canvas = b->Canvas();
     canvas.Font().SetColor(clRed);
@@ -242,7 +234,7 @@ TEST(TCanvasText, TextIsDrawnInTheFontColourOnAClearBackground)
 // A solid brush fills each line's cells with the brush colour first.
 TEST(TCanvasText, ASolidBrushFillsTheLineCellsBehindTheText)
 {
-    SmallCells cells;
+    SmallTextCells cells;
     auto b = MakePicture(pf24bit, Blank(8, 11), Colours);
     TCanvas& canvas = b->Canvas();
     canvas.Brush().SetColor(clLime);
@@ -256,7 +248,7 @@ TEST(TCanvasText, ASolidBrushFillsTheLineCellsBehindTheText)
 
 TEST(TCanvasText, TextOutDrawsAsWrittenAndMovesThePen)
 {
-    SmallCells cells;
+    SmallTextCells cells;
     auto b = MakePicture(pf24bit, Blank(11, 6), Colours);
     TCanvas& canvas = b->Canvas();
     canvas.Brush().SetStyle(bsClear);
@@ -268,7 +260,7 @@ TEST(TCanvasText, TextOutDrawsAsWrittenAndMovesThePen)
 
 TEST(TCanvasText, TextWidthAndHeightComeFromTheEngine)
 {
-    SmallCells cells;
+    SmallTextCells cells;
     TBitmap b;
     EXPECT_EQ(b.Canvas().TextWidth("abcd"), 12);
     EXPECT_EQ(b.Canvas().TextWidth("&a"), 6) << "TextWidth measures every character";
@@ -279,7 +271,7 @@ TEST(TCanvasText, TextWidthAndHeightComeFromTheEngine)
 
 TEST(TCanvasText, AnUnderlinedFontIsUnderlinedAlongTheLine)
 {
-    SmallCells cells;
+    SmallTextCells cells;
     auto b = MakePicture(pf24bit, Blank(7, 5), Colours);
     TCanvas& canvas = b->Canvas();
     canvas.Brush().SetStyle(bsClear);
@@ -290,7 +282,7 @@ TEST(TCanvasText, AnUnderlinedFontIsUnderlinedAlongTheLine)
 
 TEST(TCanvasText, TextThroughAViewIsPlacedAndClippedToIt)
 {
-    SmallCells cells;
+    SmallTextCells cells;
     auto b = MakePicture(pf24bit, Blank(8, 4), Colours);
     TCanvas view(b->Canvas(), Rect(2, 1, 6, 3));
     view.Brush().SetStyle(bsClear);
@@ -300,7 +292,7 @@ TEST(TCanvasText, TextThroughAViewIsPlacedAndClippedToIt)
 
 TEST(TCanvasText, TextOnAnIndexedBitmapTakesTheNearestColour)
 {
-    SmallCells cells;
+    SmallTextCells cells;
     auto b = MakePicture(pf8bit, Blank(3, 5), Colours);
     TCanvas& canvas = b->Canvas();
     canvas.Brush().SetStyle(bsClear);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -12,6 +14,10 @@ struct RatioCase {
     double Ratio;
     int Whole;
 };
+void PrintTo(const RatioCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class WholePixelRatio : public ::testing::TestWithParam<RatioCase> {};
 
@@ -27,13 +33,17 @@ INSTANTIATE_TEST_SUITE_P(Ratios, WholePixelRatio,
                                            RatioCase {"BelowOne", 0.5, 1}, RatioCase {"Zero", 0.0, 1},
                                            RatioCase {"Negative", -2.0, 1}, RatioCase {"NotANumber", std::nan(""), 1},
                                            RatioCase {"Huge", 1e9, 16}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 struct FactorListCase {
     const char* Name;
     const char* Given;
     const char* Whole;
 };
+void PrintTo(const FactorListCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class WholeFactorList : public ::testing::TestWithParam<FactorListCase> {};
 
@@ -49,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, WholeFactorList,
                                            FactorListCase {"NamedScreens", "DP-1=1.75;HDMI-1=2.25", "DP-1=1;HDMI-1=2"},
                                            FactorListCase {"NotANumber", "big;2.5", "big;2"},
                                            FactorListCase {"Empty", "", ""}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 const TBitmap& ThreeByTwo()
 {
@@ -67,30 +77,27 @@ const TBitmap& ThreeByTwo()
 
 } // namespace
 
-TEST(NearestNeighbourScaling, EachPixelBecomesASquareOfItsColour)
+// Factor 1 is an exact copy; larger factors make each pixel a square of its colour.
+class NearestNeighbourScalingByFactor : public ::testing::TestWithParam<int> {};
+
+TEST_P(NearestNeighbourScalingByFactor, EachPixelBecomesASquareOfItsColour)
 {
+    const int factor = GetParam();
     const TBitmap& picture = ThreeByTwo();
     TBitmap scaled;
-    ScaleNearest(picture, 3, scaled);
-    ASSERT_EQ(scaled.Width(), 9);
-    ASSERT_EQ(scaled.Height(), 6);
+    ScaleNearest(picture, factor, scaled);
+    ASSERT_EQ(scaled.Width(), 3 * factor);
+    ASSERT_EQ(scaled.Height(), 2 * factor);
     EXPECT_EQ(scaled.PixelFormat(), pf32bit);
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 9; ++x)
-            EXPECT_EQ(scaled.PixelValue(x, y), picture.PixelValue(x / 3, y / 3)) << x << ", " << y;
+    for (int y = 0; y < scaled.Height(); ++y)
+        for (int x = 0; x < scaled.Width(); ++x)
+            EXPECT_EQ(scaled.PixelValue(x, y), picture.PixelValue(x / factor, y / factor)) << x << ", " << y;
 }
 
-TEST(NearestNeighbourScaling, FactorOneIsAnExactCopy)
-{
-    const TBitmap& picture = ThreeByTwo();
-    TBitmap copy;
-    ScaleNearest(picture, 1, copy);
-    ASSERT_EQ(copy.Width(), 3);
-    ASSERT_EQ(copy.Height(), 2);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(copy.PixelValue(x, y), picture.PixelValue(x, y));
-}
+INSTANTIATE_TEST_SUITE_P(Factors, NearestNeighbourScalingByFactor, ::testing::Values(1, 3),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Factor" + std::to_string(info.param);
+                         });
 
 TEST(NearestNeighbourScaling, RefusesFactorsBelowOneOtherFormatsAndOverflowingSizes)
 {

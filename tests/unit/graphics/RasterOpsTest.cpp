@@ -1,10 +1,11 @@
 #include "platform/graphics/RasterOps.h"
 
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
 
 #include <gtest/gtest.h>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(RasterOps, NamedCodes,
                                          NamedCode {"PatCopy", PATCOPY, 0xF0}, NamedCode {"Blackness", BLACKNESS, 0x00},
                                          NamedCode {"Whiteness", WHITENESS, 0xFF},
                                          NamedCode {"DstInvert", DSTINVERT, 0x55}),
-                         [](const auto& info) { return info.param.Name; });
+                         TRowName());
 
 TEST(RasterOps, ColourToMonochromeSetsPixelsMatchingTheSourceBackground)
 {
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StretchCase {"Halves", {"rgbw", "gbwr", "bwrg", "wrgb"}, 2, 2, 0, 2, {"rb", "br"}},
                     StretchCase {"ThreeToTwoWide", {"rgb"}, 2, 1, 0, 2, {"rg"}},
                     StretchCase {"Mirrors", {"rgb"}, 3, 1, 2, -3, {"bgr"}}),
-    [](const auto& info) { return info.param.Name; });
+    TRowName());
 
 TEST(RasterOps, CopyWithinOneBitmapReadsThePixelsAsTheyWere)
 {

@@ -2,7 +2,7 @@
 // transparent and monochrome bitmaps.
 #include "platform/graphics/TBitmap.h"
 
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 #include "platform/graphics/RasterOps.h"
 #include "platform/graphics/TCanvas.h"
 
@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <ostream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 0},
                     ChangeCase {"FreeImageKeepsThePicture", Sized, [](TBitmap& b) { b.FreeImage(); }, 0}),
-    [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 // A handler that turns every picture into a 32-bit device-independent one
 // raises the notification again from inside itself; the nesting ends once
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(TBitmap, HandleType,
                                          HandleCase {"DibKeepsAnIndependentFormat", Nothing, bmDIB, pf24bit, false},
                                          HandleCase {"MonochromeStaysMonochrome",
                                                      [](TBitmap& b) { b.SetMonochrome(true); }, bmDDB, pf1bit, true}),
-                         [](const testing::TestParamInfo<HandleCase>& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST(TBitmap, EveryFormatButDeviceIsDeviceIndependent)
 {
@@ -346,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   DrawAtOneOne,
                   {"....", ".r..", "..b.", "...."}}),
-    [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 // An off-screen buffer that is transparent with tmAuto: drawing it leaves out
 // whatever colour its bottom-left pixel has at that moment.

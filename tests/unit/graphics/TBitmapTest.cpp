@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {0xE0, 0x07, 0x00, 0xF8, 0x1F, 0, 0, 0}},
                     LayoutCase {"TwentyFourBitBgr", pf24bit, {0x010203, 0x0A0B0C}, {3, 2, 1, 0x0C, 0x0B, 0x0A, 0, 0}},
                     LayoutCase {"ThirtyTwoBitBgrx", pf32bit, {0x00010203}, {3, 2, 1, 0}}),
-    [](const auto& info) { return info.param.Name; });
+    TRowName());
 
 TEST(TBitmap, ColoursMapToTheStoredLayout)
 {
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase {"OneBitThroughFour", pf1bit, pf4bit, {0, 1, 1, 0}},
                     RoundTripCase {"EightBitThroughTrueColour", pf8bit, pf24bit, {0, 7, 20, 100, 240, 15}},
                     RoundTripCase {"FourBitThroughFifteen", pf4bit, pf15bit, {0, 9, 12, 15}}),
-    [](const auto& info) { return info.param.Name; });
+    TRowName());
 
 TEST(TBitmap, NarrowingIndexedKeepsFittingIndicesWithTheirPalette)
 {

@@ -1,7 +1,7 @@
 // Lines and rectangles in the pen and brush, checked pixel by pixel.
 #include "platform/graphics/TCanvas.h"
 
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 #include "platform/graphics/LineDrawing.h"
 #include "platform/graphics/TBitmap.h"
 
@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <ostream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase {"ShallowSlope", {0, 0}, {5, 2}, {"kk....", "..kk..", "....k.", "......"}},
                     LineCase {"ZeroLength", {2, 2}, {2, 2}, Blank(6, 4)},
                     LineCase {"PartlyOutside", {-2, 0}, {8, 0}, {"kkkkkk", "......", "......", "......"}}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 // A button frame drawn as a top-left and a bottom-right corner leaves the
 // other two corner pixels unpainted, because no line paints its end pixel.
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase {"NotMask", pmNotMask, [](COLORREF p, COLORREF d) { return ~(p & d); }},
                     ModeCase {"Xor", pmXor, [](COLORREF p, COLORREF d) { return p ^ d; }},
                     ModeCase {"NotXor", pmNotXor, [](COLORREF p, COLORREF d) { return ~(p ^ d); }}),
-    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 struct StyleCase {
     const char* Name;
@@ -169,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(TCanvas, PenStyle,
                                          StyleCase {"DashDotDot", psDashDotDot, bsClear, "kkkkkkkkk...kkk...kkk...kkk"},
                                          StyleCase {"ClearDrawsNothing", psClear, bsSolid, "........"},
                                          StyleCase {"InsideFrameIsSolid", psInsideFrame, bsClear, "kkkkkk"}),
-                         [](const testing::TestParamInfo<StyleCase>& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST(TCanvas, TheDashPatternRunsOnAcrossLineToAndRestartsOnMoveTo)
 {
@@ -277,6 +278,6 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        Rect(0, 0, 6, 5),
                        {"kkkkkk", "kkkkkk", "kkrrkk", "kkkkkk", "kkkkkk"}}),
-    [](const testing::TestParamInfo<RectangleCase>& info) { return std::string(info.param.Name); });
+    TRowName());
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "platform/graphics/TCanvas.h"
 
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 #include "platform/graphics/RasterOps.h"
 #include "platform/graphics/TBitmap.h"
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <ostream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(TFont, FontSize,
                          testing::Values(SizeCase {"NinePoints", -12, 9}, SizeCase {"RoundsUp", -13, 10},
                                          SizeCase {"Twelve", -16, 12},
                                          SizeCase {"CellHeightGivesANegativeSize", 16, -12}, SizeCase {"Zero", 0, 0}),
-                         [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.Name); });
+                         TRowName());
 
 TEST(TFont, SettingTheSizeSetsTheHeight)
 {

@@ -37,8 +37,8 @@ Picture rasterize(const std::uint8_t* block, std::int32_t length, int width, int
 {
     Picture grid(std::size_t(height), std::string(std::size_t(width), '.'));
     for (const RgnRect& r : DecodeRgnData(block, length).rects)
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
                 grid.at(std::size_t(y)).at(std::size_t(x)) = '#';
     return grid;
 }

@@ -33,28 +33,6 @@ TEST(RgnData, EncodingIsLittleEndianWithBoundsOfAllRectangles)
     EXPECT_EQ(DecodeRgnData(block.data(), 64).header.rcBound, (RgnRect {-2, 7, 300, 9}));
 }
 
-TEST(RgnData, NormalFormRules)
-{
-    struct Case {
-        const char* name;
-        std::vector<RgnRect> rects;
-        bool normal;
-    };
-    const std::vector<Case> cases = {
-        {"empty", {}, true},
-        {"one band of two spans", {{0, 0, 2, 1}, {3, 0, 5, 1}}, true},
-        {"touching spans in a band", {{0, 0, 2, 1}, {2, 0, 5, 1}}, false},
-        {"spans out of order", {{3, 0, 5, 1}, {0, 0, 2, 1}}, false},
-        {"bands out of order", {{0, 2, 1, 3}, {0, 0, 1, 1}}, false},
-        {"touching bands with the same spans", {{0, 0, 2, 1}, {0, 1, 2, 2}}, false},
-        {"touching bands with other spans", {{0, 0, 2, 1}, {0, 1, 3, 2}}, true},
-        {"same spans across an empty row", {{0, 0, 2, 1}, {0, 2, 2, 3}}, true},
-        {"empty rectangle", {{0, 0, 0, 1}}, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsNormalForm(c.rects), c.normal) << c.name;
-}
-
 TEST(RgnData, DecodeRefusesMalformedBytes)
 {
     std::vector<std::uint8_t> block = EncodeRgnData({{0, 0, 1, 1}});

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ UniqueRgn unionOf(const std::vector<RgnRect>& rects)
 {
     UniqueRgn result = CreateRectRgn(0, 0, 0, 0);
     for (const RgnRect& r : rects) {
-        UniqueRgn piece = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+        UniqueRgn piece = CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
         CombineRgn(result.get(), result.get(), piece.get(), RGN_OR);
     }
     return result;
@@ -45,7 +47,7 @@ std::vector<std::uint8_t> blockWithHeader(std::uint32_t size, std::uint32_t type
 
 void PrintTo(const RgnRect& r, std::ostream* os)
 {
-    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+    *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
 }
 
 TEST(Regions, UnionOfRowsWithTheSameSpansMergesIntoOneBand)
@@ -155,39 +157,49 @@ struct NormalFormCase {
     std::vector<RgnRect> rects;
     bool normal;
 };
+void PrintTo(const NormalFormCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BandedNormalForm : public ::testing::TestWithParam<NormalFormCase> {};
 
 TEST_P(BandedNormalForm, IsRecognised)
 {
-    const auto& rects = GetParam().rects;
-    EXPECT_EQ(RectsInBandedNormalForm(rects.data(), int(rects.size())), GetParam().normal);
+    EXPECT_EQ(IsNormalForm(GetParam().rects), GetParam().normal);
 }
 
+// Bands several rows high, and bands of one row each as a picture's outline gives them.
 INSTANTIATE_TEST_SUITE_P(
     Rectangles, BandedNormalForm,
     ::testing::Values(NormalFormCase {"NoRectangles", {}, true}, NormalFormCase {"OneRectangle", {{0, 0, 4, 4}}, true},
                       NormalFormCase {"TwoSpansInOneBand", {{0, 0, 2, 4}, {3, 0, 5, 4}}, true},
+                      NormalFormCase {"TwoSpansInOneRow", {{0, 0, 2, 1}, {3, 0, 5, 1}}, true},
                       NormalFormCase {"TouchingBandsWithOtherSpans", {{0, 0, 4, 2}, {0, 2, 6, 4}}, true},
+                      NormalFormCase {"TouchingRowsWithOtherSpans", {{0, 0, 2, 1}, {0, 1, 3, 2}}, true},
                       NormalFormCase {"SameSpansAcrossAGap", {{0, 0, 4, 2}, {0, 3, 4, 5}}, true},
+                      NormalFormCase {"SameSpansAcrossAnEmptyRow", {{0, 0, 2, 1}, {0, 2, 2, 3}}, true},
                       NormalFormCase {"EmptyRectangle", {{0, 0, 0, 4}}, false},
+                      NormalFormCase {"EmptyRectangleOfOneRow", {{0, 0, 0, 1}}, false},
                       NormalFormCase {"TouchingSpansInOneBand", {{0, 0, 2, 4}, {2, 0, 5, 4}}, false},
+                      NormalFormCase {"TouchingSpansInOneRow", {{0, 0, 2, 1}, {2, 0, 5, 1}}, false},
                       NormalFormCase {"SpansOutOfOrder", {{3, 0, 5, 4}, {0, 0, 2, 4}}, false},
+                      NormalFormCase {"SpansOutOfOrderInOneRow", {{3, 0, 5, 1}, {0, 0, 2, 1}}, false},
                       NormalFormCase {"BandWithTwoBottoms", {{0, 0, 2, 4}, {3, 0, 5, 3}}, false},
                       NormalFormCase {"OverlappingBands", {{0, 0, 4, 3}, {0, 2, 6, 4}}, false},
                       NormalFormCase {"BandsOutOfOrder", {{0, 4, 4, 6}, {0, 0, 4, 2}}, false},
-                      NormalFormCase {"TouchingBandsWithTheSameSpans", {{0, 0, 4, 2}, {0, 2, 4, 4}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      NormalFormCase {"RowsOutOfOrder", {{0, 2, 1, 3}, {0, 0, 1, 1}}, false},
+                      NormalFormCase {"TouchingBandsWithTheSameSpans", {{0, 0, 4, 2}, {0, 2, 4, 4}}, false},
+                      NormalFormCase {"TouchingRowsWithTheSameSpans", {{0, 0, 2, 1}, {0, 1, 2, 2}}, false}),
+    TRowName());
 
 TEST(Regions, EveryRegionMadeIsInBandedNormalForm)
 {
     UniqueRgn region = CreateRectRgn(0, 0, 10, 10);
     const UniqueRgn hole = CreateRectRgn(3, 3, 6, 6);
     CombineRgn(region.get(), region.get(), hole.get(), RGN_XOR);
-    std::vector<RgnRect> rects;
-    for (int i = 0; i < RegionRectCount(region.get()); ++i)
-        rects.push_back(RegionRect(region.get(), i));
-    EXPECT_TRUE(RectsInBandedNormalForm(rects.data(), int(rects.size())));
+    const std::vector<RgnRect> rects = rectsOf(region.get());
+    EXPECT_TRUE(IsNormalForm(rects));
     EXPECT_EQ(rects.size(), 4u);
 }
 
@@ -200,7 +212,7 @@ TEST(Regions, ScaledRectanglesCoverEachLogicalPixelAsASquareAndStayBanded)
     std::vector<RgnRect> scaled;
     for (const RgnRect& r : rectsOf(region.get()))
         scaled.push_back(ScaledRect(r, 2));
-    EXPECT_TRUE(RectsInBandedNormalForm(scaled.data(), int(scaled.size())));
+    EXPECT_TRUE(IsNormalForm(scaled));
     const UniqueRgn device = unionOf(scaled);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)

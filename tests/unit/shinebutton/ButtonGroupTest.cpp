@@ -14,7 +14,7 @@ TEST(ButtonGroup, SetDownOutsideAGroupDoesNothing)
     scene.b1->SetDown(true);
     EXPECT_FALSE(scene.b1->Down());
     EXPECT_EQ(scene.b1->State(), sbsUp);
-    EXPECT_EQ(scene.window->Requests, 0);
+    EXPECT_EQ(scene.window->InvalidationCount(), 0);
 }
 
 TEST(ButtonGroup, SetDownLatchesOneAndRaisesTheOther)

@@ -8,84 +8,28 @@
 //      | B1 |  | B2 |  | B3 |             B3 (70,10)-(95,35)
 //   35 +----+  +----+  +----+             Outside (150,80): the window itself
 //
-// The window counts repaint requests (Invalidate) and immediate repaints
-// (Repaint) separately.
+// The pure test window writes down repaint requests (Invalidate) and counts
+// immediate repaints (Repaint) separately.
 #include "platform/controls/SystemInput.h"
 #include "platform/controls/VirtualKeyCodes.h"
 #include "platform/controls/TSpeedButton.h"
 #include "platform/controls/TWinControl.h"
 #include "shinebutton/ShineSpdBtn.h"
-#include "tests/unit/support/ManualTimerDriver.h"
+#include "tests/support/ButtonEvents.h"
+#include "tests/support/ManualTimerDriver.h"
+#include "tests/support/TTestWindow.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-using EventLog = std::vector<std::string>;
-
 inline constexpr TPoint InB1 {20, 20}, InB2 {50, 20}, InB3 {80, 20}, Outside {150, 80};
-
-inline std::string StateName(TShineButtonState State)
-{
-    return *ShineButtonStateIdents().IdentOf(State);
-}
-
-class CountingWindow : public TWinControl {
-public:
-    using TWinControl::TWinControl;
-    void InvalidateArea(const TRect&) override { ++Requests; }
-    void UpdateNow() override { ++Repaints; }
-    bool Showing() const override { return ShowingOnScreen && TWinControl::Showing(); }
-
-    int Requests = 0;
-    int Repaints = 0;
-    bool ShowingOnScreen = true;
-};
-
-// Writes "<Name>.<Event> Down=<True|False>[ <state>]" for every event of a button.
-inline void WatchEvents(TControl& Control, EventLog& Log)
-{
-    auto line = [&Control, &Log](const char* Event) {
-        std::string text = Control.Name() + "." + Event;
-        if (auto* shine = dynamic_cast<TShineSpeedButton*>(&Control))
-            text += std::string(" Down=") + (shine->Down() ? "True " : "False ") + StateName(shine->State());
-        else if (auto* speed = dynamic_cast<TSpeedButton*>(&Control))
-            text += std::string(" Down=") + (speed->Down() ? "True" : "False");
-        Log.push_back(text);
-    };
-    Control.OnClick = [line](TObject*) { line("OnClick"); };
-    Control.OnDblClick = [line](TObject*) { line("OnDblClick"); };
-    Control.OnMouseDown = [line](TObject*, TMouseButton, TShiftState, int, int) { line("OnMouseDown"); };
-    Control.OnMouseUp = [line](TObject*, TMouseButton, TShiftState, int, int) { line("OnMouseUp"); };
-    if (auto* shine = dynamic_cast<TShineSpeedButton*>(&Control)) {
-        shine->OnMouseEnter = [line](TObject*, TShiftState, int, int) { line("OnMouseEnter"); };
-        shine->OnMouseLeave = [line](TObject*, TShiftState, int, int) { line("OnMouseLeave"); };
-    }
-}
-
-// The cursor where a test puts it, for moves the window never saw (onto
-// another application); everything else as the controls' own input reports.
-class ScriptedCursor : public InputSource {
-public:
-    TPoint CursorPos() const override { return Pos; }
-    bool KeyDown(std::uint16_t VirtualKey) const override { return Keys.count(VirtualKey) != 0 && Keys.at(VirtualKey); }
-    TWinControl* WindowAtPos(TPoint ScreenPos) const override
-    {
-        return Window != nullptr && Window->BoundsRect().Contains(ScreenPos.X, ScreenPos.Y) ? Window : nullptr;
-    }
-    int DoubleClickTime() const override { return 500; }
-    int DoubleClickDistance() const override { return 4; }
-
-    TPoint Pos;
-    std::map<std::uint16_t, bool> Keys;
-    TWinControl* Window = nullptr;
-};
 
 struct ButtonScene {
     ManualTimerDriver timers;
     EventLog log;
-    std::unique_ptr<CountingWindow> window = std::make_unique<CountingWindow>(nullptr);
+    std::unique_ptr<TTestWindow> window = std::make_unique<TTestWindow>(nullptr);
     std::unique_ptr<TShineSpeedButton> b1 = MakeButton("B1", 10);
     std::unique_ptr<TShineSpeedButton> b2 = MakeButton("B2", 40);
     std::unique_ptr<TShineSpeedButton> b3 = MakeButton("B3", 70);
@@ -136,7 +80,7 @@ struct ButtonScene {
     void Move(TPoint At) { mouse().Moved(At); }
     void ResetCounts()
     {
-        window->Requests = 0;
+        window->Invalidated.clear();
         window->Repaints = 0;
     }
 };

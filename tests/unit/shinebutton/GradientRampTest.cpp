@@ -1,4 +1,4 @@
-#include "shinebutton/ColorToDibPixel.h"
+#include "platform/graphics/DibPixel.h"
 #include "shinebutton/GradientRamp.h"
 
 #include <gtest/gtest.h>

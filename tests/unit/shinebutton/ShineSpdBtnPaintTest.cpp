@@ -3,7 +3,7 @@
 // with its transparent colour, the disabled stamp, the caption passes and
 // the frames of each look. Text comes from the fixed-metrics engine: each
 // character a 6 x 13 cell drawn as a 5 x 10 block.
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 
 #include "platform/graphics/TCanvas.h"
 #include "shinebutton/ShineButtonLooks.h"
@@ -13,6 +13,7 @@
 
 #include <string>
 #include <vector>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -105,6 +106,10 @@ struct TLayoutCase {
     TPoint GlyphPos;
     TRect TextRect;
 };
+void PrintTo(const TLayoutCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class CalcDrawPositionLayout : public testing::TestWithParam<TLayoutCase> {};
 
@@ -123,10 +128,12 @@ TEST_P(CalcDrawPositionLayout, PlacesGlyphAndMeasuredCaption)
     TPoint glyphPos {-99, -99};
     TRect textRect;
     button.CalcDrawPosition(&surface.Canvas(), glyphPos, textRect);
-    if (c.GlyphWidth > 0)
+    if (c.GlyphWidth > 0) {
         EXPECT_EQ(glyphPos, c.GlyphPos);
-    if (!c.Caption.empty())
+    }
+    if (!c.Caption.empty()) {
         EXPECT_EQ(textRect, c.TextRect);
+    }
 }
 
 // "Hello" measures 30 x 13, as the caption of the examples does.
@@ -172,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                      -1,
                      {12, 5},
                      {32, 0, 62, 26}}),
-    [](const testing::TestParamInfo<TLayoutCase>& info) { return info.param.Name; });
+    TRowName());
 
 TEST(CalcDrawPosition, NegativeSpacingPullsCaptionOntoTheGlyph)
 {
@@ -202,6 +209,10 @@ struct TGradientCase {
     std::vector<std::pair<int, int>> Entries;
     int Shift; // of the moving channel in a COLORREF
 };
+void PrintTo(const TGradientCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class GradientFace : public testing::TestWithParam<TGradientCase> {};
 
@@ -246,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    false,
                                    {{0, 0}, {1, 1}, {77, 77}, {254, 254}, {255, 255}},
                                    16}),
-    [](const testing::TestParamInfo<TGradientCase>& info) { return info.param.Name; });
+    TRowName());
 
 TEST(GradientFace, StretchesWithoutBlending)
 {
@@ -399,6 +410,10 @@ struct TCaptionCase {
     COLORREF FontHighlight;
     COLORREF DownRight, UpLeft, Middle;
 };
+void PrintTo(const TCaptionCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 constexpr COLORREF None = 0xFFFFFFFFu;
 constexpr COLORREF Sh = RGB(50, 0, 0), Hl = RGB(0, 50, 0), DisHl = RGB(0, 0, 50), DisSh = RGB(60, 60, 0);
@@ -434,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TCaptionCase {"ActiveDownMovesThePasses", sbsActiveDown, None, None, ActiveInk, FaceDown,
                                   ActiveInk},
                     TCaptionCase {"DisabledIgnoresShadowAndHighlight", sbsDisabled, Sh, Hl, DisHl, FaceUp, DisSh}),
-    [](const testing::TestParamInfo<TCaptionCase>& info) { return info.param.Name; });
+    TRowName());
 
 // The stamp sets the context's text colour behind the font's back; a
 // disabled highlight equal to the font colour must still draw in it.
@@ -483,6 +498,10 @@ struct TFrameCase {
     std::vector<TShineButtonState> States;
     TPictureRows Picture; // 6 x 5
 };
+void PrintTo(const TFrameCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class FramePixels : public testing::TestWithParam<TFrameCase> {};
 
@@ -511,7 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFrameCase {"EnclosedRaised", ftEnclosedFrame, Raised, {"DDDDDD", "DHHH.D", "DH..SD", "D.SSSD", "DDDDDD"}},
         // The enclosing rectangle is the normal set's DarkShadow in the pressed look too.
         TFrameCase {"EnclosedPressed", ftEnclosedFrame, Pressed, {"DDDDDD", "Dsss_D", "Ds__hD", "D_hhhD", "DDDDDD"}}),
-    [](const testing::TestParamInfo<TFrameCase>& info) { return info.param.Name; });
+    TRowName());
 
 TEST(FramePixels, EachStateFollowsItsOwnSwitch)
 {
@@ -632,8 +651,9 @@ TEST(ShineButtonLooks, EachLookAsItsStateDrawsAndTheStateStays)
         const TExpected& e = expected[i];
         const auto picture = look(button, ShineButtonLookOrder[i]);
         EXPECT_EQ(picture->PixelColor(70, 20), e.Face) << i;
-        if (ShineButtonLookOrder[i] != sbsDisabled)
+        if (ShineButtonLookOrder[i] != sbsDisabled) {
             EXPECT_EQ(picture->PixelColor(33 + e.Offset.X, 6 + e.Offset.Y), e.Caption) << i;
+        }
         EXPECT_EQ(button.State(), sbsUp);
         pictures.push_back(std::make_unique<TBitmap>());
         pictures.back()->Assign(picture.get());

@@ -3,6 +3,7 @@
 // sequence gives every event fired, with Down and the state at that moment,
 // and the buttons' final Down and state. Steps go through the window's mouse
 // router, so capture, click and enter/leave rules are the platform's.
+#include "tests/support/ScriptedInput.h"
 #include "tests/unit/shinebutton/ButtonScene.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <sstream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -174,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActiveDown",
                    "B1.OnClick Down=False sbsUp", "B1.OnMouseEnter Down=False sbsUp"},
                   "B1 Down=False sbsActive, B2 Down=False sbsUp, B3 Down=False sbsUp"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    TRowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Groups, ButtonSequence,
@@ -218,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "B1.OnMouseUp Down=True sbsActiveDown", "B1.OnClick Down=True sbsActiveDown",
                    "B1.OnMouseEnter Down=True sbsActiveDown"},
                   "B1 Down=True sbsActiveDown, B2 Down=False sbsUp, B3 Down=False sbsUp"}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    TRowName());
 
 void AccelO(ButtonScene& s)
 {
@@ -271,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {Key('o')},
                                 {},
                                 AllUp}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    TRowName());
 
 TEST(ShineSpeedButtonInteraction, ClickDownHookShowsThePressedLookWhileOnClickRuns)
 {
@@ -323,9 +325,38 @@ TEST(ShineSpeedButtonInteraction, TheAcceleratorTakesTheKeySoTheFormDoesNotSeeIt
     EXPECT_EQ(pressed, std::vector<std::uint32_t> {'x'});
 }
 
+// The button paints its caption and answers its key by one rule: of two
+// marks the last is underlined, and its key is the one that clicks.
+TEST(ShineSpeedButtonInteraction, TheUnderlinedLastOfTwoMarksIsTheKeyThatClicks)
+{
+    ButtonScene scene;
+    scene.b1->SetCaption("&a&b");
+    scene.window->KeyChar('a');
+    EXPECT_EQ(scene.log, EventLog {});
+    scene.window->KeyChar('b');
+    EXPECT_EQ(scene.log, EventLog {"B1.OnClick Down=False sbsUp"});
+
+    const auto lookWith = [](const std::string& Caption) {
+        TShineSpeedButton button(nullptr);
+        button.SetBounds(0, 0, 25, 25);
+        button.SetCaption(Caption);
+        return PaintShineButtonLook(button, sbsUp);
+    };
+    const auto samePixels = [](const TBitmap& A, const TBitmap& B) {
+        for (int y = 0; y < A.Height(); ++y)
+            for (int x = 0; x < A.Width(); ++x)
+                if (A.PixelColor(x, y) != B.PixelColor(x, y))
+                    return false;
+        return true;
+    };
+    const auto drawn = PaintShineButtonLook(*scene.b1, sbsUp);
+    EXPECT_TRUE(samePixels(*drawn, *lookWith("a&b"))) << "the second letter underlined";
+    EXPECT_FALSE(samePixels(*drawn, *lookWith("&ab"))) << "the first letter underlined";
+}
+
 // A cursor that left for another application without the window noticing.
 struct TimerScene : ButtonScene {
-    ScriptedCursor cursor;
+    TScriptedInput cursor;
     TimerScene()
     {
         cursor.Window = window.get();
@@ -333,7 +364,7 @@ struct TimerScene : ButtonScene {
     }
     void CursorTo(TPoint At)
     {
-        cursor.Pos = At;
+        cursor.Cursor = At;
         Move(At);
     }
 };
@@ -352,7 +383,7 @@ TEST(ShineSpeedButtonTimer, TheTimerCatchesAMissedLeave)
 {
     TimerScene scene;
     scene.CursorTo(InB1);
-    scene.cursor.Pos = {500, 500};
+    scene.cursor.Cursor = {500, 500};
     scene.log.clear();
     scene.timers.Tick();
     EXPECT_EQ(scene.log, EventLog {"B1.OnMouseLeave Down=False sbsActive"});
@@ -368,7 +399,7 @@ TEST(ShineSpeedButtonTimer, ALatchedButtonFallsBackToDown)
     scene.b1->SetDown(true);
     scene.CursorTo(InB1);
     EXPECT_EQ(scene.b1->State(), sbsActiveDown);
-    scene.cursor.Pos = {500, 500};
+    scene.cursor.Cursor = {500, 500};
     scene.timers.Tick();
     EXPECT_EQ(scene.b1->State(), sbsDown);
 }
@@ -390,7 +421,7 @@ TEST(ShineSpeedButtonTimer, ATickDuringAPressStopsTheTimerWithoutLeaving)
     TimerScene scene;
     scene.CursorTo(InB1);
     scene.Press(InB1);
-    scene.cursor.Pos = {500, 500};
+    scene.cursor.Cursor = {500, 500};
     scene.log.clear();
     scene.timers.Tick();
     EXPECT_TRUE(scene.log.empty());
@@ -401,9 +432,9 @@ TEST(ShineSpeedButtonTimer, ATickDuringAPressStopsTheTimerWithoutLeaving)
 TEST(ShineSpeedButtonTimer, CurrentShiftStateReadsTheKeyboardAndButtons)
 {
     TimerScene scene;
-    scene.cursor.Keys = {{VK_LBUTTON, true}, {VK_SHIFT, true}, {VK_MENU, true}};
+    scene.cursor.Held = {VK_LBUTTON, VK_SHIFT, VK_MENU};
     EXPECT_EQ(CurrentShiftState(), (TShiftState {ssLeft, ssShift, ssAlt}));
-    scene.cursor.Keys = {{VK_RBUTTON, true}, {VK_MBUTTON, true}, {VK_CONTROL, true}};
+    scene.cursor.Held = {VK_RBUTTON, VK_MBUTTON, VK_CONTROL};
     EXPECT_EQ(CurrentShiftState(), (TShiftState {ssRight, ssMiddle, ssCtrl}));
 }
 
@@ -488,7 +519,7 @@ TEST(ShineSpeedButtonMessages, FontTextAndSystemColourChangesOnlyRequestARepaint
     for (unsigned message : {CM_FONTCHANGED, CM_TEXTCHANGED, CM_SYSCOLORCHANGE}) {
         scene.ResetCounts();
         scene.b1->Perform(message, 0, 0);
-        EXPECT_EQ(scene.window->Requests, 1) << std::hex << message;
+        EXPECT_EQ(scene.window->InvalidationCount(), 1) << std::hex << message;
         EXPECT_EQ(scene.window->Repaints, 0) << std::hex << message;
         EXPECT_EQ(scene.b1->State(), sbsUp);
     }

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ TEST_P(SetterNotification, RequestsTheRepaintsOfItsRule)
     ButtonScene scene;
     scene.ResetCounts();
     GetParam().Set(*scene.b1);
-    EXPECT_EQ(scene.window->Requests, GetParam().Requests);
+    EXPECT_EQ(scene.window->InvalidationCount(), GetParam().Requests);
     EXPECT_EQ(scene.window->Repaints, GetParam().Repaints);
 }
 
@@ -175,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(ShineSpeedButtonModel, SetterNotification, ::testing::V
     SetterCase {"AllowAllUpChanged", [](auto& b) { b.SetAllowAllUp(true); }, 0},
     SetterCase {"AllowAllUpSame", [](auto& b) { b.SetAllowAllUp(false); }, 0},
     SetterCase {"DownWithoutGroup", [](auto& b) { b.SetDown(true); }, 0},
-    SetterCase {"DownInAGroup", [](auto& b) { b.SetGroupIndex(1); b.SetDown(true); }, 1, 1}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    SetterCase {"DownInAGroup", [](auto& b) { b.SetGroupIndex(1); b.SetDown(true); }, 1, 1}), TRowName());
 
 TEST(ShineSpeedButtonModel, TransparentTogglesOnlyCsOpaque)
 {
@@ -297,10 +297,10 @@ TEST(ShineSpeedButtonModel, AFileLoadedIntoTheGlyphBecomesA32BitDib)
 
 // Stored descriptions.
 
-std::unique_ptr<CountingWindow> Load(const std::string& Text)
+std::unique_ptr<TTestWindow> Load(const std::string& Text)
 {
     RegisterShineButtonClasses();
-    auto root = std::make_unique<CountingWindow>(nullptr);
+    auto root = std::make_unique<TTestWindow>(nullptr);
     ReadComponentTree(Text, *root);
     return root;
 }
@@ -314,50 +314,43 @@ T& Find(const TComponent& Root, const char* Name)
     return *found;
 }
 
-TEST(ShineSpeedButtonStored, AStoredLatchedButtonComesBackLatched)
+// Down as stored, against what the button comes back with: Down is read
+// before Enabled, and only a button of a group can be down.
+struct StoredDownCase {
+    const char* Name;
+    const char* Lines; // the button's property lines
+    bool Down;
+    TShineButtonState State;
+};
+void PrintTo(const StoredDownCase& Row, std::ostream* Out)
 {
-    const auto root = Load(R"(object Form1: TWinControl
-  object B1: TShineSpeedButton
-    GroupIndex = 1
-    Down = True
-  end
-end
-)");
-    const auto& b1 = Find<TShineSpeedButton>(*root, "B1");
-    EXPECT_TRUE(b1.Down());
-    EXPECT_EQ(b1.State(), sbsDown);
+    *Out << Row.Name;
 }
 
-TEST(ShineSpeedButtonStored, AStoredDisabledButtonComesBackRaisedBecauseEnabledIsReadAfterDown)
+class StoredDown : public ::testing::TestWithParam<StoredDownCase> {};
+
+TEST_P(StoredDown, ComesBackAsTheRulesSay)
 {
-    const auto root = Load(R"(object Form1: TWinControl
-  object B1: TShineSpeedButton
-    GroupIndex = 1
-    Down = True
-    Enabled = False
-  end
-end
-)");
+    const auto root = Load(std::string("object Form1: TTestWindow\n  object B1: TShineSpeedButton\n") + GetParam().Lines
+                           + "  end\nend\n");
     const auto& b1 = Find<TShineSpeedButton>(*root, "B1");
-    EXPECT_FALSE(b1.Down());
-    EXPECT_EQ(b1.State(), sbsDisabled);
+    EXPECT_EQ(b1.Down(), GetParam().Down);
+    EXPECT_EQ(b1.State(), GetParam().State);
 }
 
-TEST(ShineSpeedButtonStored, AStoredDownWithoutGroupIsIgnored)
-{
-    const auto root = Load(R"(object Form1: TWinControl
-  object B1: TShineSpeedButton
-    Down = True
-  end
-end
-)");
-    EXPECT_FALSE(Find<TShineSpeedButton>(*root, "B1").Down());
-}
+INSTANTIATE_TEST_SUITE_P(
+    ShineSpeedButtonStored, StoredDown,
+    ::testing::Values(StoredDownCase {"ALatchedButtonComesBackLatched", "    GroupIndex = 1\n    Down = True\n", true,
+                                      sbsDown},
+                      StoredDownCase {"ADisabledButtonComesBackRaisedBecauseEnabledIsReadAfterDown",
+                                      "    GroupIndex = 1\n    Down = True\n    Enabled = False\n", false, sbsDisabled},
+                      StoredDownCase {"DownWithoutAGroupIsIgnored", "    Down = True\n", false, sbsUp}),
+    TRowName());
 
 TEST(ShineSpeedButtonStored, OnlyValuesOtherThanTheDefaultsAreWrittenInDeclaredOrder)
 {
     RegisterShineButtonClasses();
-    CountingWindow root(nullptr);
+    TTestWindow root(nullptr);
     root.SetName("Form1");
     auto* button = new TShineSpeedButton(&root);
     button->SetName("B1");
@@ -375,7 +368,7 @@ TEST(ShineSpeedButtonStored, OnlyValuesOtherThanTheDefaultsAreWrittenInDeclaredO
     button->SetEnabled(false);
     button->SetAnchors({akLeft, akBottom});
     const std::string text = WriteComponentTree(root);
-    const std::string expected = R"(object Form1: TWinControl
+    const std::string expected = R"(object Form1: TTestWindow
   Left = 0
   Top = 0
   Width = 0
@@ -411,7 +404,7 @@ end
 TEST(ShineSpeedButtonStored, AWrittenButtonReadsBackTheSame)
 {
     RegisterShineButtonClasses();
-    CountingWindow root(nullptr);
+    TTestWindow root(nullptr);
     root.SetName("Form1");
     auto* button = new TShineSpeedButton(&root);
     button->SetName("B1");
@@ -463,7 +456,7 @@ TEST(ShineSpeedButtonStored, AStored24BitGlyphIsReadAsA32BitDib)
 {
     TMemoryStream bmp;
     Bitmap24(3, 2)->SaveToStream(bmp);
-    const auto root = Load("object Form1: TWinControl\n  object B1: TShineSpeedButton\n    Glyph.Data = {"
+    const auto root = Load("object Form1: TTestWindow\n  object B1: TShineSpeedButton\n    Glyph.Data = {"
                            + HexOf(bmp.Bytes()) + "}\n  end\nend\n");
     const TBitmap& glyph = *Find<TShineSpeedButton>(*root, "B1").Glyph();
     ExpectDib32(glyph);
@@ -473,7 +466,7 @@ TEST(ShineSpeedButtonStored, AStored24BitGlyphIsReadAsA32BitDib)
 
 TEST(ShineSpeedButtonStored, AStoredActionRunsWhenTheButtonHasNoOnClick)
 {
-    const auto root = Load(R"(object Form1: TWinControl
+    const auto root = Load(R"(object Form1: TTestWindow
   object Action1: TBasicAction
   end
   object B1: TShineSpeedButton

@@ -1,8 +1,8 @@
 // The state glyph as the bitmap a paint draws: the effect, then the
 // transparent colour read from the finished picture.
-#include "PictureText.h"
+#include "tests/support/PictureText.h"
 
-#include "shinebutton/ColorToDibPixel.h"
+#include "platform/graphics/DibPixel.h"
 #include "shinebutton/StateGlyphBitmap.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ struct TEffectCase {
     TColor Transparent;
     std::optional<COLORREF> OpaquePixel; // (1, 4) afterwards; none for the monochrome mask
 };
+void PrintTo(const TEffectCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
 
 class StateGlyphBitmapEffect : public testing::TestWithParam<TEffectCase> {};
 
@@ -48,8 +53,9 @@ TEST_P(StateGlyphBitmapEffect, TransparentColourIsTheFinishedBottomLeftPixel)
     EXPECT_TRUE(result->Transparent());
     EXPECT_EQ(result->TransparentColor(), c.Transparent);
     EXPECT_EQ(result->Monochrome(), !c.OpaquePixel.has_value());
-    if (c.OpaquePixel)
+    if (c.OpaquePixel) {
         EXPECT_EQ(result->PixelColor(1, 4), *c.OpaquePixel);
+    }
     // The glyph itself is never written.
     EXPECT_EQ(glyph->PixelColor(1, 4), Ink);
     EXPECT_EQ(glyph->PixelColor(0, 4), Key);
@@ -77,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TEffectCase {"diAlphaQuaterTrans", sbsDisabled, aiNormal, diAlphaQuaterTrans, key,
                                  RGB(148, 152, 156)},
                     TEffectCase {"diMaskTransMakesThePixelTransparent", sbsDisabled, aiNormal, diMaskTrans, key, Key}),
-    [](const testing::TestParamInfo<TEffectCase>& info) { return info.param.Name; });
+    TRowName());
 
 TEST(StateGlyphBitmap, EmptyGlyphGivesNone)
 {

@@ -1,4 +1,5 @@
 #include "shinebutton/StateGlyphEffects.h"
+#include "tests/support/PictureText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,27 +23,13 @@ const std::map<char, std::uint32_t> Masks {{'.', 0}, {'#', White}};
 TPixelBuffer picture(const std::vector<std::string>& rows, const std::map<char, std::uint32_t>& palette = Glyphs)
 {
     TPixelBuffer buffer(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-    for (int y = 0; y < buffer.Height(); ++y)
-        for (int x = 0; x < buffer.Width(); ++x)
-            buffer.At(x, y) = palette.at(rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+    ForEachLetter(rows, [&](int x, int y, char letter) { buffer.At(x, y) = palette.at(letter); });
     return buffer;
 }
 
 std::vector<std::string> text(const TPixelBuffer& buffer, const std::map<char, std::uint32_t>& palette = Glyphs)
 {
-    std::vector<std::string> rows;
-    for (int y = 0; y < buffer.Height(); ++y) {
-        std::string row;
-        for (int x = 0; x < buffer.Width(); ++x) {
-            char c = '?';
-            for (const auto& [name, pixel] : palette)
-                if (pixel == buffer.At(x, y))
-                    c = name;
-            row += c;
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return RowsOf(buffer.Width(), buffer.Height(), [&](int x, int y) { return LetterOf(palette, buffer.At(x, y)); });
 }
 
 std::vector<std::string> opaque(int width, int height)

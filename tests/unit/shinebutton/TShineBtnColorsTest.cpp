@@ -4,7 +4,7 @@
 #include "platform/base/TReader.h"
 #include "platform/base/TWriter.h"
 #include "platform/graphics/TFont.h"
-#include "shinebutton/ColorToDibPixel.h"
+#include "platform/graphics/DibPixel.h"
 #include "shinebutton/TShineBtnColors.h"
 #include "tests/unit/base/ErrorMessage.h"
 

@@ -1,0 +1,114 @@
+#include "platform/x11/X11WindowPath.h"
+
+#include "platform/graphics/PixelScale.h"
+
+#include <QWidget>
+#include <QWindow>
+#include <xcb/shape.h>
+
+std::unique_ptr<X11WindowPath> X11WindowPath::ForWindow(QWidget& Window, WindowPath& Unshown)
+{
+    xcb_connection_t* server = ApplicationX11Connection();
+    NativeEventFilters* filters = NativeEventFilters::ForApplication();
+    if (server == nullptr || filters == nullptr)
+        return nullptr;
+    const xcb_query_extension_reply_t* shape = xcb_get_extension_data(server, &xcb_shape_id);
+    if (shape == nullptr || !shape->present)
+        return nullptr;
+    return std::unique_ptr<X11WindowPath>(new X11WindowPath(Window, Unshown, *filters, server));
+}
+
+X11WindowPath::X11WindowPath(QWidget& Window, WindowPath& Unshown, NativeEventFilters& Filters,
+                             xcb_connection_t* Server)
+    : FWindow(Window), FUnshown(Unshown), FServer(Server), FShape(Server), FMoves(Filters, Server), FPictures(Server),
+      FExposures(Filters, Server)
+{}
+
+bool X11WindowPath::Shown() const
+{
+    return FWindow.isVisible();
+}
+
+// Asked each time: Qt replaces the native window when the window's flags change.
+xcb_window_t X11WindowPath::NativeWindow() const
+{
+    FWindow.createWinId();
+    return xcb_window_t(FWindow.windowHandle()->winId());
+}
+
+int X11WindowPath::DeviceScale() const
+{
+    FWindow.createWinId();
+    return IntegerPixelRatio(FWindow.windowHandle()->devicePixelRatio());
+}
+
+void X11WindowPath::SetShape(HRGN Region)
+{
+    // Until the window is shown Qt keeps the shape for it; the shapes of a
+    // shown window go straight to the server.
+    if (!Shown()) {
+        FUnshown.SetShape(Region);
+        return;
+    }
+    FShape.Set(NativeWindow(), Region, DeviceScale());
+}
+
+void X11WindowPath::Place(int Left, int Top, int Width, int Height)
+{
+    // A step of a shown window moves it and changes nothing else; Qt keeps
+    // the window's back buffer, so a new size goes through Qt.
+    if (!Shown() || FWindow.size() != QSize(Width, Height)) {
+        FUnshown.Place(Left, Top, Width, Height);
+        return;
+    }
+    const int scale = DeviceScale();
+    FMoves.Move(NativeWindow(), *FWindow.windowHandle(), Left * scale, Top * scale);
+}
+
+bool X11WindowPath::KeepsPictures() const
+{
+    const QWindow* handle = FWindow.windowHandle();
+    return Shown() && handle != nullptr && handle->isExposed();
+}
+
+bool X11WindowPath::SetPicture(const TBitmap& Picture)
+{
+    const xcb_window_t window = NativeWindow();
+    if (!FPictures.Set(window, Picture, DeviceScale())) {
+        if (FPictures.Shown(window) == XCB_NONE)
+            FExposures.Stop();
+        return false;
+    }
+    FExposures.AnswerFrom(window, FWindow.windowHandle(), FPictures.Shown(window), FPictures.Context());
+    return true;
+}
+
+bool X11WindowPath::ShowsPicture() const
+{
+    return FPictures.Shown(NativeWindow()) != XCB_NONE;
+}
+
+void X11WindowPath::ShowPicture()
+{
+    const QSize size = FWindow.size() * DeviceScale();
+    FPictures.Show(NativeWindow(), size.width(), size.height());
+}
+
+void X11WindowPath::BeginQuietChange()
+{
+    // A window manager's notification comes later, and still reaches Qt.
+    const std::uint32_t quiet =
+        FPictures.QtEventMask() & ~std::uint32_t(XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    xcb_change_window_attributes(FServer, NativeWindow(), XCB_CW_EVENT_MASK, &quiet);
+}
+
+void X11WindowPath::EndQuietChange()
+{
+    const std::uint32_t mask = FPictures.QtEventMask();
+    xcb_change_window_attributes(FServer, NativeWindow(), XCB_CW_EVENT_MASK, &mask);
+}
+
+void X11WindowPath::Flush()
+{
+    xcb_flush(FServer);
+}

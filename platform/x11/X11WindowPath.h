@@ -1,0 +1,58 @@
+#pragma once
+// The window path on requests sent to the X server directly, for a shown
+// top-level window: a shape is one request of rectangles already in bands,
+// a step one configure of the position alone, a frame one copy of a
+// picture kept in the server, and nothing waits for a reply. A window not
+// shown yet, a change of size and the window's own painting go to Qt's
+// path, which Qt applies when it maps the window.
+//
+// The server counts device pixels: on a screen of more device pixels than
+// logical ones, shapes, places and pictures go at the window's whole device
+// pixel ratio, a picture's pixels as squares.
+#include "platform/windowpath/WindowPath.h"
+#include "platform/x11/X11Exposures.h"
+#include "platform/x11/X11OwnMoves.h"
+#include "platform/x11/X11Pictures.h"
+#include "platform/x11/X11Shape.h"
+
+#include <memory>
+
+class QWidget;
+
+class X11WindowPath : public WindowPath {
+public:
+    // Null off X11 (the offscreen platform, Wayland), and without the shape
+    // extension, where Qt cannot shape the window either.
+    static std::unique_ptr<X11WindowPath> ForWindow(QWidget& Window, WindowPath& Unshown);
+
+    void SetShape(HRGN Region) override;
+    void Place(int Left, int Top, int Width, int Height) override;
+    bool KeepsPictures() const override;
+    // Exposures of the window are copied from the picture by this path
+    // itself, without Qt: nothing paints over it.
+    bool SetPicture(const TBitmap& Picture) override;
+    bool ShowsPicture() const override;
+    void ShowPicture() override;
+    void Repaint(const TRect& Area) override { FUnshown.Repaint(Area); }
+    void RepaintNow() override { FUnshown.RepaintNow(); }
+    // The server sends no exposures of the window meanwhile (a reshape or a
+    // move would send one per uncovered rectangle, hundreds a step), nor
+    // news of a move: Move has told Qt.
+    void BeginQuietChange() override;
+    void EndQuietChange() override;
+    void Flush() override;
+
+private:
+    X11WindowPath(QWidget& Window, WindowPath& Unshown, NativeEventFilters& Filters, xcb_connection_t* Server);
+    bool Shown() const;
+    xcb_window_t NativeWindow() const;
+    int DeviceScale() const;
+
+    QWidget& FWindow;
+    WindowPath& FUnshown;
+    xcb_connection_t* FServer;
+    X11Shape FShape;
+    X11OwnMoves FMoves;
+    X11Pictures FPictures;
+    X11Exposures FExposures;
+};

@@ -1,0 +1,146 @@
+// The frame list shaping a real form: the shape reaches the widget's mask,
+// the form loses its border and frame, and a shape that is not set or is
+// removed leaves no mask. What the list does with its frames is tested on
+// the pure window.
+#include "platform/base/Exception.h"
+#include "platform/qt/TTimer.h"
+#include "region/Region.h"
+#include "tests/component/region/FrameFixtures.h"
+
+#include <QWindow>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const Picture kCorner = {"g...", "gg..", ".ggg"};
+
+constexpr int kWidth = 6;
+constexpr int kHeight = 4;
+
+// One frame at the origin of a 6 × 4 form.
+const char* const kDescription = "object Form1: TForm\n  Width = 6\n  Height = 4\n  object Rgn1: TRgn\n    Width = 4\n"
+                                 "    Height = 3\n    RgnBitmap.Data = {file 'corner.bmp'}\n"
+                                 "    RgnData = {file 'corner.rgn'}\n  end\nend\n";
+
+class TRgnListOnAForm : public testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterRegionClasses(); }
+
+    TRgnListOnAForm()
+    {
+        Art.AddPicture("corner", kCorner);
+        F.Load(kDescription, Art);
+        Rgn1 = F.Frame("Rgn1");
+        Timer = new TTimer(&F.Form);
+        List = new TRgnList(&F.Form);
+    }
+
+    QRegion WidgetMask() const { return F.Form.Widget()->windowHandle()->mask(); }
+    std::string Mask() const { return MaskText(WidgetMask(), kWidth, kHeight); }
+    bool Frameless() const { return F.Form.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint); }
+
+    Artwork Art;
+    FrameForm F;
+    TRgn* Rgn1;
+    TTimer* Timer;
+    TRgnList* List;
+};
+
+TEST_F(TRgnListOnAForm, ShapeReachesTheMaskAndTheFormLosesBorderFrameAndBackground)
+{
+    List->Add(Rgn1);
+    List->SetWndRgn();
+    EXPECT_EQ(Mask(), OutlineText(kCorner, 0, 0, kWidth, kHeight));
+    EXPECT_EQ(Mask(), RegionText(F.Form.WindowRgn(), kWidth, kHeight));
+    EXPECT_TRUE(Frameless());
+    EXPECT_EQ(F.Form.BorderStyle(), bsNone);
+    EXPECT_EQ(F.Form.Brush()->Style(), bsClear);
+    EXPECT_TRUE(Timer->Enabled());
+}
+
+TEST_F(TRgnListOnAForm, EmptyListSetsAMaskThatLeavesNothing)
+{
+    List->SetWndRgn();
+    EXPECT_FALSE(WidgetMask().isEmpty()); // a shape is set, not removed
+    EXPECT_EQ(Mask(), Text(Picture(kHeight, std::string(kWidth, '.'))));
+}
+
+TEST_F(TRgnListOnAForm, OnShowWndSeesTheFormFramelessButNoMaskYet)
+{
+    bool frameless = false;
+    bool masked = true;
+    List->OnShowWnd = [&](TObject*) {
+        frameless = Frameless() && F.Form.BorderStyle() == bsNone;
+        masked = !WidgetMask().isEmpty();
+    };
+    List->Add(Rgn1);
+    List->SetWndRgn();
+    EXPECT_TRUE(frameless);
+    EXPECT_FALSE(masked);
+    EXPECT_FALSE(WidgetMask().isEmpty());
+}
+
+TEST_F(TRgnListOnAForm, WorkingRegionFailureKeepsTheBorderAndNoMask)
+{
+    auto* failing = new TRgnListWithoutRegions(&F.Form);
+    failing->Add(Rgn1);
+    EXPECT_THROW(failing->SetWndRgn(), Exception);
+    EXPECT_EQ(F.Form.BorderStyle(), bsSizeable);
+    EXPECT_FALSE(Frameless());
+    EXPECT_TRUE(WidgetMask().isEmpty());
+}
+
+TEST_F(TRgnListOnAForm, FrameShapesTheFormAloneAndASecondCallRemovesTheMask)
+{
+    Rgn1->SetWndRgn();
+    EXPECT_EQ(Mask(), OutlineText(kCorner, 0, 0, kWidth, kHeight));
+    EXPECT_TRUE(Frameless());
+    EXPECT_EQ(F.Form.Brush()->Style(), bsClear);
+
+    Rgn1->SetWndRgn();
+    EXPECT_TRUE(WidgetMask().isEmpty());
+}
+
+TEST_F(TRgnListOnAForm, FrameInAPanelLeavesTheFormsBorderAndMask)
+{
+    auto* panel = new TWinControl(&F.Form);
+    panel->SetParent(&F.Form);
+    Rgn1->SetParent(panel);
+    Rgn1->SetWndRgn();
+    EXPECT_EQ(F.Form.BorderStyle(), bsSizeable);
+    EXPECT_TRUE(WidgetMask().isEmpty());
+}
+
+std::vector<std::uint8_t> AssetBytes(const std::string& Name)
+{
+    std::ifstream file(std::string(ZELVANO_ASSETS_DIR) + "/" + Name, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("no asset " + Name);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(TRgnListRealFrame, WindowTakesTheStoredOutlineOfTheFirstFrame)
+{
+    RegisterRegionClasses();
+    Artwork art;
+    for (const char* name : {"Rgn1.bmp", "Rgn1.rgn"})
+        art.AddFile(name, AssetBytes(name));
+    FrameForm f;
+    f.Load("object Form1: TForm\n  Width = 189\n  Height = 271\n  object Rgn1: TRgn\n    Width = 165\n"
+           "    Height = 231\n    RgnBitmap.Data = {file 'Rgn1.bmp'}\n    RgnData = {file 'Rgn1.rgn'}\n  end\nend\n",
+           art);
+    auto* list = new TRgnList(&f.Form);
+    list->Add(f.Frame("Rgn1"));
+    list->SetWndRgn();
+
+    const QRegion mask = f.Form.Widget()->windowHandle()->mask();
+    const std::vector<std::uint8_t>& block = art.File("Rgn1.rgn");
+    EXPECT_EQ(MaskPixelCount(mask), BlockPixelCount(block));
+    EXPECT_EQ(MaskText(mask, 189, 271), RegionText(f.Frame("Rgn1")->RgnHandle(), 189, 271));
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// What the walk costs the X server, as the server's record extension sees
+// the program's requests: on the X path each tick is one reshape, one move
+// and one copy of a kept picture, and nothing waits for a reply.
+// GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/support/Watching.h"
+#include "tests/e2e/support/WindowPaths.h"
+#include "tests/support/Waiting.h"
+
+#include <X11/extensions/record.h>
+#include <X11/extensions/shape.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+// Core requests the server answers with a reply: each is a round trip.
+const std::set<int> kCoreRequestsWithReplies {3,  14, 15, 16,  17,  20,  21,  23,  26,  31,  38,  39, 40, 43,
+                                              44, 47, 48, 49,  50,  52,  73,  83,  84,  85,  86,  87, 91, 92,
+                                              97, 98, 99, 101, 103, 106, 108, 110, 116, 117, 118, 119};
+constexpr int kConfigureWindow = 12, kCopyArea = 62;
+// The shape extension's requests with replies: QueryVersion, QueryExtents,
+// InputSelected, GetRectangles.
+const std::set<int> kShapeRequestsWithReplies {0, 5, 7, 8};
+constexpr int kShapeRectangles = 1;
+
+// The requests of one client, by major and minor opcode, while recording.
+class RequestRecorder {
+public:
+    RequestRecorder(XSession& Session, Window OfClient) : FControl(Session.Connection())
+    {
+        FData = XOpenDisplay(Session.DisplayName().c_str());
+        int opcode = 0, event = 0, error = 0;
+        XQueryExtension(FControl, "SHAPE", &opcode, &event, &error);
+        ShapeOpcode = opcode;
+        XRecordRange* range = XRecordAllocRange();
+        range->core_requests.first = 1;
+        range->core_requests.last = 127;
+        // Extension requests need a range of minor opcodes too.
+        range->ext_requests.ext_major = {128, 255};
+        range->ext_requests.ext_minor = {0, 255};
+        XRecordClientSpec client = OfClient;
+        FContext = XRecordCreateContext(FControl, 0, &client, 1, &range, 1);
+        XFree(range);
+        XSync(FControl, False);
+        XRecordEnableContextAsync(FData, FContext, &RequestRecorder::Intercepted, reinterpret_cast<XPointer>(this));
+        // Recording starts when the server says so, not when it is asked.
+        WaitFor(
+            [&] {
+                XRecordProcessReplies(FData);
+                return FStarted;
+            },
+            std::chrono::seconds(5), std::chrono::milliseconds(5));
+    }
+
+    ~RequestRecorder()
+    {
+        Finish();
+        XRecordFreeContext(FControl, FContext);
+        XSync(FControl, False);
+        XCloseDisplay(FData);
+    }
+
+    // Takes in what the server has recorded so far.
+    void Collect() { XRecordProcessReplies(FData); }
+
+    // Ends the recording, with every request the server recorded taken in.
+    void Finish()
+    {
+        if (FEnded)
+            return;
+        XRecordDisableContext(FControl, FContext);
+        XSync(FControl, False);
+        WaitFor(
+            [&] {
+                XRecordProcessReplies(FData);
+                return FEnded;
+            },
+            std::chrono::seconds(5), std::chrono::milliseconds(5));
+    }
+
+    int ShapeOpcode = 0;
+    std::map<std::pair<int, int>, int> Counts; // (major, minor) -> requests
+    std::vector<std::pair<int, int>> Order; // as the server took them
+
+    // The requests around the first of this one, for a failure's message.
+    std::string Around(std::pair<int, int> request) const
+    {
+        const auto at = std::find(Order.begin(), Order.end(), request) - Order.begin();
+        std::string text;
+        for (auto i = std::max<std::ptrdiff_t>(at - 8, 0); i < std::min<std::ptrdiff_t>(at + 4, Order.size()); ++i)
+            text += (i == at ? " [" : " ") + std::to_string(Order[std::size_t(i)].first) + "."
+                    + std::to_string(Order[std::size_t(i)].second) + (i == at ? "]" : "");
+        return text;
+    }
+
+private:
+    static void Intercepted(XPointer closure, XRecordInterceptData* data)
+    {
+        auto* self = reinterpret_cast<RequestRecorder*>(closure);
+        self->FStarted = self->FStarted || data->category == XRecordStartOfData;
+        self->FEnded = self->FEnded || data->category == XRecordEndOfData;
+        if (data->category == XRecordFromClient && data->data_len > 0) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(data->data);
+            const std::pair<int, int> request {bytes[0], bytes[0] >= 128 ? bytes[1] : 0};
+            ++self->Counts[request];
+            self->Order.push_back(request);
+        }
+        XRecordFreeData(data);
+    }
+
+    Display* FControl;
+    Display* FData = nullptr;
+    XRecordContext FContext = 0;
+    bool FStarted = false, FEnded = false;
+};
+
+// Only the X path promises this: on Qt's, each move ends in Qt asking the
+// server where the window and its frame are.
+class WalkRequests : public StartedPlayerOnPath<WindowPathCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Paths, WalkRequests, ::testing::Values(kWindowPaths[0]),
+                         [](const auto& info) { return PathRowName(info); });
+
+TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const auto start = FX.Position(FWindow);
+    // Twelve of the program's steps, the recording taken in as it goes.
+    FPlayer->Xdotool("keydown Right");
+    WaitFor(
+        [&] {
+            recorder.Collect();
+            return FX.Position(FWindow).first >= start.first + 12 * 8;
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(20));
+    FPlayer->Xdotool("keyup Right");
+    // The walk halts within a tick of the release; its last requests are in once it stands.
+    const std::vector<WindowSample> rest = SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5);
+    const std::pair<int, int> place {rest.back().x, rest.back().y};
+    recorder.Finish();
+
+    const int steps = (place.first - start.first) / 8;
+    ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
+    const auto count = [&](int major, int minor = 0) { return recorder.Counts[{major, minor}]; };
+    EXPECT_EQ(count(kConfigureWindow), steps) << "one move a step";
+    EXPECT_EQ(count(recorder.ShapeOpcode, kShapeRectangles), steps) << "one reshape a step";
+    EXPECT_EQ(count(kCopyArea), steps) << "one copy of a kept picture a step";
+    for (const auto& [request, requests] : recorder.Counts) {
+        const bool waits = request.first == recorder.ShapeOpcode ? kShapeRequestsWithReplies.count(request.second) > 0
+                                                                 : kCoreRequestsWithReplies.count(request.first) > 0;
+        EXPECT_FALSE(waits) << requests << " requests " << request.first << "." << request.second
+                            << " waited for a reply; the first among:" << recorder.Around(request);
+    }
+}
+
+} // namespace
