@@ -3,9 +3,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
 
 add_executable(sound_e2e_tests ${CMAKE_CURRENT_LIST_DIR}/sound/SoundWalkTest.cpp)
-target_link_libraries(sound_e2e_tests PRIVATE zelvano_xsession zelvano_e2e_recording GTest::gtest_main)
-target_compile_definitions(sound_e2e_tests PRIVATE ZELVANO_PLAYER_PATH="$<TARGET_FILE:zelvano-player>")
-add_dependencies(sound_e2e_tests zelvano-player)
+target_link_libraries(sound_e2e_tests PRIVATE zelvano_e2e_player zelvano_e2e_recording GTest::gtest_main)
 gtest_discover_tests(sound_e2e_tests
   DISCOVERY_MODE PRE_TEST
   # It measures when sound starts and stops: alone, so that other tests' load

@@ -7,7 +7,8 @@ add_library(zelvano_xsession STATIC ${CMAKE_CURRENT_LIST_DIR}/support/XSession.c
 target_include_directories(zelvano_xsession PUBLIC ${ZELVANO_ROOT})
 target_link_libraries(zelvano_xsession PUBLIC zelvano_test_support X11::X11 X11::Xext)
 
-add_library(zelvano_e2e_player STATIC ${CMAKE_CURRENT_LIST_DIR}/support/PlayerSession.cpp)
+add_library(zelvano_e2e_player STATIC ${CMAKE_CURRENT_LIST_DIR}/support/PlayerSession.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/support/Watching.cpp)
 target_link_libraries(zelvano_e2e_player PUBLIC zelvano_xsession zelvano_region_core)
 target_compile_definitions(zelvano_e2e_player PUBLIC
   ZELVANO_PLAYER_PATH="$<TARGET_FILE:zelvano-player>"

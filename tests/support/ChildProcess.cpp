@@ -1,11 +1,12 @@
 #include "tests/support/ChildProcess.h"
 
+#include "tests/support/Waiting.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 pid_t SpawnChild(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, int stdoutFd)
@@ -38,11 +39,9 @@ void StopChild(pid_t pid)
     if (pid <= 0)
         return;
     kill(-pid, SIGTERM);
-    for (int i = 0; i < 50; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    if (WaitFor([&] { return waitpid(pid, nullptr, WNOHANG) == pid; }, std::chrono::seconds(1),
+                std::chrono::milliseconds(20)))
+        return;
     kill(-pid, SIGKILL);
     waitpid(pid, nullptr, 0);
 }
@@ -59,14 +58,12 @@ ChildProcess::~ChildProcess()
 
 std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        int status = 0;
-        if (waitpid(FPid, &status, WNOHANG) == FPid) {
-            FReaped = true;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return std::nullopt;
+    int status = 0;
+    if (!FReaped)
+        FReaped =
+            WaitFor([&] { return waitpid(FPid, &status, WNOHANG) == FPid; }, timeout, std::chrono::milliseconds(20));
+    if (!FReaped)
+        return std::nullopt;
+    FExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return FExitCode;
 }

@@ -31,4 +31,5 @@ public:
 private:
     pid_t FPid = -1;
     bool FReaped = false;
+    std::optional<int> FExitCode;
 };

@@ -12,6 +12,7 @@
 
 #include "tests/e2e/sound/Recording.h"
 #include "tests/e2e/support/StartedPlayer.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/WavFile.h"
 
 #include <sys/stat.h>
@@ -218,7 +219,33 @@ protected:
         FWindow = FPlayer->CharacterWindow();
         ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY));
         FPlayer->ChooseMenuItem(kMouseItem);
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(WaitForPopupMenuClosed(FX, 5s)) << "the menu stayed";
+    }
+
+    // Waits until the character, following the cursor, has come this far
+    // from where it stood (negative: to the left); each step it takes is a
+    // tick that tries to start the sound.
+    bool walkedBy(int from, int distance)
+    {
+        return WaitFor(
+            [&] {
+                const int x = FX.Position(FWindow).first;
+                return distance > 0 ? x > from + distance : x < from + distance;
+            },
+            10s, 20ms);
+    }
+
+    // Records the sink while the character follows the cursor to the right;
+    // the samples once a sound has been heard (or the time ran out).
+    std::vector<std::int16_t> recordWalk(const fs::path& recording, double threshold, double minLength)
+    {
+        FServer->StartRecording(recording);
+        // The recorder runs before the sound starts, or it would miss the start.
+        WaitForRecorded(recording, 0.3);
+        pullRight(300);
+        WaitForHeard(recording, threshold, minLength, 10s);
+        FServer->StopRecording();
+        return ReadSamples(recording);
     }
 
     void TearDown() override
@@ -271,14 +298,8 @@ TEST_P(ABadSoundFile, IsToldInOneBoxWhileTheCharacterWalksOnAndAGoodFilePlaysAft
     if (c.answer == Answer::Plays) {
         ASSERT_TRUE(accepted) << failure;
         EXPECT_TRUE(WaitForMessageBoxes(FX, FWindow, 0, 1500ms).empty()) << "the file was refused";
-        const fs::path recording = FFolder / "bad-input.raw";
-        FServer->StartRecording(recording);
-        std::this_thread::sleep_for(300ms);
-        pullRight(300);
-        std::this_thread::sleep_for(2000ms);
-        FServer->StopRecording();
-        const std::vector<std::int16_t> samples = ReadSamples(recording);
         // The synthesiser's piano is quiet (RMS about 300) and plays the tune's A (440 Hz).
+        const std::vector<std::int16_t> samples = recordWalk(FFolder / "bad-input.raw", 100, 0.2);
         const std::vector<SoundSegment> heard = LoudSegments(samples, 100, 0.2);
         ASSERT_FALSE(heard.empty()) << "it did not play\n" << Timeline(samples);
         EXPECT_NEAR(PitchBetween(samples, heard[0].Start + 0.05, heard[0].Start + 0.2), 440, 30) << Timeline(samples);
@@ -300,8 +321,7 @@ TEST_P(ABadSoundFile, IsToldInOneBoxWhileTheCharacterWalksOnAndAGoodFilePlaysAft
         // trying to start the failed sound on every step, which adds no box.
         const int before = FX.Position(FWindow).first;
         pullRight(300);
-        std::this_thread::sleep_for(1500ms);
-        EXPECT_GT(FX.Position(FWindow).first, before + 40) << "the character stopped walking under the box";
+        EXPECT_TRUE(walkedBy(before, 40)) << "the character stopped walking under the box";
         EXPECT_EQ(boxes().size(), 1u) << "start attempts piled up boxes";
 
         FX.SaveScreenshot(ArtifactPath(std::string("bad-input-") + c.name + ".png"));
@@ -320,21 +340,16 @@ TEST_P(ABadSoundFile, IsToldInOneBoxWhileTheCharacterWalksOnAndAGoodFilePlaysAft
         if (c.answer == Answer::DialogWarns)
             cancelDialog();
         // Walking on with the failed file set adds no box either.
+        const int walkedTo = FX.Position(FWindow).first;
         pullLeft(250);
-        std::this_thread::sleep_for(1200ms);
+        EXPECT_TRUE(walkedBy(walkedTo, -40)) << "the character stopped walking";
         EXPECT_TRUE(boxes().empty()) << "a start attempt after the failure showed a box";
         EXPECT_LE(shownErrors().size(), 1u) << "a start attempt after the failure told an error";
     }
 
     ASSERT_TRUE(FPlayer->ChooseSound(FGood.string(), failure)) << failure;
-    const fs::path recording = FFolder / "recording.raw";
-    FServer->StartRecording(recording);
-    std::this_thread::sleep_for(300ms);
-    pullRight(300);
-    std::this_thread::sleep_for(2500ms);
-    FServer->StopRecording();
+    const std::vector<std::int16_t> samples = recordWalk(FFolder / "recording.raw", 2000, 0.3);
     EXPECT_TRUE(boxes().empty()) << "the good file was refused";
-    const std::vector<std::int16_t> samples = ReadSamples(recording);
     EXPECT_FALSE(LoudSegments(samples, 2000, 0.3).empty()) << "the good file did not play\n" << Timeline(samples);
     EXPECT_FALSE(FPlayer->Process().WaitForExit(0ms).has_value()) << "the program ended";
 }

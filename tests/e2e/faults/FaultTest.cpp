@@ -6,6 +6,7 @@
 
 #include "tests/e2e/sound/Recording.h"
 #include "tests/e2e/support/PlayerSession.h"
+#include "tests/support/Waiting.h"
 #include "tests/support/WavFile.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 namespace {
 
@@ -49,6 +49,18 @@ private:
     fs::path FPath;
 };
 
+// Waits until the window has come this far from From (negative: to the
+// left): steps of the program's own tick.
+bool WalkedBy(XSession& x, Window window, int from, int distance)
+{
+    return WaitFor(
+        [&] {
+            const int left = x.Position(window).first;
+            return distance > 0 ? left > from + distance : left < from + distance;
+        },
+        10s, 20ms);
+}
+
 // Puts the cursor this far beside the torso (negative: to the left).
 void Pull(PlayerSession& player, XSession& x, Window window, int distance)
 {
@@ -80,11 +92,12 @@ TEST(SoundServerKilled, IsToldOnceWhileWalkingGoesOnAndTheNextChoicePlaysOnceItI
     const Window window = player.CharacterWindow();
     ASSERT_TRUE(player.OpenMenuAt(kTorsoX, kTorsoY));
     player.ChooseMenuItem(kMouseItem);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitForPopupMenuClosed(x, 5s)) << "the menu stayed";
 
     // Walking right with the sound playing, the server goes.
+    const int start = x.Position(window).first;
     Pull(player, x, window, 500);
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(WalkedBy(x, window, start, 5 * 8)) << "the character did not follow the cursor";
     server.reset();
     const std::vector<Window> boxes = WaitForMessageBoxes(x, window, 1, 8s);
     ASSERT_EQ(boxes.size(), 1u) << "boxes on screen after the sound server died";
@@ -98,8 +111,7 @@ TEST(SoundServerKilled, IsToldOnceWhileWalkingGoesOnAndTheNextChoicePlaysOnceItI
     // attempt adds a box.
     const int before = x.Position(window).first;
     Pull(player, x, window, -400);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_LT(x.Position(window).first, before - 40) << "the character stopped walking under the box";
+    EXPECT_TRUE(WalkedBy(x, window, before, -40)) << "the character stopped walking under the box";
     EXPECT_EQ(MessageBoxes(x, window).size(), 1u);
     EXPECT_EQ(ShownErrors(log.string()).size(), 1u);
 
@@ -112,9 +124,10 @@ TEST(SoundServerKilled, IsToldOnceWhileWalkingGoesOnAndTheNextChoicePlaysOnceItI
     ASSERT_TRUE(player.ChooseSound(next.string(), failure)) << failure;
     const fs::path recording = folder.Path() / "recording.raw";
     server->StartRecording(recording);
-    std::this_thread::sleep_for(300ms);
+    // The recorder runs before the sound starts, or it would miss the start.
+    WaitForRecorded(recording, 0.3);
     Pull(player, x, window, 400);
-    std::this_thread::sleep_for(2500ms);
+    WaitForHeard(recording, 2000, 0.3, 10s);
     server->StopRecording();
     EXPECT_TRUE(MessageBoxes(x, window).empty());
     const std::vector<std::int16_t> samples = ReadSamples(recording);
@@ -134,8 +147,9 @@ TEST(XServerKilled, EndsTheProgramWithinASecondWithOneLineAndStatusOne)
     std::string failure;
     ASSERT_TRUE(player.StartPastDialog(failure)) << failure;
     // Walking, so that the program is busy with the server when it goes.
+    const int start = x.Position(player.CharacterWindow()).first;
     player.Xdotool("keydown Right");
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(WalkedBy(x, player.CharacterWindow(), start, 3 * 8)) << "the character did not walk";
     const std::size_t before = std::ifstream(log).good() ? fs::file_size(log) : 0;
 
     const auto killed = std::chrono::steady_clock::now();

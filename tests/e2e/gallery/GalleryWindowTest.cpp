@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kGalleryTitle = "Zelvano ギャラリー / Gallery";
 constexpr const char* kFrameWindowTitle = "Zelvano ギャラリー: 窓 / window";
+constexpr const char* kAccelEnClick = "OnClick: AccelEnBtn sbsUp";
+constexpr const char* kAccelJaClick = "OnClick: AccelJaBtn sbsUp";
 constexpr std::uint32_t kDesktop = 0x203040;
 
 // Where the description places the buttons, in the form's client area.
@@ -121,6 +123,10 @@ protected:
             throw std::runtime_error("mkdtemp failed");
         FTemp = pattern;
         SetRootColour(Session, kDesktop);
+        // The pointer starts off the form: a control that finds it there when
+        // the form maps tells its enter, and later its leave, whenever the
+        // gallery gets round to them, over what a test waits to be told.
+        RunWithDisplay(Session, "xdotool mousemove 1010 750");
         Gallery = std::make_unique<ChildProcess>(
             std::vector<std::string> {ZELVANO_GALLERY_PATH},
             std::map<std::string, std::string> {
@@ -173,6 +179,16 @@ protected:
         const auto [x, y] = Session.Position(Form);
         return GrabScreen(Session, x + kStatusLeft, y + kStatusTop, kStatusWidth, kStatusHeight).pixels;
     }
+    // Clicks an accelerator button with its key and waits until the click
+    // is told: the gallery has then handled every input sent before, and
+    // painted what they changed in the same pass. Of the two buttons, the
+    // one whose click the status line does not tell already.
+    bool HandledSoFar()
+    {
+        const bool english = StatusPixels() != StatusRender(kAccelEnClick, FTemp);
+        return Xdotool(english ? "key s" : "key k") == 0 && Tells(english ? kAccelEnClick : kAccelJaClick);
+    }
+
     // Whether the status line comes to show Text as the designer paints it.
     bool Tells(const std::string& text)
     {
@@ -237,9 +253,10 @@ TEST_F(GalleryOnScreen, APressOnTheButtonsCornerOutsideItsOutlineKeepsTheNormalL
 {
     ASSERT_NE(Form, 0u) << "the gallery did not appear";
     const LooksRender star(kStar.name, FTemp);
+    ASSERT_TRUE(ShowsLook(kStar, star, Normal)) << Mismatches(kStar, star, Normal) << " pixels differ";
     ASSERT_EQ(Xdotool("mousemove " + Point(kStar.left + 1, kStar.top + star.Height() - 2)), 0);
     ASSERT_EQ(Xdotool("mousedown 1"), 0);
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(HandledSoFar());
     EXPECT_EQ(Mismatches(kStar, star, Normal), 0);
     ASSERT_EQ(Xdotool("mouseup 1"), 0);
 }
@@ -251,7 +268,7 @@ TEST_F(GalleryOnScreen, ADisabledButtonShowsItsDisabledLookAndStaysSoWhenPressed
     EXPECT_TRUE(ShowsLook(kDisabledStar, disabled, Disabled))
         << Mismatches(kDisabledStar, disabled, Disabled) << " pixels differ";
     ASSERT_EQ(Xdotool("mousemove " + Point(kDisabledStar.left + 32, kDisabledStar.top + 31) + " mousedown 1"), 0);
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(HandledSoFar());
     EXPECT_EQ(Mismatches(kDisabledStar, disabled, Disabled), 0);
     ASSERT_EQ(Xdotool("mouseup 1"), 0);
 }
@@ -346,10 +363,10 @@ TEST_F(GalleryOnScreen, ADisabledShineButtonShowsItsDisabledLookAndStaysSoWhenPr
     EXPECT_TRUE(ShowsLook(kDisabledDefault, disabled, ShineDisabled))
         << Mismatches(kDisabledDefault, disabled, ShineDisabled) << " pixels differ";
     ASSERT_EQ(Xdotool("mousemove " + Middle(kDisabledDefault, disabled) + " mousedown 1"), 0);
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(HandledSoFar());
     EXPECT_EQ(Mismatches(kDisabledDefault, disabled, ShineDisabled), 0);
     ASSERT_EQ(Xdotool("mouseup 1"), 0);
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(HandledSoFar());
     EXPECT_EQ(Mismatches(kDisabledDefault, disabled, ShineDisabled), 0);
 }
 
@@ -357,14 +374,16 @@ TEST_F(GalleryOnScreen, AnAcceleratorKeyClicksItsButtonAndADisabledButtonIgnores
 {
     ASSERT_NE(Form, 0u) << "the gallery did not appear";
     ASSERT_EQ(Xdotool("mousemove " + Point(kNowhere.left, kNowhere.top)), 0);
-    std::this_thread::sleep_for(150ms);
     ASSERT_EQ(Xdotool("key s"), 0);
-    EXPECT_TRUE(Tells("OnClick: AccelEnBtn sbsUp"));
+    EXPECT_TRUE(Tells(kAccelEnClick));
     ASSERT_EQ(Xdotool("key n"), 0);
+    // A key ignored leaves nothing to see, and any later key the gallery
+    // answers would tell its own click over the one looked for: this check
+    // keeps a quiet period.
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(StatusPixels(), StatusRender("OnClick: AccelEnBtn sbsUp", FTemp)) << "the disabled button took its key";
     ASSERT_EQ(Xdotool("key k"), 0);
-    EXPECT_TRUE(Tells("OnClick: AccelJaBtn sbsUp"));
+    EXPECT_TRUE(Tells(kAccelJaClick));
 }
 
 } // namespace

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/support/PlayerSession.h"
+#include "tests/support/Waiting.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
         FWindow = FX.WaitForWindow(kTitle, 10s);
         ASSERT_NE(FWindow, 0u) << "the form's window did not appear";
         // Until the window is mapped and painted, input may miss it.
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(WaitForSteadyPicture(FX, FWindow, 5s)) << "the form was not painted";
     }
     void TearDown() override
     {
@@ -74,25 +74,42 @@ protected:
     void MoveTo(Spot at)
     {
         Xdotool("mousemove " + std::to_string(kFormLeft + at.x) + " " + std::to_string(kFormTop + at.y));
-        std::this_thread::sleep_for(150ms);
+        SettledLog();
     }
     void ClickAt(Spot at)
     {
         MoveTo(at);
         Xdotool("click 1");
-        std::this_thread::sleep_for(150ms);
+        SettledLog();
+    }
+    // Waits until the event log grew and then stayed as it is for 250 ms,
+    // longer than the shine buttons' 200 ms check of the mouse, whose
+    // enter comes that much after the move; the log is all the tool shows.
+    void SettledLog()
+    {
+        const std::size_t before = linesOf(FOutput).size();
+        std::size_t count = before;
+        auto changed = std::chrono::steady_clock::now();
+        WaitFor(
+            [&] {
+                const std::size_t now = linesOf(FOutput).size();
+                if (now != count)
+                    changed = std::chrono::steady_clock::now();
+                count = now;
+                return count > before && std::chrono::steady_clock::now() - changed >= 250ms;
+            },
+            3s, 20ms);
     }
     // The lines printed since the last call, once Last has come (or the time is up).
     std::vector<std::string> NewLines(const std::string& last)
     {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
         std::vector<std::string> lines;
-        do {
-            lines = linesOf(FOutput);
-            if (lines.size() > FSeen && lines.back() == last)
-                break;
-            std::this_thread::sleep_for(50ms);
-        } while (std::chrono::steady_clock::now() < deadline);
+        WaitFor(
+            [&] {
+                lines = linesOf(FOutput);
+                return lines.size() > FSeen && lines.back() == last;
+            },
+            5s, 50ms);
         std::vector<std::string> fresh(lines.begin() + std::ptrdiff_t(std::min(FSeen, lines.size())), lines.end());
         FSeen = lines.size();
         return fresh;

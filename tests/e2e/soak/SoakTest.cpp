@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/support/PlayerSession.h"
+#include "tests/e2e/support/Watching.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/WavFile.h"
 
@@ -19,7 +20,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -141,19 +141,18 @@ protected:
             std::filesystem::remove_all(FFolder, ignored);
     }
 
-    void hold(const char* key, std::chrono::milliseconds duration)
+    // Walks this many of the program's steps and waits until it rests.
+    void hold(const char* key, int steps)
     {
-        FPlayer->Xdotool(std::string("keydown ") + key);
-        std::this_thread::sleep_for(duration);
-        FPlayer->Xdotool(std::string("keyup ") + key);
-        std::this_thread::sleep_for(200ms);
+        const std::vector<WindowSample> samples = HoldForMoves(*FPlayer, FX, key, steps, 10s);
+        SampleUntilResting(FX, FWindow, TickOf(samples), 5s);
     }
 
     void choose(int item)
     {
         if (FPlayer->OpenMenuAt(kTorsoX, kTorsoY))
             FPlayer->ChooseMenuItem(item);
-        std::this_thread::sleep_for(300ms);
+        WaitForPopupMenuClosed(FX, 5s);
     }
 
     // One round of everything a user does, ending in keyboard control with
@@ -169,15 +168,17 @@ protected:
             FPlayer->Xdotool("key Escape"); // a dialog left open by a lost keystroke
         }
         RunWithDisplay(FX, "xdotool windowfocus " + std::to_string(FWindow) + " 2>/dev/null");
-        hold("Right", 1500ms);
-        hold("Down", 1000ms);
-        hold("Left", 1500ms);
-        hold("Up", 1000ms);
+        hold("Right", 15);
+        hold("Down", 10);
+        hold("Left", 15);
+        hold("Up", 10);
         choose(kMouseItem);
         FPlayer->Xdotool("mousemove 800 600");
-        std::this_thread::sleep_for(2500ms);
+        // Twenty-five steps towards it, then back until the cursor is in the dead box.
+        SampleUntil(
+            FX, FWindow, [](const auto& s) { return MovesIn(s) >= 25; }, 10s);
         FPlayer->Xdotool("mousemove 382 320"); // the torso of a character at (300, 200)
-        std::this_thread::sleep_for(5000ms);
+        SampleUntilResting(FX, FWindow, kNominalTick, 15s, 6); // caught up
         choose(kKeyboardItem);
     }
 

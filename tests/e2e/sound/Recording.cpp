@@ -1,5 +1,6 @@
 #include "tests/e2e/sound/Recording.h"
 
+#include "tests/support/Waiting.h"
 #include "tests/support/WavFile.h"
 
 #include <chrono>
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <numbers>
-#include <thread>
 
 namespace {
 
@@ -39,6 +39,44 @@ std::vector<std::int16_t> ReadSamples(const std::filesystem::path& RawPath)
     while (in.read(bytes, 2))
         samples.push_back(std::int16_t(std::uint8_t(bytes[0]) | std::uint8_t(bytes[1]) << 8));
     return samples;
+}
+
+double RecordedSeconds(const std::filesystem::path& RawPath)
+{
+    std::error_code missing;
+    const std::uintmax_t bytes = std::filesystem::file_size(RawPath, missing);
+    return missing ? 0 : double(bytes / 2) / SoundServer::Rate;
+}
+
+bool WaitForRecorded(const std::filesystem::path& RawPath, double Seconds)
+{
+    const double until = RecordedSeconds(RawPath) + Seconds;
+    return WaitFor([&] { return RecordedSeconds(RawPath) >= until; },
+                   std::chrono::milliseconds(int(Seconds * 1000)) + std::chrono::seconds(10),
+                   std::chrono::milliseconds(20));
+}
+
+bool WaitForQuietEnd(const std::filesystem::path& RawPath, double Threshold, double Quiet)
+{
+    const auto tail = std::size_t(Quiet * SoundServer::Rate);
+    return WaitFor(
+        [&] {
+            const std::vector<std::int16_t> samples = ReadSamples(RawPath);
+            return samples.size() >= tail && Rms(samples, samples.size() - tail, tail) < Threshold;
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(50));
+}
+
+bool WaitForHeard(const std::filesystem::path& RawPath, double Threshold, double MinLength,
+                  std::chrono::milliseconds Timeout)
+{
+    return WaitFor(
+        [&] {
+            const std::vector<std::int16_t> samples = ReadSamples(RawPath);
+            const std::vector<SoundSegment> heard = LoudSegments(samples, Threshold, MinLength);
+            return !heard.empty() && double(samples.size()) / SoundServer::Rate >= heard.front().Start + MinLength + 1;
+        },
+        Timeout, std::chrono::milliseconds(50));
 }
 
 std::vector<SoundSegment> LoudSegments(const std::vector<std::int16_t>& Samples, double Threshold, double MinLength)

@@ -3,6 +3,7 @@
 // loudness and pitch over time, and the sweep they play to tell the time.
 #include "tests/support/SoundServer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -16,6 +17,17 @@
 void WriteSweep(const std::filesystem::path& Path, double Seconds, double Start, double Slope);
 
 std::vector<std::int16_t> ReadSamples(const std::filesystem::path& RawPath);
+// How much a recording holds so far: the sound server's own clock.
+double RecordedSeconds(const std::filesystem::path& RawPath);
+// Waits until the recording holds Seconds more than it does now; false if it stopped growing.
+bool WaitForRecorded(const std::filesystem::path& RawPath, double Seconds);
+// Waits until the recording holds a stretch above Threshold at least
+// MinLength long followed by a second more (see LoudSegments); false if
+// none came in Timeout.
+bool WaitForHeard(const std::filesystem::path& RawPath, double Threshold, double MinLength,
+                  std::chrono::milliseconds Timeout);
+// Waits until the recording's last Quiet seconds are below Threshold: whatever played has stopped.
+bool WaitForQuietEnd(const std::filesystem::path& RawPath, double Threshold, double Quiet);
 
 struct SoundSegment {
     double Start, End; // seconds into the recording

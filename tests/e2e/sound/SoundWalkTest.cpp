@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/sound/Recording.h"
-#include "tests/e2e/support/XSession.h"
+#include "tests/e2e/support/Watching.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -41,30 +40,6 @@ public:
 private:
     std::filesystem::path FPath;
 };
-
-void WaitUntilUnmapped(XSession& session, Window window, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (IsMapped(session, window) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(20ms);
-}
-
-// Untitled windows of the program, such as the name field's completion
-// list, carry its name too: the character window is the one of its size.
-Window WaitForCharacterWindow(XSession& session, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (const Window window = session.WaitForWindow("Zelvano-Player", 100ms)) {
-            XWindowAttributes attributes;
-            if (XGetWindowAttributes(session.Connection(), window, &attributes) && attributes.width == 189
-                && attributes.height == 271)
-                return window;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return 0;
-}
 
 double Seconds(std::chrono::steady_clock::duration d)
 {
@@ -105,24 +80,30 @@ protected:
         ASSERT_NE(dialog, 0u) << "the start dialog did not appear";
         ASSERT_TRUE(WaitForFocus(FSession, dialog, 3s)) << "the start dialog did not take the keyboard focus";
         ASSERT_EQ(RunWithDisplay(FSession, "xdotool type --delay 2 '" + sweep.string() + "'"), 0);
-        // The name field's completion list may take the first Return.
-        for (int attempt = 0; attempt < 3 && IsMapped(FSession, dialog); ++attempt) {
-            RunWithDisplay(FSession, "xdotool key Return");
-            WaitUntilUnmapped(FSession, dialog, 1500ms);
-        }
+        AcceptWithReturn(FSession, dialog);
         FWindow = WaitForCharacterWindow(FSession, 5s);
         ASSERT_NE(FWindow, 0u) << "the character window did not appear after the sound was chosen";
         ASSERT_TRUE(WaitForFocus(FSession, FWindow, 3s)) << "the character window did not take the keyboard focus";
-        // A second's pause, as a person takes between choosing and walking: a
-        // walk begun at once hears its first sound about 0.5 s late (the first
-        // play on the sound server; resuming later is immediate).
-        std::this_thread::sleep_for(1000ms);
+        // A pause of a second of recording, as a person takes between
+        // choosing and walking: a walk begun at once hears its first sound
+        // about 0.5 s late (the first play on the sound server; resuming
+        // later is immediate).
+        ASSERT_TRUE(WaitForRecorded(FRecording, 1.0)) << "the recording stopped";
     }
 
-    Clock::time_point Key(const char* action)
+    void Key(const char* action) { RunWithDisplay(FSession, std::string("xdotool ") + action + " Right"); }
+
+    // Holds the key until the character has taken Steps steps, then
+    // releases it and samples until it rests; every sample, the rest last.
+    std::vector<WindowSample> Walk(int Steps)
     {
-        RunWithDisplay(FSession, std::string("xdotool ") + action + " Right");
-        return Clock::now();
+        Key("keydown");
+        std::vector<WindowSample> samples = SampleUntil(
+            FSession, FWindow, [&](const std::vector<WindowSample>& s) { return MovesIn(s) >= Steps; }, 20s);
+        Key("keyup");
+        const std::vector<WindowSample> rest = SampleUntilResting(FSession, FWindow, TickOf(samples), 10s);
+        samples.insert(samples.end(), rest.begin(), rest.end());
+        return samples;
     }
 
     std::vector<std::int16_t> StopRecording()
@@ -146,16 +127,12 @@ TEST_F(SoundWhileWalking, PlaysWhileWalkingPausesWhileHaltedAndResumesWhereItSto
     const Window window = FWindow;
     const int startX = session.Position(window).first;
 
-    // Walk right 2 s, halt 1.5 s, walk right again 1.5 s.
-    const auto down1 = Key("keydown");
-    std::this_thread::sleep_for(2000ms);
-    const auto up1 = Key("keyup");
-    const int haltedX = session.Position(window).first;
-    std::this_thread::sleep_for(1500ms);
-    const auto down2 = Key("keydown");
-    std::this_thread::sleep_for(1500ms);
-    const auto up2 = Key("keyup");
-    std::this_thread::sleep_for(500ms);
+    // Walk right twenty steps, halt for 1.5 s of recording, walk right again fifteen steps.
+    const std::vector<WindowSample> walking1 = Walk(20);
+    const int haltedX = walking1.back().x;
+    ASSERT_TRUE(WaitForRecorded(FRecording, 1.5)) << "the recording stopped";
+    const std::vector<WindowSample> walking2 = Walk(15);
+    ASSERT_TRUE(WaitForQuietEnd(FRecording, Threshold, 0.3)) << "the sound went on after the walk";
     const std::vector<std::int16_t> samples = StopRecording();
 
     EXPECT_GT(haltedX, startX + 8 * 10) << "the character did not walk";
@@ -163,17 +140,32 @@ TEST_F(SoundWhileWalking, PlaysWhileWalkingPausesWhileHaltedAndResumesWhereItSto
     ASSERT_EQ(segments.size(), 2u) << Timeline(samples);
     const SoundSegment& walk1 = segments[0];
     const SoundSegment& walk2 = segments[1];
-    SCOPED_TRACE(Timeline(samples));
+
+    // The walk is the program's clock: it steps once a tick, so a key-down
+    // (which starts the sound) falls within the tick before its walk's first
+    // step and a key-up (which stops it) within the tick after the last;
+    // half a tick is where each most likely fell. Times are seconds since
+    // the first step.
+    std::vector<WindowSample> both = walking1;
+    both.insert(both.end(), walking2.begin(), walking2.end());
+    const double tick = Seconds(TickOf(both));
+    const auto since = [&](Clock::time_point t) { return Seconds(t - FirstMove(walking1)); };
+    const double down1 = -tick / 2, end1 = since(LastMove(walking1)) + tick / 2;
+    const double down2At = since(FirstMove(walking2)) - tick / 2, end2 = since(LastMove(walking2)) + tick / 2;
+    SCOPED_TRACE("tick " + std::to_string(tick) + " s; walks " + std::to_string(down1) + " to " + std::to_string(end1)
+                 + " and " + std::to_string(down2At) + " to " + std::to_string(end2) + " s\n" + Timeline(samples));
 
     // Stopping is immediate, so the ends of the sound put the recording on
-    // the test's clock: both ends fall a fixed time after their key-ups.
-    const double end1 = Seconds(up1 - down1), down2At = Seconds(down2 - down1), end2 = Seconds(up2 - down1);
-    EXPECT_NEAR(walk2.End - walk1.End, end2 - end1, 0.25);
-    const double shift = end1 - walk1.End; // recording time + shift = time since the first key-down
+    // the walk's clock: both ends fall a fixed time after their key-ups.
+    // Each key is known to half a tick, and starting takes the sound
+    // server a little longer than stopping.
+    const double endTolerance = tick + 0.15, startTolerance = tick + 0.2;
+    EXPECT_NEAR(walk2.End - walk1.End, end2 - end1, endTolerance);
+    const double shift = end1 - walk1.End; // recording time + shift = time on the walk's clock
     const double start1 = walk1.Start + shift, start2 = walk2.Start + shift;
     // Sound from (about) each key-down to its key-up; silence between.
-    EXPECT_NEAR(start1, 0.0, 0.3) << "the sound started late";
-    EXPECT_NEAR(start2, down2At, 0.3) << "the sound resumed late";
+    EXPECT_NEAR(start1, down1, startTolerance) << "the sound started late";
+    EXPECT_NEAR(start2, down2At, startTolerance) << "the sound resumed late";
     EXPECT_GT(walk2.Start - walk1.End, 1.0);
 
     // The first walk starts the sweep at its beginning and plays it in real time.
@@ -200,10 +192,9 @@ TEST_F(SoundWhileWalking, ASoundThatEndsWhileTheKeyIsHeldStartsAgainFromItsBegin
 {
     constexpr double Length = 0.8;
     ASSERT_NO_FATAL_FAILURE(StartWithSweep(Length));
-    const auto down = Key("keydown");
-    std::this_thread::sleep_for(3000ms);
-    const auto up = Key("keyup");
-    std::this_thread::sleep_for(500ms);
+    // Thirty steps: about 3 s, nearly four plays.
+    const std::vector<WindowSample> walking = Walk(30);
+    ASSERT_TRUE(WaitForQuietEnd(FRecording, Threshold, 0.3)) << "the sound went on after the walk";
     const std::vector<std::int16_t> samples = StopRecording();
     SCOPED_TRACE(Timeline(samples));
 
@@ -213,7 +204,9 @@ TEST_F(SoundWhileWalking, ASoundThatEndsWhileTheKeyIsHeldStartsAgainFromItsBegin
     double heard = 0;
     for (const SoundSegment& segment : segments)
         heard += segment.Length();
-    EXPECT_GT(heard, Seconds(up - down) - 0.8) << "the sound was not started again while the key was held";
+    // The key was held from within the tick before the first step to within the tick after the last.
+    const double held = Seconds(LastMove(walking) - FirstMove(walking)) + Seconds(TickOf(walking));
+    EXPECT_GT(heard, held - 0.8) << "the sound was not started again while the key was held";
 
     // Each play rises from the sweep's start towards its end; a fall of more
     // than half the sweep below the highest pitch since the last start is a

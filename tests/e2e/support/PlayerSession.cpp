@@ -1,6 +1,7 @@
 #include "tests/e2e/support/PlayerSession.h"
 
 #include "region/RgnData.h"
+#include "tests/support/Waiting.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -13,7 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <thread>
+#include <functional>
 
 namespace {
 
@@ -156,12 +157,13 @@ PictureCheck CompareWithFrame(XSession& session, int windowX, int windowY, int f
 PictureCheck WaitForFrameOnScreen(XSession& session, int windowX, int windowY, int frame, std::uint32_t desktop,
                                   std::chrono::milliseconds timeout, int scale)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    PictureCheck check = CompareWithFrame(session, windowX, windowY, frame, desktop, scale);
-    while (check.mismatches != 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(20ms);
-        check = CompareWithFrame(session, windowX, windowY, frame, desktop, scale);
-    }
+    PictureCheck check;
+    WaitFor(
+        [&] {
+            check = CompareWithFrame(session, windowX, windowY, frame, desktop, scale);
+            return check.mismatches == 0;
+        },
+        timeout, 20ms);
     return check;
 }
 
@@ -204,28 +206,60 @@ void RequestClose(XSession& session, Window window)
 Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout)
 {
     Display* display = session.Connection();
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        Window root, parent;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        Window found = 0;
-        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-            for (unsigned int i = 0; i < count && found == 0; ++i) {
-                XWindowAttributes attributes;
-                // Qt's menus are override-redirect windows and the only ones here.
-                if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-                    && attributes.override_redirect)
-                    found = children[i];
+    Window found = 0;
+    WaitFor(
+        [&] {
+            Window root, parent;
+            Window* children = nullptr;
+            unsigned int count = 0;
+            if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+                for (unsigned int i = 0; i < count && found == 0; ++i) {
+                    XWindowAttributes attributes;
+                    // Qt's menus are override-redirect windows and the only ones here.
+                    if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+                        && attributes.override_redirect)
+                        found = children[i];
+                }
+                if (children != nullptr)
+                    XFree(children);
             }
-            if (children != nullptr)
-                XFree(children);
-        }
-        if (found != 0)
-            return found;
-        std::this_thread::sleep_for(10ms);
-    }
-    return 0;
+            return found != 0;
+        },
+        timeout);
+    return found;
+}
+
+bool WaitForPopupMenuClosed(XSession& session, std::chrono::milliseconds timeout)
+{
+    return WaitFor([&] { return WaitForPopupMenu(session, 0ms) == 0; }, timeout);
+}
+
+bool WaitForSteadyPicture(XSession& session, Window window, std::chrono::milliseconds timeout)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(session.Connection(), window, &attributes))
+        return false;
+    const auto [x, y] = session.Position(window);
+    std::vector<std::uint32_t> before;
+    return WaitFor(
+        [&] {
+            std::vector<std::uint32_t> now = GrabScreen(session, x, y, attributes.width, attributes.height).pixels;
+            const bool painted = std::adjacent_find(now.begin(), now.end(), std::not_equal_to<>()) != now.end();
+            const bool steady = painted && now == before;
+            before = std::move(now);
+            return steady;
+        },
+        timeout, 50ms);
+}
+
+bool PointerOn(XSession& session, Window window)
+{
+    Display* display = session.Connection();
+    Window root, child;
+    int rootX, rootY, winX, winY;
+    unsigned int mask;
+    return XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY, &mask)
+           && child == window;
 }
 
 WindowSample SampleWindow(XSession& session, Window window)
@@ -310,30 +344,39 @@ bool PlayerSession::StartWithSound(const std::string& path, std::string& failure
     if (dialog == 0)
         return false;
     Xdotool("type --delay 2 '" + path + "'");
-    // The name field's completion list may take the first Return.
-    for (int attempt = 0; attempt < 3 && IsMapped(FSession, dialog); ++attempt) {
-        Xdotool("key Return");
-        const auto deadline = std::chrono::steady_clock::now() + 1500ms;
-        while (IsMapped(FSession, dialog) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(20ms);
-    }
-    // The completion list carries the program's name too: the character
-    // window is the one of the frame box's size.
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (FWindow == 0 && std::chrono::steady_clock::now() < deadline) {
-        const Window window = FSession.WaitForWindow(WindowTitle, 100ms);
-        XWindowAttributes attributes;
-        if (window != 0 && XGetWindowAttributes(FSession.Connection(), window, &attributes) && attributes.width == 189
-            && attributes.height == 271)
-            FWindow = window;
-        else
-            std::this_thread::sleep_for(20ms);
-    }
+    AcceptWithReturn(FSession, dialog);
+    FWindow = WaitForCharacterWindow(FSession, 5s);
     if (FWindow == 0) {
         failure = "the character window did not appear after the sound was chosen";
         return false;
     }
     return CharacterWindowFocused(failure);
+}
+
+void AcceptWithReturn(XSession& session, Window dialog)
+{
+    // The name field's completion list may take the first Return.
+    for (int attempt = 0; attempt < 3 && IsMapped(session, dialog); ++attempt) {
+        RunWithDisplay(session, "xdotool key Return");
+        WaitFor([&] { return !IsMapped(session, dialog); }, 1500ms, 20ms);
+    }
+}
+
+Window WaitForCharacterWindow(XSession& session, std::chrono::milliseconds timeout)
+{
+    Window found = 0;
+    WaitFor(
+        [&] {
+            for (const Window window : session.MappedWindows(PlayerSession::WindowTitle)) {
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(session.Connection(), window, &attributes) && attributes.width == 189
+                    && attributes.height == 271)
+                    found = window;
+            }
+            return found != 0;
+        },
+        timeout, 20ms);
+    return found;
 }
 
 int PlayerSession::Xdotool(const std::string& arguments)
@@ -343,17 +386,23 @@ int PlayerSession::Xdotool(const std::string& arguments)
 
 bool PlayerSession::OpenMenuAt(int windowX, int windowY)
 {
-    // A window that follows the mouse stops once the cursor is on it; click
-    // only then, so that the click lands on the figure.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const auto [x, y] = FSession.Position(FWindow);
-        Xdotool("mousemove " + std::to_string(x + windowX) + " " + std::to_string(y + windowY));
-        std::this_thread::sleep_for(250ms);
-        if (FSession.Position(FWindow) == std::pair(x, y))
-            break;
-    }
+    PointAt(windowX, windowY);
     Xdotool("click 3");
     return WaitForPopupMenu(FSession, 3s) != 0;
+}
+
+bool PlayerSession::PointAt(int windowX, int windowY)
+{
+    // A window that follows the mouse stops once the cursor is in its dead
+    // box; a step already under way moves it less than the box's margin
+    // around a point of the torso, so the pointer stays on the figure.
+    return WaitFor(
+        [&] {
+            const auto [x, y] = FSession.Position(FWindow);
+            Xdotool("mousemove " + std::to_string(x + windowX) + " " + std::to_string(y + windowY));
+            return FSession.Position(FWindow) == std::pair(x, y) && PointerOn(FSession, FWindow);
+        },
+        5s, 20ms);
 }
 
 void PlayerSession::ChooseMenuItem(int index)
@@ -398,6 +447,16 @@ Window OpenCoveringWindow(XSession& session, std::uint32_t colour)
     return cover;
 }
 
+bool WaitForCoverSettled(XSession& session, Window character, Window cover, std::chrono::milliseconds timeout)
+{
+    const Window root = DefaultRootWindow(session.Connection());
+    const auto activated = [&] {
+        return session.WindowManagerPid() <= 0 || WindowProperty(session, root, "_NET_ACTIVE_WINDOW") == cover;
+    };
+    return WaitFor([&] { return activated() && session.StackingIndex(character) > session.StackingIndex(cover); },
+                   timeout, 20ms);
+}
+
 std::vector<std::string> StandardErrorTo(const std::string& path, const std::vector<std::string>& then)
 {
     std::vector<std::string> launcher {"sh", "-c", "exec \"$@\" 2>>" + ShellQuoted(path), "sh"};
@@ -426,25 +485,13 @@ std::string ShellQuoted(const std::string& word)
 
 bool PlayerSession::WaitForDialogClosed(std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (FSession.MappedWindows(DialogTitle).size() > 0) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
+    return WaitFor([&] { return FSession.MappedWindows(DialogTitle).empty(); }, timeout, 20ms);
 }
 
 bool PlayerSession::ChooseSound(const std::string& path, std::string& failure)
 {
     // The torso lies inside the dead box: a following character stands still there.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        const auto [x, y] = FSession.Position(FWindow);
-        Xdotool("mousemove " + std::to_string(x + 82) + " " + std::to_string(y + 120));
-        std::this_thread::sleep_for(250ms);
-        if (FSession.Position(FWindow) == std::pair(x, y))
-            break;
-    }
+    PointAt(82, 120);
     Xdotool("click 1");
     const Window dialog = FSession.WaitForWindow(DialogTitle, 5s);
     FDialog = dialog;
@@ -456,7 +503,8 @@ bool PlayerSession::ChooseSound(const std::string& path, std::string& failure)
         failure = "the sound dialog did not take the keyboard focus";
         return false;
     }
-    std::this_thread::sleep_for(300ms); // the folder has loaded
+    // Typed while the folder still loads, the name's completion list would come and go under the keys.
+    WaitForSteadyPicture(FSession, dialog, 5s);
     const bool ascii = std::all_of(path.begin(), path.end(), [](char c) { return (unsigned char)c < 0x80; });
     if (ascii) {
         Xdotool("type --delay 5 " + ShellQuoted(path));
@@ -466,16 +514,17 @@ bool PlayerSession::ChooseSound(const std::string& path, std::string& failure)
         const std::string file = FRuntimeDir + "/typed-name.txt";
         std::ofstream(file, std::ios::binary) << path;
         RunWithDisplay(FSession, "xclip -selection clipboard -i " + ShellQuoted(file));
-        std::this_thread::sleep_for(100ms);
+        // xclip serves the clipboard from a process of its own once it holds it.
+        WaitFor(
+            [&] {
+                return RunWithDisplay(FSession,
+                                      "xclip -selection clipboard -o 2>/dev/null | cmp -s - " + ShellQuoted(file))
+                       == 0;
+            },
+            3s, 20ms);
         Xdotool("key ctrl+v");
     }
-    // The name field's completion list may take the first Return.
-    for (int attempt = 0; attempt < 3 && IsMapped(FSession, dialog); ++attempt) {
-        Xdotool("key Return");
-        const auto deadline = std::chrono::steady_clock::now() + 1500ms;
-        while (IsMapped(FSession, dialog) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(20ms);
-    }
+    AcceptWithReturn(FSession, dialog);
     if (IsMapped(FSession, dialog)) {
         failure = "the sound dialog did not accept " + path;
         return false;
@@ -510,13 +559,12 @@ std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std
                                         std::chrono::milliseconds timeout, Window dialog)
 {
     std::vector<Window> boxes;
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    do {
-        boxes = MessageBoxes(session, character, dialog);
-        if (boxes.size() == count)
-            return boxes;
-        std::this_thread::sleep_for(50ms);
-    } while (std::chrono::steady_clock::now() < deadline);
+    WaitFor(
+        [&] {
+            boxes = MessageBoxes(session, character, dialog);
+            return boxes.size() == count;
+        },
+        timeout, 50ms);
     return boxes;
 }
 

@@ -79,11 +79,33 @@ Window WindowUnderPointer(XSession& session, int x, int y);
 // 0 if it did not appear.
 Window OpenCoveringWindow(XSession& session, std::uint32_t colour);
 
+// Waits until the cover has been activated (by the window manager, when one
+// runs) and the character stands above it; false if it did not in time.
+bool WaitForCoverSettled(XSession& session, Window character, Window cover, std::chrono::milliseconds timeout);
+
 // Asks the window to close, as a window manager's close button does.
 void RequestClose(XSession& session, Window window);
 
 // Waits for a mapped popup menu window (no window manager); 0 if none came.
 Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout);
+
+// Waits until no popup menu is mapped; false if one stayed.
+bool WaitForPopupMenuClosed(XSession& session, std::chrono::milliseconds timeout);
+
+// Waits until the window's picture on screen is painted (not one colour)
+// and two looks in a row find it unchanged; false if it never settled.
+bool WaitForSteadyPicture(XSession& session, Window window, std::chrono::milliseconds timeout);
+
+// Whether the pointer is over this top-level window (its shape decides).
+bool PointerOn(XSession& session, Window window);
+
+// Presses Return until the file dialog closes (the name field's completion
+// list may take the first), at most three times.
+void AcceptWithReturn(XSession& session, Window dialog);
+
+// The character window once mapped: the one of the frame box's size, as
+// untitled windows of the program (a completion list) carry its name too.
+Window WaitForCharacterWindow(XSession& session, std::chrono::milliseconds timeout);
 
 // The window's state as one sample: where it is and which frames its
 // outline matches. Read under a server grab so both belong to one moment.
@@ -125,6 +147,9 @@ public:
     bool WaitForDialogClosed(std::chrono::milliseconds timeout);
     // The sound dialog ChooseSound last opened (0 before).
     Window LastDialog() const { return FDialog; }
+    // Puts the pointer on this window-relative point of the figure and waits
+    // until the window stands still under it; false if it did not.
+    bool PointAt(int windowX, int windowY);
     // Right-clicks this window-relative point and waits for the menu.
     bool OpenMenuAt(int windowX, int windowY);
     // Moves down the menu to the item at this position (separators do not

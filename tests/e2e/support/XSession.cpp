@@ -15,7 +15,6 @@
 #include <stdexcept>
 #include <sys/prctl.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 std::string WindowTitle(Display* display, Window window)
@@ -84,6 +83,29 @@ void collectMapped(Display* display, Window parent, const std::string& title, st
         XFree(children);
 }
 
+} // namespace
+
+std::optional<Window> WindowProperty(XSession& Session, Window Target, const char* Name)
+{
+    Display* display = Session.Connection();
+    const Atom property = XInternAtom(display, Name, False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::optional<Window> value;
+    if (XGetWindowProperty(display, Target, property, 0, 1, False, XA_WINDOW, &type, &format, &count, &after, &data)
+            == Success
+        && data != nullptr) {
+        if (count == 1 && format == 32)
+            value = *reinterpret_cast<const Window*>(data);
+        XFree(data);
+    }
+    return value;
+}
+
+namespace {
+
 // Windows come and go while the tests walk the tree; Xlib's default handler
 // would end the test process on the first BadWindow.
 int ignoreXError(Display*, XErrorEvent*)
@@ -124,7 +146,14 @@ void XSession::StartWindowManager()
     if (FWindowManager > 0)
         return;
     FWindowManager = SpawnChild({"openbox", "--sm-disable"}, {{"DISPLAY", FDisplayName}});
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // A window manager names its check window on the root once it manages the screen.
+    constexpr const char* check = "_NET_SUPPORTING_WM_CHECK";
+    WaitFor(
+        [&] {
+            const std::optional<Window> window = WindowProperty(*this, DefaultRootWindow(FDisplay), check);
+            return window && WindowProperty(*this, *window, check) == window;
+        },
+        std::chrono::seconds(10));
 }
 
 void XSession::StopWindowManager()
@@ -152,14 +181,15 @@ XSession::~XSession()
 
 Window XSession::WaitForWindow(const std::string& title, std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        XSync(FDisplay, False);
-        if (Window w = findMapped(FDisplay, DefaultRootWindow(FDisplay), title))
-            return w;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return 0;
+    Window found = 0;
+    WaitFor(
+        [&] {
+            XSync(FDisplay, False);
+            found = findMapped(FDisplay, DefaultRootWindow(FDisplay), title);
+            return found != 0;
+        },
+        timeout, std::chrono::milliseconds(20));
+    return found;
 }
 
 std::vector<Window> XSession::MappedWindows(const std::string& title)

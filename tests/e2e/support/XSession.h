@@ -71,6 +71,9 @@ private:
 // Waits until the keyboard focus is in the window or one of its children
 // (keys typed before that go elsewhere); false if it did not come in time.
 bool WaitForFocus(XSession& Session, Window Target, std::chrono::milliseconds Timeout);
+// A window's property of type WINDOW (such as _NET_ACTIVE_WINDOW on the
+// root); nothing when it has none.
+std::optional<Window> WindowProperty(XSession& Session, Window Target, const char* Name);
 // Mapped and viewable now.
 bool IsMapped(XSession& Session, Window Target);
 // The window's _NET_WM_NAME, else its WM_NAME; empty when it has neither.

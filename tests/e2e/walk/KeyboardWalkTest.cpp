@@ -3,10 +3,10 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/support/Watching.h"
 #include "tests/e2e/support/WindowPaths.h"
 
 #include <array>
-#include <thread>
 
 namespace {
 
@@ -48,26 +48,19 @@ protected:
     using StartedPlayerOnPath<Row>::FPlayer;
     using StartedPlayerOnPath<Row>::FWindow;
 
-    // Holds the key for a while, sampling the window all the time.
-    std::vector<WindowSample> hold(const std::string& key, std::chrono::milliseconds duration)
+    // Holds the key for this many of the program's steps, sampling the window all the time.
+    std::vector<WindowSample> hold(const std::string& key, int steps)
     {
-        std::vector<WindowSample> samples;
-        FPlayer->Xdotool("keydown " + key);
-        const auto until = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < until) {
-            samples.push_back(SampleWindow(FX, FWindow));
-            std::this_thread::sleep_for(10ms);
-        }
-        FPlayer->Xdotool("keyup " + key);
+        std::vector<WindowSample> samples = HoldForMoves(*FPlayer, FX, key, steps);
+        FTick = TickOf(samples);
         return samples;
     }
 
     // The window after a release, once a tick already under way has passed.
-    WindowSample settled()
-    {
-        std::this_thread::sleep_for(250ms);
-        return SampleWindow(FX, FWindow);
-    }
+    WindowSample settled() { return SampleUntilResting(FX, FWindow, FTick, 5s).back(); }
+
+    // The program's tick, as the last walk showed it.
+    std::chrono::milliseconds FTick = kNominalTick;
 };
 
 class KeyboardWalk : public KeyboardWalking<std::tuple<WalkCase, WindowPathCase>> {};
@@ -96,7 +89,7 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
     if (*c.before != '\0')
         FPlayer->Xdotool(c.before);
     const auto pressed = std::chrono::steady_clock::now();
-    const std::vector<WindowSample> samples = hold(c.key, 1200ms);
+    const std::vector<WindowSample> samples = hold(c.key, 12);
 
     // Each sample: whole steps along the axis only, never back, and the
     // frame of the phase those steps give (the first tick after the press is
@@ -117,13 +110,12 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
 
     const WindowSample rest = settled();
     const int steps = stepsOf(c, rest);
-    EXPECT_GE(steps, 5) << "at least 40 px in 1.2 s held; " << describe(rest);
+    EXPECT_GE(steps, 5) << "at least 40 px while held; " << describe(rest);
     EXPECT_LE(steps, 14) << describe(rest);
     EXPECT_GT(steps, stepsAt800ms) << "still walking once the key repeats";
     EXPECT_TRUE(rest.frames.count(c.cycle[std::size_t(steps % 4)])) << describe(rest);
 
-    std::this_thread::sleep_for(600ms);
-    const WindowSample later = SampleWindow(FX, FWindow);
+    const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y)) << "halted after the release";
     EXPECT_EQ(later.frames, rest.frames);
 
@@ -136,7 +128,7 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
     EXPECT_EQ(picture.mismatches, 0) << picture.firstMismatches;
 
     // Pressing again goes on from the next phase.
-    hold(c.key, 400ms);
+    hold(c.key, 4);
     const WindowSample again = settled();
     const int total = stepsOf(c, again);
     EXPECT_GT(total, steps) << describe(again);
@@ -154,14 +146,13 @@ INSTANTIATE_TEST_SUITE_P(Paths, KeyboardTurn, ::testing::ValuesIn(kWindowPaths),
 
 TEST_P(KeyboardTurn, ASecondKeyTurnsTheWalkAndReleasingTheFirstKeepsItGoing)
 {
+    const auto until = [&](auto done) { return SampleUntil(FX, FWindow, done, 10s); };
     FPlayer->Xdotool("keydown Down");
-    std::this_thread::sleep_for(500ms);
+    FTick = TickOf(until([](const auto& s) { return s.back().y >= kStartY + 5 * 8; }));
     FPlayer->Xdotool("keydown Right");
-    std::this_thread::sleep_for(300ms);
-    const WindowSample turned = SampleWindow(FX, FWindow);
+    const WindowSample turned = until([](const auto& s) { return s.back().x >= kStartX + 3 * 8; }).back();
     FPlayer->Xdotool("keyup Down");
-    std::this_thread::sleep_for(500ms);
-    const WindowSample goingOn = SampleWindow(FX, FWindow);
+    const WindowSample goingOn = until([&](const auto& s) { return s.back().x >= turned.x + 5 * 8; }).back();
     FPlayer->Xdotool("keyup Right");
     const WindowSample rest = settled();
 
@@ -177,8 +168,7 @@ TEST_P(KeyboardTurn, ASecondKeyTurnsTheWalkAndReleasingTheFirstKeepsItGoing)
             rightFacing = rightFacing || s.frames.count(f);
         EXPECT_TRUE(rightFacing) << describe(s);
     }
-    std::this_thread::sleep_for(500ms);
-    const WindowSample later = SampleWindow(FX, FWindow);
+    const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y));
 }
 

@@ -2,9 +2,10 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/support/Watching.h"
 #include "tests/e2e/support/WindowPaths.h"
 
-#include <thread>
+#include <algorithm>
 
 namespace {
 
@@ -43,27 +44,22 @@ protected:
     {
         ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY)) << "no menu";
         FPlayer->ChooseMenuItem(item);
+        ASSERT_TRUE(WaitForPopupMenuClosed(FX, 5s)) << "the menu stayed";
     }
 
     void moveCursor(int x, int y) { FPlayer->Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y)); }
 
-    // Samples until the window has not moved for a while; the samples end
-    // with the resting one.
+    // Samples until the window has not moved for six of the program's
+    // ticks; the samples end with the resting one.
     std::vector<WindowSample> untilResting(std::chrono::milliseconds timeout)
     {
-        std::vector<WindowSample> samples {SampleWindow(FX, FWindow)};
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        auto lastMove = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() < deadline && std::chrono::steady_clock::now() - lastMove < 600ms) {
-            std::this_thread::sleep_for(10ms);
-            samples.push_back(SampleWindow(FX, FWindow));
-            const WindowSample& a = samples[samples.size() - 2];
-            const WindowSample& b = samples.back();
-            if (a.x != b.x || a.y != b.y || a.frames != b.frames)
-                lastMove = b.when;
-        }
+        std::vector<WindowSample> samples = SampleUntilResting(FX, FWindow, FTick, timeout, 6);
+        FTick = std::max(FTick, TickOf(samples));
         return samples;
     }
+
+    // The program's tick, as the walks so far showed it.
+    std::chrono::milliseconds FTick = kNominalTick;
 };
 
 class MouseWalk : public MouseWalking<WindowPathCase> {};
@@ -74,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, MouseWalk, ::testing::ValuesIn(kWindowPaths),
 TEST_P(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
 {
     choose(kMouseItem);
-    std::this_thread::sleep_for(400ms);
-    const WindowSample chosen = SampleWindow(FX, FWindow);
+    const WindowSample chosen = AfterQuietTicks(FX, FWindow, FTick);
     EXPECT_EQ(std::pair(chosen.x, chosen.y), std::pair(kStartX, kStartY)) << "the cursor is in the dead box";
     EXPECT_EQ(chosen.frames, std::set {1});
 
@@ -102,8 +97,7 @@ TEST_P(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
     EXPECT_TRUE(showsOneOf(rest, 13, 16)) << "the last steps went only down: " << describe(rest);
     FX.SaveScreenshot(ArtifactPath("mouse-caught-up.png"));
 
-    std::this_thread::sleep_for(500ms);
-    const WindowSample later = SampleWindow(FX, FWindow);
+    const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y));
     EXPECT_EQ(later.frames, rest.frames);
 }
@@ -112,27 +106,27 @@ TEST_P(MouseWalk, ChoosingKeyboardControlHaltsTheFollowing)
 {
     choose(kMouseItem);
     moveCursor(900, 700);
-    std::this_thread::sleep_for(600ms);
-    const WindowSample moving = SampleWindow(FX, FWindow);
+    const std::vector<WindowSample> walked = SampleUntil(
+        FX, FWindow, [](const auto& s) { return MovesIn(s) >= 5; }, 10s);
+    FTick = TickOf(walked);
+    const WindowSample moving = walked.back();
     EXPECT_GT(moving.x, kStartX) << describe(moving);
 
     // The menu is opened where the window now is; keyboard control stops it there.
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY));
     FPlayer->ChooseMenuItem(kKeyboardItem);
-    std::this_thread::sleep_for(250ms);
-    const WindowSample stopped = SampleWindow(FX, FWindow);
+    ASSERT_TRUE(WaitForPopupMenuClosed(FX, 5s)) << "the menu stayed";
+    const WindowSample stopped = untilResting(5s).back();
     moveCursor(900, 700);
-    std::this_thread::sleep_for(600ms);
-    const WindowSample later = SampleWindow(FX, FWindow);
+    const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(stopped.x, stopped.y)) << describe(later);
 }
 
 TEST_P(MouseWalk, TheExitItemEndsTheProgramWithCodeZero)
 {
     choose(kMouseItem);
-    std::this_thread::sleep_for(300ms);
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY));
-    std::this_thread::sleep_for(200ms); // let the menu paint for the screenshot
+    WaitForSteadyPicture(FX, WaitForPopupMenu(FX, 1s), 3s); // painted for the screenshot
     FX.SaveScreenshot(ArtifactPath("mouse-menu.png"));
     FPlayer->ChooseMenuItem(kExitItem);
     EXPECT_EQ(FPlayer->Process().WaitForExit(5s), std::optional(0));
@@ -163,7 +157,6 @@ TEST_P(MouseDeadBox, OneStepBringsTheCursorInside)
 {
     const EdgeCase& c = std::get<0>(GetParam());
     choose(kMouseItem);
-    std::this_thread::sleep_for(300ms);
     moveCursor(kStartX + c.x, kStartY + c.y);
     const std::vector<WindowSample> samples = untilResting(3s);
     const WindowSample& rest = samples.back();

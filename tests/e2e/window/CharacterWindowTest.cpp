@@ -3,12 +3,13 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/support/Watching.h"
 #include "tests/e2e/support/WindowPaths.h"
+#include "tests/support/Waiting.h"
 
 #include <X11/Xutil.h>
 
 #include <algorithm>
-#include <thread>
 
 namespace {
 
@@ -80,8 +81,7 @@ TEST_P(CharacterWindow, ShowsTheFirstPictureInsideItsOutlineAndTheDesktopAround)
 TEST_P(CharacterWindow, StandsStillOnTheFirstFrameUntilSteered)
 {
     const WindowSample before = SampleWindow(FX, FWindow);
-    std::this_thread::sleep_for(1s);
-    const WindowSample after = SampleWindow(FX, FWindow);
+    const WindowSample after = AfterQuietTicks(FX, FWindow, kNominalTick, 10);
     EXPECT_EQ(std::pair(before.x, before.y), std::pair(kStartX, kStartY));
     EXPECT_EQ(std::pair(after.x, after.y), std::pair(kStartX, kStartY));
     EXPECT_EQ(after.frames, std::set {1});
@@ -118,13 +118,14 @@ TEST_P(CharacterWindow, AClickOnAShadowHoleReachesTheDesktopAndOneOnTheFigureOpe
     FPlayer->Xdotool("mousemove " + std::to_string(kStartX + hx) + " " + std::to_string(kStartY + hy) + " click 1");
 
     bool desktopGotIt = false;
-    for (auto deadline = std::chrono::steady_clock::now() + 2s;
-         !desktopGotIt && std::chrono::steady_clock::now() < deadline;) {
-        XEvent event;
-        while (XCheckTypedWindowEvent(display, DefaultRootWindow(display), ButtonPress, &event))
-            desktopGotIt = event.xbutton.subwindow == None;
-        std::this_thread::sleep_for(10ms);
-    }
+    WaitFor(
+        [&] {
+            XEvent event;
+            while (XCheckTypedWindowEvent(display, DefaultRootWindow(display), ButtonPress, &event))
+                desktopGotIt = event.xbutton.subwindow == None;
+            return desktopGotIt;
+        },
+        2s);
     EXPECT_TRUE(desktopGotIt);
     EXPECT_EQ(FX.WaitForWindow(PlayerSession::DialogTitle, 500ms), Window(0));
 
@@ -142,7 +143,7 @@ TEST_P(CharacterWindow, ClosingTheWindowEndsTheProgramWithCodeZero)
 TEST_P(CharacterWindow, TheExitItemOfTheMenuEndsTheProgramWithCodeZero)
 {
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorso.first, kTorso.second));
-    std::this_thread::sleep_for(200ms); // let the menu paint for the screenshot
+    WaitForSteadyPicture(FX, WaitForPopupMenu(FX, 1s), 3s); // painted for the screenshot
     FX.SaveScreenshot(ArtifactPath("window-menu.png"));
     FPlayer->ChooseMenuItem(4);
     EXPECT_EQ(FPlayer->Process().WaitForExit(5s), std::optional(0));
@@ -160,8 +161,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, CharacterWindowManaged, ::testing::ValuesIn(kWin
 TEST_P(CharacterWindowManaged, StaysAboveAWindowRaisedOverIt)
 {
     constexpr std::uint32_t kCover = 0x2040C0;
-    ASSERT_NE(OpenCoveringWindow(FX, kCover), Window(0));
-    std::this_thread::sleep_for(300ms);
+    const Window cover = OpenCoveringWindow(FX, kCover);
+    ASSERT_NE(cover, Window(0));
+    EXPECT_TRUE(WaitForCoverSettled(FX, FWindow, cover, 3s)) << "the cover stayed above the character";
     const auto [x, y] = FX.Position(FWindow);
     EXPECT_EQ(std::pair(x, y), std::pair(kStartX, kStartY));
 

@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/support/StartedPlayer.h"
+#include "tests/e2e/support/Watching.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/Waiting.h"
 
 #include <X11/Xlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <thread>
-#include "tests/support/NamedRows.h"
 
 namespace {
 
@@ -36,23 +36,28 @@ protected:
     // manager the focus would follow the pointer there.
     void BeforeStart() override { RunWithDisplay(FX, "xdotool mousemove 1010 750"); }
 
-    void hold(const std::string& key, std::chrono::milliseconds duration)
+    // Holds the key for this many of the program's steps; false when the
+    // steps did not come. Returns once a tick under way has passed.
+    bool hold(const std::string& key, int steps)
     {
-        FPlayer->Xdotool("keydown " + key);
-        std::this_thread::sleep_for(duration);
-        FPlayer->Xdotool("keyup " + key);
-        std::this_thread::sleep_for(250ms); // a tick under way passes
+        const std::vector<WindowSample> samples = HoldForMoves(*FPlayer, FX, key, steps, 5s);
+        FTick = TickOf(samples);
+        SampleUntilResting(FX, FWindow, FTick, 5s);
+        return MovesIn(samples) >= steps;
     }
+
+    // The program's tick, as the last walk showed it.
+    std::chrono::milliseconds FTick = kNominalTick;
 };
 
 TEST_P(OnADesktop, KeysSteerAndHaltTheCharacterWithThePointerElsewhere)
 {
-    hold("Right", 600ms);
+    hold("Right", 6);
     const auto [x, y] = FX.Position(FWindow);
     EXPECT_GT(x, kStartX) << "the key did not reach the character";
     EXPECT_EQ(y, kStartY);
-    std::this_thread::sleep_for(400ms);
-    EXPECT_EQ(FX.Position(FWindow), std::pair(x, y)) << "the release did not halt the walk";
+    const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
+    EXPECT_EQ(std::pair(later.x, later.y), std::pair(x, y)) << "the release did not halt the walk";
 }
 
 TEST_P(OnADesktop, KeysReachTheCharacterAgainAfterTheSoundDialogItsClickOpened)
@@ -60,15 +65,14 @@ TEST_P(OnADesktop, KeysReachTheCharacterAgainAfterTheSoundDialogItsClickOpened)
     FPlayer->Xdotool("mousemove " + std::to_string(kStartX + 82) + " " + std::to_string(kStartY + 120) + " click 1");
     const Window dialog = FX.WaitForWindow(PlayerSession::DialogTitle, 5s);
     ASSERT_NE(dialog, Window(0));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitForFocus(FX, dialog, 3s)) << "the sound dialog did not take the keyboard focus";
     FPlayer->Xdotool("key Escape");
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (FX.WaitForWindow(PlayerSession::DialogTitle, 30ms) != 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(FPlayer->WaitForDialogClosed(3s)) << "the sound dialog stayed";
     FPlayer->Xdotool("mousemove 1010 750");
-    std::this_thread::sleep_for(300ms);
+    // The focus comes back to the character, wherever the pointer is.
+    ASSERT_TRUE(WaitForFocus(FX, FWindow, 3s)) << "the character did not get the focus back";
 
-    hold("Right", 600ms);
+    hold("Right", 6);
     const auto [x, y] = FX.Position(FWindow);
     EXPECT_GT(x, kStartX) << "the key did not reach the character";
     EXPECT_EQ(y, kStartY);
@@ -77,13 +81,11 @@ TEST_P(OnADesktop, KeysReachTheCharacterAgainAfterTheSoundDialogItsClickOpened)
 TEST_P(OnADesktop, AStepStartsFromWhereTheWindowWasMovedTo)
 {
     FPlayer->Xdotool("windowmove --sync " + std::to_string(FWindow) + " 500 400");
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
-    while (FX.Position(FWindow) != std::pair(500, 400) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(20ms);
+    WaitFor([&] { return FX.Position(FWindow) == std::pair(500, 400); }, 3s, 20ms);
     ASSERT_EQ(FX.Position(FWindow), std::pair(500, 400));
-    std::this_thread::sleep_for(300ms); // the program has seen the move
 
-    hold("Right", 450ms);
+    // X delivers the move to the program before the key that follows it.
+    hold("Right", 4);
     const auto [x, y] = FX.Position(FWindow);
     EXPECT_GT(x, 500);
     EXPECT_LT(x, 600);
@@ -93,8 +95,9 @@ TEST_P(OnADesktop, AStepStartsFromWhereTheWindowWasMovedTo)
 TEST_P(OnADesktop, StaysAboveAWindowThatCoversIt)
 {
     constexpr std::uint32_t kCover = 0x2040C0;
-    ASSERT_NE(OpenCoveringWindow(FX, kCover), Window(0));
-    std::this_thread::sleep_for(300ms);
+    const Window cover = OpenCoveringWindow(FX, kCover);
+    ASSERT_NE(cover, Window(0));
+    EXPECT_TRUE(WaitForCoverSettled(FX, FWindow, cover, 3s)) << "the cover stayed above the character";
     const auto [x, y] = FX.Position(FWindow);
     const PictureCheck check = WaitForFrameOnScreen(FX, x, y, 1, kCover, 3s);
     FX.SaveScreenshot(ArtifactPath(std::string("desktop-above-") + GetParam().name + ".png"));
@@ -113,7 +116,8 @@ TEST_P(OnADesktop, ASoundThatFailsIsToldInABoxAboveTheCharacter)
     const Window dialog = FX.WaitForWindow(PlayerSession::DialogTitle, 5s);
     ASSERT_NE(dialog, Window(0));
     ASSERT_TRUE(WaitForFocus(FX, dialog, 3s));
-    std::this_thread::sleep_for(300ms); // the folder has loaded
+    // Typed while the folder still loads, the name's completion list would come and go under the keys.
+    WaitForSteadyPicture(FX, dialog, 5s);
     FPlayer->Xdotool("type --delay 20 '" + path + "'");
     FPlayer->Xdotool("key Return");
 
@@ -132,7 +136,7 @@ TEST_P(OnADesktop, ASoundThatFailsIsToldInABoxAboveTheCharacter)
         },
         8s, 50ms);
     ASSERT_NE(box, Window(0)) << "no error box came";
-    std::this_thread::sleep_for(300ms);
+    WaitForSteadyPicture(FX, box, 3s); // painted for the screenshot
     FX.SaveScreenshot(ArtifactPath(std::string("desktop-error-box-") + GetParam().name + ".png"));
     EXPECT_GT(FX.StackingIndex(box), FX.StackingIndex(FWindow)) << "the box is under the character";
     std::filesystem::remove_all(folder);

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/support/PlayerSession.h"
+#include "tests/e2e/support/Watching.h"
 #include "tests/e2e/support/WindowPaths.h"
+#include "tests/support/Waiting.h"
 
 #include <algorithm>
-#include <thread>
+#include <set>
 
 namespace {
 
@@ -75,29 +77,32 @@ protected:
     std::pair<std::pair<int, int>, int> untilResting(std::chrono::milliseconds timeout)
     {
         auto last = sample();
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
         auto lastMove = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() < deadline && std::chrono::steady_clock::now() - lastMove < 600ms) {
-            std::this_thread::sleep_for(10ms);
-            const auto now = sample();
-            if (now != last)
-                lastMove = std::chrono::steady_clock::now();
-            last = now;
-        }
+        WaitFor(
+            [&] {
+                const auto now = sample();
+                if (now != last)
+                    lastMove = std::chrono::steady_clock::now();
+                last = now;
+                return std::chrono::steady_clock::now() - lastMove >= 6 * kNominalTick;
+            },
+            timeout);
         return last;
     }
 
-    // Holds the key, checking every place seen is whole device steps to the
-    // right of the start; the places seen, the resting one last.
-    std::vector<std::pair<int, int>> holdRight(std::chrono::milliseconds duration)
+    // Holds the key for this many of the program's steps, checking every
+    // place seen is whole device steps to the right of the start; the places
+    // seen, the resting one last.
+    std::vector<std::pair<int, int>> holdRight(int steps)
     {
-        std::vector<std::pair<int, int>> places;
+        std::vector<std::pair<int, int>> places {sample().first};
         FPlayer->Xdotool("keydown Right");
-        const auto until = std::chrono::steady_clock::now() + duration;
-        while (std::chrono::steady_clock::now() < until) {
-            places.push_back(sample().first);
-            std::this_thread::sleep_for(10ms);
-        }
+        WaitFor(
+            [&] {
+                places.push_back(sample().first);
+                return std::set(places.begin(), places.end()).size() > std::size_t(steps);
+            },
+            10s);
         FPlayer->Xdotool("keyup Right");
         places.push_back(untilResting(2s).first);
         return places;
@@ -160,7 +165,7 @@ TEST_P(TwiceScaledWindow, ShowsTheFirstPictureWithEachPixelATwoByTwoSquare)
 
 TEST_P(TwiceScaledWindow, AStepMovesSixteenDevicePixelsAndShapeAndPictureFollowTheFrame)
 {
-    const std::vector<std::pair<int, int>> places = holdRight(500ms);
+    const std::vector<std::pair<int, int>> places = holdRight(5);
     for (auto [x, y] : places) {
         EXPECT_EQ(y, 40);
         EXPECT_EQ((x - 40) % 16, 0) << "at x " << x;
@@ -177,7 +182,7 @@ TEST_P(TwiceScaledWindow, TheMousesDeadBoxKeepsItsLogicalEdges)
 {
     FPlayer->OpenMenuAt(Device(kTorsoX), Device(kTorsoY));
     FPlayer->ChooseMenuItem(kMouseItem);
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(WaitForPopupMenuClosed(FX, 5s)) << "the menu stayed";
     // On the box's top-left corner nothing moves; one logical pixel to its
     // left, one step of sixteen device pixels brings the cursor inside.
     FPlayer->Xdotool("mousemove " + std::to_string(Device(kStartX + 50)) + " " + std::to_string(Device(kStartY + 50)));
@@ -193,7 +198,7 @@ TEST_P(FractionallyScaledWindow, DrawsAsAtRatioOne)
     const PictureCheck check = WaitForFrameOnScreen(FX, kStartX, kStartY, 1, kDesktop, 3s);
     EXPECT_EQ(check.compared, 189 * 271);
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
-    const std::vector<std::pair<int, int>> places = holdRight(400ms);
+    const std::vector<std::pair<int, int>> places = holdRight(4);
     for (auto [x, y] : places) {
         EXPECT_EQ(y, kStartY);
         EXPECT_EQ((x - kStartX) % kStep, 0) << "at x " << x;

@@ -4,7 +4,9 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/support/Watching.h"
 #include "tests/e2e/support/WindowPaths.h"
+#include "tests/support/Waiting.h"
 
 #include <X11/extensions/record.h>
 #include <X11/extensions/shape.h>
@@ -12,7 +14,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -47,10 +48,12 @@ public:
         XSync(FControl, False);
         XRecordEnableContextAsync(FData, FContext, &RequestRecorder::Intercepted, reinterpret_cast<XPointer>(this));
         // Recording starts when the server says so, not when it is asked.
-        while (!FStarted) {
-            XRecordProcessReplies(FData);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        WaitFor(
+            [&] {
+                XRecordProcessReplies(FData);
+                return FStarted;
+            },
+            std::chrono::seconds(5), std::chrono::milliseconds(5));
     }
 
     ~RequestRecorder()
@@ -71,10 +74,12 @@ public:
             return;
         XRecordDisableContext(FControl, FContext);
         XSync(FControl, False);
-        while (!FEnded) {
-            XRecordProcessReplies(FData);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        WaitFor(
+            [&] {
+                XRecordProcessReplies(FData);
+                return FEnded;
+            },
+            std::chrono::seconds(5), std::chrono::milliseconds(5));
     }
 
     int ShapeOpcode = 0;
@@ -124,21 +129,18 @@ TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
 {
     RequestRecorder recorder(FX, FWindow);
     const auto start = FX.Position(FWindow);
+    // Twelve of the program's steps, the recording taken in as it goes.
     FPlayer->Xdotool("keydown Right");
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
-         std::chrono::steady_clock::now() < until;) {
-        recorder.Collect();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    WaitFor(
+        [&] {
+            recorder.Collect();
+            return FX.Position(FWindow).first >= start.first + 12 * 8;
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(20));
     FPlayer->Xdotool("keyup Right");
     // The walk halts within a tick of the release; its last requests are in once it stands.
-    std::pair<int, int> place = FX.Position(FWindow), before {-1, -1};
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-         place != before && std::chrono::steady_clock::now() < until;) {
-        before = place;
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        place = FX.Position(FWindow);
-    }
+    const std::vector<WindowSample> rest = SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5);
+    const std::pair<int, int> place {rest.back().x, rest.back().y};
     recorder.Finish();
 
     const int steps = (place.first - start.first) / 8;
