@@ -573,3 +573,12 @@ void DismissMessageBox(XSession& session, Window box)
     const std::string w = std::to_string(box);
     RunWithDisplay(session, "timeout 3 xdotool windowfocus --sync " + w + " key Return");
 }
+
+std::string Describe(const WindowSample& sample)
+{
+    std::string frames;
+    for (int f : sample.frames)
+        frames += " Rgn" + std::to_string(f);
+    return "at (" + std::to_string(sample.x) + ", " + std::to_string(sample.y) + ") showing"
+           + (frames.empty() ? " no frame" : frames);
+}

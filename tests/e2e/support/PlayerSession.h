@@ -115,6 +115,8 @@ struct WindowSample {
     std::set<int> frames;
 };
 WindowSample SampleWindow(XSession& session, Window window);
+// "at (20, 36) showing Rgn5", for a failure's message.
+std::string Describe(const WindowSample& sample);
 
 // zelvano-player started on the session with a private runtime folder.
 class PlayerSession {

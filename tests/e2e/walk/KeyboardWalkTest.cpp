@@ -74,15 +74,6 @@ int stepsOf(const WalkCase& c, const WindowSample& s)
     return across == 0 && along >= 0 && along % 8 == 0 ? along / 8 : -1;
 }
 
-std::string describe(const WindowSample& s)
-{
-    std::string frames;
-    for (int f : s.frames)
-        frames += " Rgn" + std::to_string(f);
-    return "at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") showing"
-           + (frames.empty() ? " no frame" : frames);
-}
-
 TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
 {
     const WalkCase& c = std::get<0>(GetParam());
@@ -98,22 +89,22 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
     int previous = 0, stepsAt800ms = 0;
     for (const WindowSample& s : samples) {
         const int steps = stepsOf(c, s);
-        ASSERT_GE(steps, previous) << describe(s);
+        ASSERT_GE(steps, previous) << Describe(s);
         previous = steps;
         if (s.when - pressed <= 800ms)
             stepsAt800ms = steps;
         const int now = c.cycle[std::size_t(steps % 4)], next = c.cycle[std::size_t((steps + 1) % 4)];
         const bool expected =
             steps == 0 ? (s.frames.count(1) || s.frames.count(next)) : (s.frames.count(now) || s.frames.count(next));
-        EXPECT_TRUE(expected) << describe(s) << " after " << steps << " steps";
+        EXPECT_TRUE(expected) << Describe(s) << " after " << steps << " steps";
     }
 
     const WindowSample rest = settled();
     const int steps = stepsOf(c, rest);
-    EXPECT_GE(steps, 5) << "at least 40 px while held; " << describe(rest);
-    EXPECT_LE(steps, 14) << describe(rest);
+    EXPECT_GE(steps, 5) << "at least 40 px while held; " << Describe(rest);
+    EXPECT_LE(steps, 14) << Describe(rest);
     EXPECT_GT(steps, stepsAt800ms) << "still walking once the key repeats";
-    EXPECT_TRUE(rest.frames.count(c.cycle[std::size_t(steps % 4)])) << describe(rest);
+    EXPECT_TRUE(rest.frames.count(c.cycle[std::size_t(steps % 4)])) << Describe(rest);
 
     const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y)) << "halted after the release";
@@ -131,8 +122,8 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
     hold(c.key, 4);
     const WindowSample again = settled();
     const int total = stepsOf(c, again);
-    EXPECT_GT(total, steps) << describe(again);
-    EXPECT_TRUE(again.frames.count(c.cycle[std::size_t(total % 4)])) << describe(again) << " after " << total;
+    EXPECT_GT(total, steps) << Describe(again);
+    EXPECT_TRUE(again.frames.count(c.cycle[std::size_t(total % 4)])) << Describe(again) << " after " << total;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyboardWalk,
@@ -156,17 +147,17 @@ TEST_P(KeyboardTurn, ASecondKeyTurnsTheWalkAndReleasingTheFirstKeepsItGoing)
     FPlayer->Xdotool("keyup Right");
     const WindowSample rest = settled();
 
-    EXPECT_GT(turned.y, kStartY) << describe(turned);
-    EXPECT_GT(turned.x, kStartX) << describe(turned);
+    EXPECT_GT(turned.y, kStartY) << Describe(turned);
+    EXPECT_GT(turned.x, kStartX) << Describe(turned);
     EXPECT_EQ(goingOn.y, turned.y) << "no more steps down once turned";
-    EXPECT_GE(goingOn.x, turned.x + 16) << describe(goingOn);
+    EXPECT_GE(goingOn.x, turned.x + 16) << Describe(goingOn);
     EXPECT_EQ((rest.x - kStartX) % 8, 0);
     EXPECT_EQ((rest.y - kStartY) % 8, 0);
     for (const WindowSample& s : {goingOn, rest}) {
         bool rightFacing = false;
         for (int f : kRight)
             rightFacing = rightFacing || s.frames.count(f);
-        EXPECT_TRUE(rightFacing) << describe(s);
+        EXPECT_TRUE(rightFacing) << Describe(s);
     }
     const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y));

@@ -15,15 +15,6 @@ constexpr int kStartX = 20, kStartY = 20;
 constexpr int kTorsoX = 82, kTorsoY = 120;
 constexpr int kKeyboardItem = 1, kMouseItem = 2, kExitItem = 4;
 
-std::string describe(const WindowSample& s)
-{
-    std::string frames;
-    for (int f : s.frames)
-        frames += " Rgn" + std::to_string(f);
-    return "at (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") showing"
-           + (frames.empty() ? " no frame" : frames);
-}
-
 bool showsOneOf(const WindowSample& s, int first, int last)
 {
     for (int f : s.frames)
@@ -79,22 +70,22 @@ TEST_P(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
     moveCursor(300, 600);
     const std::vector<WindowSample> samples = untilResting(12s);
     const WindowSample& rest = samples.back();
-    EXPECT_EQ(std::pair(rest.x, rest.y), std::pair(188, 420)) << describe(rest);
+    EXPECT_EQ(std::pair(rest.x, rest.y), std::pair(188, 420)) << Describe(rest);
 
     bool sawRightFacing = false;
     for (std::size_t i = 1; i < samples.size(); ++i) {
         const WindowSample& a = samples[i - 1];
         const WindowSample& s = samples[i];
         ASSERT_TRUE(s.x >= a.x && s.y >= a.y && s.x - a.x <= 8 && s.y - a.y <= 8)
-            << describe(a) << " then " << describe(s);
+            << Describe(a) << " then " << Describe(s);
         EXPECT_EQ((s.x - kStartX) % 8, 0);
         EXPECT_EQ((s.y - kStartY) % 8, 0);
-        EXPECT_FALSE(showsOneOf(s, 5, 12)) << "never facing left or away: " << describe(s);
+        EXPECT_FALSE(showsOneOf(s, 5, 12)) << "never facing left or away: " << Describe(s);
         if (s.x < 180)
             sawRightFacing = sawRightFacing || showsOneOf(s, 1, 4);
     }
     EXPECT_TRUE(sawRightFacing) << "the side view wins while both axes move";
-    EXPECT_TRUE(showsOneOf(rest, 13, 16)) << "the last steps went only down: " << describe(rest);
+    EXPECT_TRUE(showsOneOf(rest, 13, 16)) << "the last steps went only down: " << Describe(rest);
     FX.SaveScreenshot(ArtifactPath("mouse-caught-up.png"));
 
     const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
@@ -110,7 +101,7 @@ TEST_P(MouseWalk, ChoosingKeyboardControlHaltsTheFollowing)
         FX, FWindow, [](const auto& s) { return MovesIn(s) >= 5; }, 10s);
     FTick = TickOf(walked);
     const WindowSample moving = walked.back();
-    EXPECT_GT(moving.x, kStartX) << describe(moving);
+    EXPECT_GT(moving.x, kStartX) << Describe(moving);
 
     // The menu is opened where the window now is; keyboard control stops it there.
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY));
@@ -119,7 +110,7 @@ TEST_P(MouseWalk, ChoosingKeyboardControlHaltsTheFollowing)
     const WindowSample stopped = untilResting(5s).back();
     moveCursor(900, 700);
     const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
-    EXPECT_EQ(std::pair(later.x, later.y), std::pair(stopped.x, stopped.y)) << describe(later);
+    EXPECT_EQ(std::pair(later.x, later.y), std::pair(stopped.x, stopped.y)) << Describe(later);
 }
 
 TEST_P(MouseWalk, TheExitItemEndsTheProgramWithCodeZero)
@@ -160,7 +151,7 @@ TEST_P(MouseDeadBox, OneStepBringsTheCursorInside)
     moveCursor(kStartX + c.x, kStartY + c.y);
     const std::vector<WindowSample> samples = untilResting(3s);
     const WindowSample& rest = samples.back();
-    EXPECT_EQ(std::pair(rest.x, rest.y), std::pair(kStartX + c.dx, kStartY + c.dy)) << describe(rest);
+    EXPECT_EQ(std::pair(rest.x, rest.y), std::pair(kStartX + c.dx, kStartY + c.dy)) << Describe(rest);
     if (c.dx == 0 && c.dy == 0) {
         EXPECT_EQ(rest.frames, std::set {1}) << "nothing moved, so the frame stays";
     }

@@ -347,14 +347,25 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredDownCase {"DownWithoutAGroupIsIgnored", "    Down = True\n", false, sbsUp}),
     TRowName());
 
+// Form1 holding the shine button B1, as the descriptions below name them.
+struct ButtonOnForm {
+    ButtonOnForm()
+    {
+        RegisterShineButtonClasses();
+        Root.SetName("Form1");
+        Button = new TShineSpeedButton(&Root);
+        Button->SetName("B1");
+        Button->SetParent(&Root);
+    }
+    TTestWindow Root {nullptr};
+    TShineSpeedButton* Button = nullptr;
+};
+
 TEST(ShineSpeedButtonStored, OnlyValuesOtherThanTheDefaultsAreWrittenInDeclaredOrder)
 {
-    RegisterShineButtonClasses();
-    TTestWindow root(nullptr);
-    root.SetName("Form1");
-    auto* button = new TShineSpeedButton(&root);
-    button->SetName("B1");
-    button->SetParent(&root);
+    ButtonOnForm form;
+    TTestWindow& root = form.Root;
+    TShineSpeedButton* button = form.Button;
     button->SetBounds(8, 16, 60, 25);
     button->SetCaption("&Open");
     button->SetGroupIndex(2);
@@ -403,12 +414,9 @@ end
 
 TEST(ShineSpeedButtonStored, AWrittenButtonReadsBackTheSame)
 {
-    RegisterShineButtonClasses();
-    TTestWindow root(nullptr);
-    root.SetName("Form1");
-    auto* button = new TShineSpeedButton(&root);
-    button->SetName("B1");
-    button->SetParent(&root);
+    ButtonOnForm form;
+    TTestWindow& root = form.Root;
+    TShineSpeedButton* button = form.Button;
     button->SetGroupIndex(1);
     button->SetDown(true);
     button->SetAccelCharDown(true);
