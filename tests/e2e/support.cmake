@@ -22,10 +22,20 @@ target_link_libraries(zelvano_e2e_recording PUBLIC zelvano_test_support)
 
 # An end-to-end test program: each test case is its own ctest entry and
 # starts its own Xvfb, so they run in parallel under ctest -j.
+# zelvano_add_e2e_test(NAME SOURCE... [TIMEOUT SECONDS] [RUN_SERIAL])
+# A test program that starts the real player; 30 seconds a test unless told.
+# The folder labels its tests e2e.
 function(zelvano_add_e2e_test name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(PARSE_ARGV 1 arg "RUN_SERIAL" "TIMEOUT" "")
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 30)
+  endif()
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE zelvano_e2e_player GTest::gtest_main)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS e2e TIMEOUT 30)
+  set(serial FALSE)
+  if(arg_RUN_SERIAL)
+    set(serial TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES TIMEOUT ${arg_TIMEOUT} RUN_SERIAL ${serial})
 endfunction()
