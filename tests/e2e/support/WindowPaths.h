@@ -58,4 +58,10 @@ protected:
     {
         this->FEnvironment = WindowPathEnvironment(PathOf(this->GetParam()));
     }
+
+    // A screenshot's file, named after the row's path so that both are kept.
+    std::string PathArtifact(const std::string& Stem) const
+    {
+        return ArtifactPath(Stem + "-" + PathOf(this->GetParam()).Name + ".png");
+    }
 };

@@ -114,7 +114,7 @@ TEST_P(KeyboardWalk, MovesInWholeStepsThroughTheWalkCycleAndHaltsOnRelease)
     // frames of the back and front views that share an outline.
     const PictureCheck picture =
         WaitForFrameOnScreen(FX, rest.x, rest.y, c.cycle[std::size_t(steps % 4)], kDesktop, 2s);
-    FX.SaveScreenshot(ArtifactPath(std::string("walk-") + c.name + ".png"));
+    FX.SaveScreenshot(PathArtifact(std::string("walk-") + c.name));
     EXPECT_GT(picture.compared, 0);
     EXPECT_EQ(picture.mismatches, 0) << picture.firstMismatches;
 

@@ -86,7 +86,7 @@ TEST_P(MouseWalk, WalksTowardTheCursorUntilItLiesInTheDeadBox)
     }
     EXPECT_TRUE(sawRightFacing) << "the side view wins while both axes move";
     EXPECT_TRUE(showsOneOf(rest, 13, 16)) << "the last steps went only down: " << Describe(rest);
-    FX.SaveScreenshot(ArtifactPath("mouse-caught-up.png"));
+    FX.SaveScreenshot(PathArtifact("mouse-caught-up"));
 
     const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y));
@@ -118,7 +118,7 @@ TEST_P(MouseWalk, TheExitItemEndsTheProgramWithCodeZero)
     choose(kMouseItem);
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY));
     WaitForSteadyPicture(FX, WaitForPopupMenu(FX, 1s), 3s); // painted for the screenshot
-    FX.SaveScreenshot(ArtifactPath("mouse-menu.png"));
+    FX.SaveScreenshot(PathArtifact("mouse-menu"));
     FPlayer->ChooseMenuItem(kExitItem);
     EXPECT_EQ(FPlayer->Process().WaitForExit(5s), std::optional(0));
 }

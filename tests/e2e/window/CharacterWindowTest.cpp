@@ -73,7 +73,7 @@ TEST_P(CharacterWindow, HasTheOutlineOfTheFirstFrame)
 TEST_P(CharacterWindow, ShowsTheFirstPictureInsideItsOutlineAndTheDesktopAround)
 {
     const PictureCheck check = WaitForFrameOnScreen(FX, kStartX, kStartY, 1, kDesktop, 3s);
-    FX.SaveScreenshot(ArtifactPath("window-first-frame.png"));
+    FX.SaveScreenshot(PathArtifact("window-first-frame"));
     EXPECT_EQ(check.compared, 189 * 271);
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
 }
@@ -144,7 +144,7 @@ TEST_P(CharacterWindow, TheExitItemOfTheMenuEndsTheProgramWithCodeZero)
 {
     ASSERT_TRUE(FPlayer->OpenMenuAt(kTorso.first, kTorso.second));
     WaitForSteadyPicture(FX, WaitForPopupMenu(FX, 1s), 3s); // painted for the screenshot
-    FX.SaveScreenshot(ArtifactPath("window-menu.png"));
+    FX.SaveScreenshot(PathArtifact("window-menu"));
     FPlayer->ChooseMenuItem(4);
     EXPECT_EQ(FPlayer->Process().WaitForExit(5s), std::optional(0));
 }
@@ -170,7 +170,7 @@ TEST_P(CharacterWindowManaged, StaysAboveAWindowRaisedOverIt)
     // Figure pixels show the picture; everything else in the box now shows
     // the covering window beneath.
     const PictureCheck check = WaitForFrameOnScreen(FX, x, y, 1, kCover, 3s);
-    FX.SaveScreenshot(ArtifactPath("window-managed-above.png"));
+    FX.SaveScreenshot(PathArtifact("window-managed-above"));
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
     const std::vector<std::string> state = FX.WindowState(FWindow);
     EXPECT_NE(std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE"), state.end());

@@ -158,7 +158,7 @@ TEST_P(TwiceScaledWindow, StandsAtTheStartPlaceInDevicePixelsWithTheFirstOutline
 TEST_P(TwiceScaledWindow, ShowsTheFirstPictureWithEachPixelATwoByTwoSquare)
 {
     const PictureCheck check = WaitForFrameOnScreen(FX, 40, 40, 1, kDesktop, 3s, 2);
-    FX.SaveScreenshot(ArtifactPath("hidpi-first-frame.png"));
+    FX.SaveScreenshot(ArtifactPath(std::string("hidpi-first-frame-") + GetParam().Name + ".png"));
     EXPECT_EQ(check.compared, 378 * 542);
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
 }
