@@ -5,7 +5,10 @@
 #include "platform/controls/TWinControl.h"
 #include "platform/controls/VirtualKeyCodes.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,13 +30,22 @@ unsigned upMessage(TMouseButton Button)
     }
 }
 
+std::vector<MouseRouter*>& liveRouters()
+{
+    static std::vector<MouseRouter*> routers;
+    return routers;
+}
+
 } // namespace
 
 MouseRouter::MouseRouter(TWinControl& Window) : FWindow(Window)
-{}
+{
+    liveRouters().push_back(this);
+}
 
 MouseRouter::~MouseRouter()
 {
+    std::erase(liveRouters(), this);
     InputTrack::WindowGone(&FWindow);
 }
 
@@ -71,11 +83,11 @@ void MouseRouter::Deliver(TControl* Target, unsigned Msg, TPoint Pos)
 std::uintptr_t MouseRouter::KeyFlags() const
 {
     std::uintptr_t flags = 0;
-    if (FLeft)
+    if (FHeld.Contains(mbLeft))
         flags |= MK_LBUTTON;
-    if (FRight)
+    if (FHeld.Contains(mbRight))
         flags |= MK_RBUTTON;
-    if (FMiddle)
+    if (FHeld.Contains(mbMiddle))
         flags |= MK_MBUTTON;
     if (GetKeyState(VK_SHIFT) < 0)
         flags |= MK_SHIFT;
@@ -92,72 +104,103 @@ bool MouseRouter::IsDoubleClick(TMouseButton Button, TPoint Pos, std::int64_t Ti
            && std::abs(Pos.Y - FLastPress.pos.Y) <= distance;
 }
 
-void MouseRouter::TrackButton(TMouseButton Button, bool Down)
-{
-    switch (Button) {
-    case mbLeft:
-        FLeft = Down;
-        InputTrack::ButtonsDown(VK_LBUTTON, Down);
-        break;
-    case mbRight:
-        FRight = Down;
-        InputTrack::ButtonsDown(VK_RBUTTON, Down);
-        break;
-    case mbMiddle:
-        FMiddle = Down;
-        InputTrack::ButtonsDown(VK_MBUTTON, Down);
-        break;
-    }
-}
-
-void MouseRouter::ButtonDown(TMouseButton Button, TPoint Pos, std::int64_t Time)
+void MouseRouter::CursorAt(TPoint Pos)
 {
     FPos = Pos;
     FInside = true;
     InputTrack::MouseAt(&FWindow, FWindow.ClientToScreen(Pos));
+}
+
+void MouseRouter::SetHeld(TMouseButtons Held)
+{
+    FHeld = Held;
+    InputTrack::ButtonsHeld(Held);
+}
+
+void MouseRouter::EndCaptureOnceAllAreUp()
+{
+    if (FHeld.Empty() && FCapture != nullptr) {
+        FCapture = nullptr;
+        InputTrack::CaptureChanged(&FWindow, nullptr);
+    }
+}
+
+// Each button the router took as held that the system no longer holds came
+// up where the router could not see it: its control still hears of it.
+void MouseRouter::ReleaseWhatIsNoLongerHeld(TMouseButtons StillHeld)
+{
+    for (const TMouseButton button : {mbLeft, mbRight, mbMiddle}) {
+        if (!FHeld.Contains(button) || StillHeld.Contains(button))
+            continue;
+        SetHeld(TMouseButtons(FHeld).Exclude(button));
+        TControl* target = std::exchange(PressedOn(button), nullptr);
+        if (target != nullptr && button == mbLeft)
+            target->FClicked = false;
+        EndCaptureOnceAllAreUp();
+        if (target != nullptr)
+            Deliver(target, upMessage(button), FPos);
+    }
+}
+
+void MouseRouter::ButtonDown(TMouseButton Button, TPoint Pos, std::int64_t Time, TMouseButtons Held)
+{
+    CursorAt(Pos);
+    // Held down already, it must have come up unseen before this press.
+    ReleaseWhatIsNoLongerHeld(TMouseButtons(Held).Exclude(Button));
+    SetHeld(Held);
     // The press after a double click starts a new pair.
     const bool isDouble = IsDoubleClick(Button, Pos, Time);
     FLastPress = {Button, Pos, Time, !isDouble};
-    TrackButton(Button, true);
     TControl* target = Receiver(Pos);
+    TControl*& pressedOn = PressedOn(Button);
+    // Only the control the left button went down on can count a click.
+    if (Button == mbLeft && pressedOn != nullptr && pressedOn != target)
+        pressedOn->FClicked = false;
+    pressedOn = target;
     if (target == nullptr)
         return;
-    if (Button == mbLeft) {
-        if (FLeftPressed != nullptr && FLeftPressed != target)
-            FLeftPressed->FClicked = false;
-        FLeftPressed = target;
-    }
     Deliver(target, downMessage(Button, isDouble), Pos);
     UpdateMouseControl();
 }
 
-void MouseRouter::ButtonUp(TMouseButton Button, TPoint Pos)
+void MouseRouter::ButtonUp(TMouseButton Button, TPoint Pos, TMouseButtons Held)
 {
     FPos = Pos;
-    TrackButton(Button, false);
+    ReleaseWhatIsNoLongerHeld(TMouseButtons(Held).Include(Button));
     TControl* target = Receiver(Pos);
-    if (Button == mbLeft) {
-        // Only the control the left button went down on can count a click.
-        if (FLeftPressed != nullptr && FLeftPressed != target)
-            FLeftPressed->FClicked = false;
-        FLeftPressed = nullptr;
-    }
+    TControl* pressedOn = std::exchange(PressedOn(Button), nullptr);
+    if (Button == mbLeft && pressedOn != nullptr
+        && (pressedOn != target || !pressedOn->Enabled() || !pressedOn->Visible()))
+        pressedOn->FClicked = false;
+    SetHeld(Held);
     // The last release still goes to the capturing control, which no longer
     // holds the capture while it handles it (and its click).
-    if (!AnyButtonDown() && FCapture != nullptr) {
-        FCapture = nullptr;
-        InputTrack::CaptureChanged(&FWindow, nullptr);
-    }
+    TControl* const captured = FCapture;
+    EndCaptureOnceAllAreUp();
     if (target != nullptr)
         Deliver(target, upMessage(Button), Pos);
     UpdateMouseControl();
+    if (captured != nullptr && FCapture == nullptr)
+        MoveToWhatIsUnder(captured);
 }
 
-void MouseRouter::Moved(TPoint Pos)
+// The capture gone, the control under the cursor hears of the mouse, as the
+// system tells the window under it: a control entered while another held
+// the capture takes its hover look now, not at the next move.
+void MouseRouter::MoveToWhatIsUnder(const TControl* Released)
 {
-    FPos = Pos;
-    FInside = true;
-    InputTrack::MouseAt(&FWindow, FWindow.ClientToScreen(Pos));
+    if (!FInside)
+        return;
+    TControl* under = Receiver(FPos);
+    if (under != nullptr && under != Released)
+        Deliver(under, WM_MOUSEMOVE, FPos);
+}
+
+void MouseRouter::Moved(TPoint Pos, TMouseButtons Held)
+{
+    CursorAt(Pos);
+    ReleaseWhatIsNoLongerHeld(Held);
+    SetHeld(Held);
     if (TControl* target = Receiver(Pos))
         Deliver(target, WM_MOUSEMOVE, Pos);
     UpdateMouseControl();
@@ -170,40 +213,61 @@ void MouseRouter::LeftWindow()
     UpdateMouseControl();
 }
 
+void MouseRouter::SyncWithSystem()
+{
+    const TPointerState now = QueryPointer();
+    FPos = FWindow.ScreenToClient(now.Cursor);
+    FInside = WindowFromPoint(now.Cursor) == &FWindow;
+    TControl* const captured = FCapture;
+    ReleaseWhatIsNoLongerHeld(now.Buttons);
+    SetHeld(now.Buttons);
+    EndCaptureOnceAllAreUp();
+    UpdateMouseControl();
+    if (captured != nullptr && FCapture == nullptr)
+        MoveToWhatIsUnder(captured);
+}
+
+void MouseRouter::SyncAllWithSystem()
+{
+    // What a router sends may run handlers that close other windows.
+    const std::vector<MouseRouter*> routers = liveRouters();
+    for (MouseRouter* router : routers)
+        if (std::find(liveRouters().begin(), liveRouters().end(), router) != liveRouters().end())
+            router->SyncWithSystem();
+}
+
 void MouseRouter::SetCaptureControl(TControl* Control)
 {
     if (Control == FCapture)
         return;
     FCapture = Control;
     InputTrack::CaptureChanged(&FWindow, Control);
-    if (Control == nullptr)
-        UpdateMouseControl();
 }
 
 void MouseRouter::ControlGone(TControl* Control)
 {
-    if (FLeftPressed == Control)
-        FLeftPressed = nullptr;
+    for (TControl*& pressedOn : FPressedOn)
+        if (pressedOn == Control)
+            pressedOn = nullptr;
     // A control going away hears no leave.
     if (FMouseControl == Control)
         FMouseControl = nullptr;
     if (FCapture == Control)
         SetCaptureControl(nullptr);
-    else
-        UpdateMouseControl();
+    UpdateMouseControl();
 }
 
-void MouseRouter::ControlChanged(TControl* Control)
+// A capturing control that is disabled or hidden keeps the capture: its
+// releases must reach it, or it would still look pressed when it comes back.
+void MouseRouter::ControlChanged(TControl*)
 {
-    if (FCapture == Control && (!Control->Visible() || !Control->Enabled()))
-        SetCaptureControl(nullptr);
-    else
-        UpdateMouseControl();
+    UpdateMouseControl();
 }
 
 void MouseRouter::UpdateMouseControl()
 {
-    TControl* next = FCapture != nullptr ? FCapture : FInside ? TargetAt(FPos, true) : nullptr;
+    const bool overClient = FInside && FWindow.ClientRect().Contains(FPos.X, FPos.Y);
+    TControl* next = overClient ? TargetAt(FPos, true) : nullptr;
     if (next == FMouseControl)
         return;
     TControl* previous = FMouseControl;

@@ -11,7 +11,7 @@ const InputSource* installedSource = nullptr;
 struct SeenInput {
     TPoint cursor;
     TWinControl* windowUnderCursor = nullptr;
-    bool left = false, right = false, middle = false;
+    TMouseButtons buttons;
     TWinControl* captureWindow = nullptr;
     TControl* captureControl = nullptr;
 };
@@ -22,7 +22,25 @@ SeenInput& seen()
     return state;
 }
 
+std::uint16_t virtualKeyOf(TMouseButton Button)
+{
+    switch (Button) {
+    case mbRight: return VK_RBUTTON;
+    case mbMiddle: return VK_MBUTTON;
+    default: return VK_LBUTTON;
+    }
+}
+
 } // namespace
+
+TPointerState InputSource::QueryPointer() const
+{
+    TPointerState state {CursorPos(), {}};
+    for (const TMouseButton button : {mbLeft, mbRight, mbMiddle})
+        if (KeyDown(virtualKeyOf(button)))
+            state.Buttons.Include(button);
+    return state;
+}
 
 void SetInputSource(const InputSource* Source)
 {
@@ -45,12 +63,26 @@ std::int16_t GetKeyState(int VirtualKey)
     const auto key = static_cast<std::uint16_t>(VirtualKey);
     if (installedSource != nullptr)
         return installedSource->KeyDown(key) ? down : 0;
-    switch (key) {
-    case VK_LBUTTON: return seen().left ? down : 0;
-    case VK_RBUTTON: return seen().right ? down : 0;
-    case VK_MBUTTON: return seen().middle ? down : 0;
-    default: return 0;
-    }
+    for (const TMouseButton button : {mbLeft, mbRight, mbMiddle})
+        if (key == virtualKeyOf(button))
+            return seen().buttons.Contains(button) ? down : 0;
+    return 0;
+}
+
+TPointerState QueryPointer()
+{
+    return installedSource != nullptr ? installedSource->QueryPointer() : TPointerState {seen().cursor, seen().buttons};
+}
+
+TWinControl* WindowFromPoint(TPoint ScreenPos)
+{
+    if (installedSource != nullptr)
+        return installedSource->WindowAtPos(ScreenPos);
+    TWinControl* candidate = seen().windowUnderCursor;
+    if (candidate == nullptr)
+        return nullptr;
+    const TPoint local = candidate->ScreenToClient(ScreenPos);
+    return candidate->ClientRect().Contains(local.X, local.Y) ? candidate : nullptr;
 }
 
 TWinControl* GetCapture()
@@ -75,15 +107,7 @@ int GetDoubleClickDistance()
 
 TControl* FindDragTarget(TPoint Pos, bool AllowDisabled)
 {
-    TWinControl* window = nullptr;
-    if (installedSource != nullptr) {
-        window = installedSource->WindowAtPos(Pos);
-    } else if (seen().windowUnderCursor != nullptr) {
-        TWinControl* candidate = seen().windowUnderCursor;
-        const TPoint local = candidate->ScreenToClient(Pos);
-        if (candidate->ClientRect().Contains(local.X, local.Y))
-            window = candidate;
-    }
+    TWinControl* window = WindowFromPoint(Pos);
     if (window == nullptr)
         return nullptr;
     TControl* control = window->ControlAtPos(window->ScreenToClient(Pos), AllowDisabled, true);
@@ -104,14 +128,9 @@ void MouseLeft(TWinControl* Window)
         seen().windowUnderCursor = nullptr;
 }
 
-void ButtonsDown(std::uint16_t VirtualKey, bool Down)
+void ButtonsHeld(TMouseButtons Buttons)
 {
-    switch (VirtualKey) {
-    case VK_LBUTTON: seen().left = Down; break;
-    case VK_RBUTTON: seen().right = Down; break;
-    case VK_MBUTTON: seen().middle = Down; break;
-    default: break;
-    }
+    seen().buttons = Buttons;
 }
 
 void CaptureChanged(TWinControl* Window, TControl* Control)

@@ -5,12 +5,22 @@
 // The window layer installs the real answers (an InputSource); without one,
 // the answers come from what the controls' own mouse input has seen, which
 // is what tests on plain data drive.
+#include "platform/base/TEvent.h"
 #include "platform/graphics/TPoint.h"
 
 #include <cstdint>
 
 class TControl;
 class TWinControl;
+
+// The mouse buttons held down.
+using TMouseButtons = TSet<TMouseButton>;
+
+// Where the cursor is (in screen coordinates) and which buttons are held, now.
+struct TPointerState {
+    TPoint Cursor;
+    TMouseButtons Buttons;
+};
 
 class InputSource {
 public:
@@ -23,6 +33,9 @@ public:
     virtual TWinControl* WindowAtPos(TPoint ScreenPos) const = 0;
     virtual int DoubleClickTime() const = 0; // milliseconds
     virtual int DoubleClickDistance() const = 0; // pixels either way
+    // The pointer as the system has it at this moment, whatever events were
+    // delivered or lost; by default from CursorPos and KeyDown.
+    virtual TPointerState QueryPointer() const;
 };
 
 // Null goes back to the answers from the controls' own input. The caller keeps Source alive.
@@ -30,6 +43,10 @@ void SetInputSource(const InputSource* Source);
 const InputSource* CurrentInputSource();
 
 TPoint GetCursorPos();
+// The pointer now, asked of the system; without a source, as last seen.
+TPointerState QueryPointer();
+// The top-level windowed control whose window shows at the screen point, or null.
+TWinControl* WindowFromPoint(TPoint ScreenPos);
 // The high bit (the value is negative) while the key or button is down.
 std::int16_t GetKeyState(int VirtualKey);
 // The windowed control whose mouse input is captured, or null.
@@ -47,7 +64,7 @@ TControl* FindDragTarget(TPoint Pos, bool AllowDisabled);
 namespace InputTrack {
 void MouseAt(TWinControl* Window, TPoint ScreenPos);
 void MouseLeft(TWinControl* Window);
-void ButtonsDown(std::uint16_t VirtualKey, bool Down);
+void ButtonsHeld(TMouseButtons Buttons);
 void CaptureChanged(TWinControl* Window, TControl* Control);
 void WindowGone(TWinControl* Window);
 } // namespace InputTrack

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QHideEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QTimer>
 
 FormWindow::FormWindow(TForm& form) : FForm(form), FRepeats(std::make_unique<HeldKeyRepeats>(*this))
 {
@@ -49,20 +51,21 @@ TPoint positionOf(const QSinglePointEvent* event)
 void FormWindow::mousePressEvent(QMouseEvent* event)
 {
     if (const auto button = ToMouseButton(event->button()))
-        FForm.MouseInput().ButtonDown(*button, positionOf(event), std::int64_t(event->timestamp()));
+        FForm.MouseInput().ButtonDown(*button, positionOf(event), std::int64_t(event->timestamp()),
+                                      ToMouseButtons(event->buttons()));
 }
 
 void FormWindow::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     UpdateCursor(p);
-    FForm.MouseInput().Moved(positionOf(event));
+    FForm.MouseInput().Moved(positionOf(event), ToMouseButtons(event->buttons()));
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* event)
 {
     if (const auto button = ToMouseButton(event->button()))
-        FForm.MouseInput().ButtonUp(*button, positionOf(event));
+        FForm.MouseInput().ButtonUp(*button, positionOf(event), ToMouseButtons(event->buttons()));
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
@@ -74,13 +77,30 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FormWindow::enterEvent(QEnterEvent* event)
 {
-    FForm.MouseInput().Moved(positionOf(event));
+    // An enter event carries no buttons; Qt's record is as far as the events delivered.
+    FForm.MouseInput().Moved(positionOf(event), ToMouseButtons(QGuiApplication::mouseButtons()));
 }
 
 void FormWindow::leaveEvent(QEvent*)
 {
     // Also sent when another window comes over this one under the cursor.
     FForm.MouseInput().LeftWindow();
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::UngrabMouse:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // Input may have gone to another window meanwhile. Once the events
+        // already queued are through: a release still on its way must not
+        // be taken for one that never came.
+        QTimer::singleShot(0, this, [this] { FForm.MouseInput().SyncWithSystem(); });
+        break;
+    default: break;
+    }
+    return QWidget::event(event);
 }
 
 void FormWindow::hideEvent(QHideEvent*)

@@ -74,6 +74,15 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button)
     }
 }
 
+TMouseButtons ToMouseButtons(Qt::MouseButtons buttons)
+{
+    TMouseButtons held;
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (buttons & button)
+            held.Include(*ToMouseButton(button));
+    return held;
+}
+
 QImage ToQImage(const TBitmap& bitmap)
 {
     QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);

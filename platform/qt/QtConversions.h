@@ -3,6 +3,7 @@
 // shift states and pictures cross here.
 #include "platform/base/TEvent.h"
 #include "platform/controls/Controls.h"
+#include "platform/controls/SystemInput.h"
 #include "platform/rgnhandles/RgnHandles.h"
 
 #include <QImage>
@@ -19,5 +20,7 @@ Qt::CursorShape ToQtCursor(TCursor cursor);
 TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 // Empty for buttons other than left, right and middle, which controls ignore.
 std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button);
+// Left, right and middle of the buttons held.
+TMouseButtons ToMouseButtons(Qt::MouseButtons buttons);
 // A copy of a 32-bit bitmap as an image.
 QImage ToQImage(const TBitmap& bitmap);

@@ -3,7 +3,9 @@
 #include "platform/controls/SystemInput.h"
 #include "platform/controls/VirtualKeyCodes.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/QtConversions.h"
 #include "platform/qt/TForm.h"
+#include "platform/x11/X11Pointer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -39,6 +41,11 @@ public:
         QWidget* widget = QApplication::widgetAt(ScreenPos.X, ScreenPos.Y);
         auto* window = widget != nullptr ? dynamic_cast<FormWindow*>(widget->window()) : nullptr;
         return window != nullptr ? &window->Form() : nullptr;
+    }
+
+    TPointerState QueryPointer() const override
+    {
+        return {CursorPos(), ToMouseButtons(X11PointerButtons().value_or(QGuiApplication::mouseButtons()))};
     }
 
     int DoubleClickTime() const override { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }

@@ -2,6 +2,7 @@
 
 #include "platform/base/ProgramName.h"
 #include "platform/base/TClassInfo.h"
+#include "platform/controls/MouseRouter.h"
 #include "platform/graphics/PixelScale.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/QtInputSource.h"
@@ -182,4 +183,5 @@ void TApplication::ShowException(const std::exception& E)
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+    MouseRouter::SyncAllWithSystem(); // the box took the input meanwhile
 }

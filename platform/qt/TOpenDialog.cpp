@@ -1,6 +1,7 @@
 #include "platform/qt/TOpenDialog.h"
 
 #include "platform/base/TClassInfo.h"
+#include "platform/controls/MouseRouter.h"
 #include "platform/dialogs/FileDialogFilter.h"
 
 #include <QApplication>
@@ -94,6 +95,7 @@ bool TOpenDialog::Execute()
     // and nothing hands it back when the dialog goes: both are asked for here.
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
     const int result = dialog.exec();
+    MouseRouter::SyncAllWithSystem(); // the dialog took the input meanwhile
     returnFocus(owner);
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/TClassInfo.h"
+#include "platform/controls/MouseRouter.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/TMenuItem.h"
 
@@ -63,6 +64,8 @@ void TPopupMenu::Popup(int X, int Y)
     });
     FMenu->exec(QPoint(X, Y));
     QObject::disconnect(connection);
+    // The menu took the release of the press that opened it, and any other.
+    MouseRouter::SyncAllWithSystem();
     if (chosen.isNull())
         return;
     for (TMenuItem* item : FItems)

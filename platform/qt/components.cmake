@@ -11,4 +11,4 @@ add_library(zelvano_qt_components STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TQtTextEngine.cpp
 )
 target_include_directories(zelvano_qt_components PUBLIC ${ZELVANO_ROOT})
-target_link_libraries(zelvano_qt_components PUBLIC zelvano_base zelvano_media zelvano_dialogs zelvano_graphics Qt6::Widgets)
+target_link_libraries(zelvano_qt_components PUBLIC zelvano_base zelvano_controls zelvano_media zelvano_dialogs zelvano_graphics Qt6::Widgets)

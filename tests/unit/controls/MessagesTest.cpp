@@ -263,8 +263,8 @@ TEST_F(SystemInputTest, MouseMessagesCarryShiftAndAltFromTheKeyboardState)
 {
     Family family;
     input.Held = {VK_SHIFT, VK_MENU};
-    family.parent.MouseInput().ButtonDown(mbLeft, {5, 5}, 0);
-    family.parent.MouseInput().ButtonUp(mbLeft, {5, 5});
+    family.parent.MouseInput().ButtonDown(mbLeft, {5, 5}, 0, {mbLeft});
+    family.parent.MouseInput().ButtonUp(mbLeft, {5, 5}, {});
     EXPECT_EQ(family.log.front(), "First down left [shift alt L] 5,5");
 }
 

@@ -5,6 +5,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/TWriter.h"
 #include "region/Region.h"
+#include "tests/support/SystemMouse.h"
 #include "tests/unit/region/FrameWindow.h"
 
 #include <gmock/gmock.h>
@@ -67,25 +68,33 @@ protected:
         button->OnClick = [this](TObject*) { ++Clicks; };
         button->OnDblClick = [this](TObject*) { ++DoubleClicks; };
         button->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { ++Presses; };
+        button->OnMouseUp = [this](TObject*, TMouseButton Button, TShiftState, int, int) {
+            Releases.push_back(Button);
+        };
         return button;
     }
 
-    // Mouse input at a point of the window's client area; the router keeps
-    // which buttons are held.
+    // Mouse input at a point of the window's client area.
     void Press(TMouseButton Button, TPoint At, std::int64_t Time = 0)
     {
-        Form->Form.MouseInput().ButtonDown(Button, At, Time);
+        Mouse.Press(Form->Form.MouseInput(), Button, At, Time);
     }
-    void Release(TMouseButton Button, TPoint At) { Form->Form.MouseInput().ButtonUp(Button, At); }
-    void Move(TPoint At) { Form->Form.MouseInput().Moved(At); }
+    void Release(TMouseButton Button, TPoint At) { Mouse.Release(Form->Form.MouseInput(), Button, At); }
+    void Move(TPoint At) { Mouse.Move(Form->Form.MouseInput(), At); }
+    // The button comes up where the window never hears of it (a popup menu
+    // takes the release); then the window syncs with the system.
+    void ReleaseElsewhere(TMouseButton Button) { Mouse.Held.Exclude(Button); }
+    void Sync(TPoint At) { Mouse.Sync(Form->Form, At); }
 
     std::string Painted() { return PaintedText(Form->Form); }
 
     Artwork Art;
+    TSystemMouse Mouse;
     std::unique_ptr<FrameForm> Form = std::make_unique<FrameForm>();
     int Clicks = 0;
     int DoubleClicks = 0;
     int Presses = 0;
+    std::vector<TMouseButton> Releases;
 };
 
 // The backdrop paints columns x, y, x, ... under the button.
@@ -189,11 +198,39 @@ TEST_F(TRgnBtnTest, AnyReleaseThatReachesTheButtonEndsThePress)
              Release(mbLeft, kBesideButton);
          },
          0},
+        // The popup menu opened by the right press takes its release.
+        {"RightReleaseTakenByAPopupMenuComesWithTheSync",
+         [this] {
+             Press(mbRight, kInsideRegion);
+             ReleaseElsewhere(mbRight);
+             Sync(kInsideRegion);
+             EXPECT_EQ(Releases, std::vector<TMouseButton> {mbRight});
+         },
+         0},
+        {"DisabledDuringTheLeftPressAndEnabledAfter",
+         [this] {
+             auto* button = static_cast<TRgnBtn*>(Form->Form.FindComponent("Btn1"));
+             Press(mbLeft, kInsideRegion);
+             button->SetEnabled(false);
+             Release(mbLeft, kInsideRegion);
+             button->SetEnabled(true);
+         },
+         0},
+        {"HiddenDuringTheLeftPressAndShownAfter",
+         [this] {
+             auto* button = static_cast<TRgnBtn*>(Form->Form.FindComponent("Btn1"));
+             Press(mbLeft, kInsideRegion);
+             button->SetVisible(false);
+             Release(mbLeft, kInsideRegion);
+             button->SetVisible(true);
+         },
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Form = std::make_unique<FrameForm>();
         Clicks = 0;
+        Releases.clear();
         TRgnBtn* button = Load(OneButtonForm(6, 5, kPlacedButton + kGlyphs + kBlock));
         c.Gesture();
         EXPECT_FALSE(button->Pressed());

@@ -17,6 +17,7 @@
 #include "shinebutton/ShineSpdBtn.h"
 #include "tests/support/ButtonEvents.h"
 #include "tests/support/ManualTimerDriver.h"
+#include "tests/support/SystemMouse.h"
 #include "tests/support/TTestWindow.h"
 
 #include <map>
@@ -34,6 +35,7 @@ struct ButtonScene {
     std::unique_ptr<TShineSpeedButton> b2 = MakeButton("B2", 40);
     std::unique_ptr<TShineSpeedButton> b3 = MakeButton("B3", 70);
     std::int64_t clock = 0;
+    TSystemMouse system;
 
     ButtonScene()
     {
@@ -69,15 +71,15 @@ struct ButtonScene {
     void Press(TPoint At, TMouseButton Button = mbLeft, int Delay = 1000)
     {
         clock += Delay;
-        mouse().ButtonDown(Button, At, clock);
+        system.Press(mouse(), Button, At, clock);
     }
-    void Release(TPoint At, TMouseButton Button = mbLeft) { mouse().ButtonUp(Button, At); }
+    void Release(TPoint At, TMouseButton Button = mbLeft) { system.Release(mouse(), Button, At); }
     void Click(TPoint At, int Delay = 1000)
     {
         Press(At, mbLeft, Delay);
         Release(At);
     }
-    void Move(TPoint At) { mouse().Moved(At); }
+    void Move(TPoint At) { system.Move(mouse(), At); }
     void ResetCounts()
     {
         window->Invalidated.clear();

@@ -54,6 +54,17 @@ Step Clear()
 {
     return [](ButtonScene& s) { s.log.clear(); };
 }
+// The button comes up where the window never hears of it (a popup menu or a
+// modal loop takes the release).
+Step ReleaseElsewhere(TMouseButton Button)
+{
+    return [=](ButtonScene& s) { s.system.Held.Exclude(Button); };
+}
+// The window syncs with the system, whose cursor is at At.
+Step SyncAt(TPoint At)
+{
+    return [=](ButtonScene& s) { s.system.Sync(*s.window, At); };
+}
 
 struct Sequence {
     const char* Name;
@@ -141,15 +152,36 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   {MoveTo(InB1), Clear(), Press(InB1), MoveTo(Outside), Mark("outside"), MoveTo(InB1), Mark("inside"),
                    MoveTo(Outside), Release(Outside)},
-                  {"B1.OnMouseDown Down=False sbsActive", "-- outside", "-- inside", "B1.OnMouseUp Down=False sbsUp",
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseLeave Down=False sbsUp", "-- outside",
+                   "B1.OnMouseEnter Down=False sbsActiveDown", "-- inside", "B1.OnMouseLeave Down=False sbsUp",
+                   "B1.OnMouseUp Down=False sbsUp", "B1.OnMouseLeave Down=False sbsUp"},
+                  AllUp},
+        Sequence {"ClickOnADisabledButtonFiresNoEnterOrLeave",
+                  [](ButtonScene& s) { s.b1->SetEnabled(false); },
+                  {MoveTo(InB1), Clear(), Press(InB1), Release(InB1)},
+                  {},
+                  "B1 Down=False sbsDisabled, B2 Down=False sbsUp, B3 Down=False sbsUp"},
+        Sequence {"ReleaseTakenByAModalLoopEndsThePressWithoutAClick",
+                  nullptr,
+                  {MoveTo(InB1), Clear(), Press(InB1), ReleaseElsewhere(mbLeft), SyncAt(Outside)},
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsActiveDown",
                    "B1.OnMouseLeave Down=False sbsUp", "B1.OnMouseLeave Down=False sbsUp"},
                   AllUp},
+        Sequence {"AfterAPopupMenuTookTheRightReleaseAnotherButtonClicks",
+                  nullptr,
+                  {MoveTo(InB1), Press(InB1, mbRight), ReleaseElsewhere(mbRight), SyncAt(InB1), Clear(), MoveTo(InB2),
+                   Press(InB2), Release(InB2)},
+                  {"B2.OnMouseEnter Down=False sbsUp", "B1.OnMouseLeave Down=False sbsActive",
+                   "B2.OnMouseEnter Down=False sbsActive", "B2.OnMouseDown Down=False sbsActive",
+                   "B2.OnMouseUp Down=False sbsActiveDown", "B2.OnClick Down=False sbsUp",
+                   "B2.OnMouseEnter Down=False sbsUp"},
+                  "B1 Down=False sbsUp, B2 Down=False sbsActive, B3 Down=False sbsUp"},
         Sequence {"ReleasedOverAnotherButtonClicksNeither",
                   nullptr,
                   {MoveTo(InB1), Clear(), Press(InB1), MoveTo(InB2), Release(InB2)},
-                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsUp",
-                   "B1.OnMouseLeave Down=False sbsUp", "B1.OnMouseLeave Down=False sbsUp",
-                   "B2.OnMouseEnter Down=False sbsUp"},
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseLeave Down=False sbsUp",
+                   "B2.OnMouseEnter Down=False sbsUp", "B1.OnMouseUp Down=False sbsUp",
+                   "B1.OnMouseLeave Down=False sbsUp", "B2.OnMouseEnter Down=False sbsUp"},
                   "B1 Down=False sbsUp, B2 Down=False sbsActive, B3 Down=False sbsUp"},
         // The right button's release ends the press the left one began.
         Sequence {"LeftPressEndedByTheRightRelease",
@@ -209,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence {"ReleasedOutsideLeavesTheLatchAlone",
                   Group1,
                   {MoveTo(InB1), Clear(), Press(InB1), MoveTo(Outside), Release(Outside)},
-                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseUp Down=False sbsUp",
-                   "B1.OnMouseLeave Down=False sbsActive", "B1.OnMouseLeave Down=False sbsUp"},
+                  {"B1.OnMouseDown Down=False sbsActive", "B1.OnMouseLeave Down=False sbsUp",
+                   "B1.OnMouseUp Down=False sbsUp", "B1.OnMouseLeave Down=False sbsActive"},
                   AllUp},
         // The second press of a double click on a latched button fires OnDblClick after its press.
         Sequence {"DoubleClickOnALatchedButton",
