@@ -215,9 +215,11 @@ Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout)
             if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
                 for (unsigned int i = 0; i < count && found == 0; ++i) {
                     XWindowAttributes attributes;
-                    // Qt's menus are override-redirect windows and the only ones here.
+                    Window owner = 0;
+                    // Qt's menus are override-redirect windows transient for another; a
+                    // window manager's own (openbox's check window) are not.
                     if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-                        && attributes.override_redirect)
+                        && attributes.override_redirect && XGetTransientForHint(display, children[i], &owner))
                         found = children[i];
                 }
                 if (children != nullptr)

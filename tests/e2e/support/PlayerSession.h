@@ -86,7 +86,7 @@ bool WaitForCoverSettled(XSession& session, Window character, Window cover, std:
 // Asks the window to close, as a window manager's close button does.
 void RequestClose(XSession& session, Window window);
 
-// Waits for a mapped popup menu window (no window manager); 0 if none came.
+// Waits for a mapped popup menu window; 0 if none came.
 Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout);
 
 // Waits until no popup menu is mapped; false if one stayed.
