@@ -8,14 +8,17 @@
 #include "platform/qt/QtInputSource.h"
 #include "platform/qt/TForm.h"
 #include "platform/qt/TMenuItem.h"
+#include "platform/qt/TOpenDialog.h"
 #include "platform/qt/TPopupMenu.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/LoggingControl.h"
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/QtEvents.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QTimer>
@@ -26,12 +29,14 @@
 
 namespace {
 
-// Qt's own enter events, when the menu closes, bring moves; they do not matter here.
-EventLog withoutMoves(const EventLog& Log)
+// Qt's own enter and leave events, as the menu or the dialog comes and
+// goes, bring moves, enters and leaves; they do not matter here.
+EventLog pressesAndReleases(const EventLog& Log)
 {
     EventLog kept;
     for (const std::string& line : Log)
-        if (line.find(" move ") == std::string::npos)
+        if (line.find(" down ") != std::string::npos || line.find(" up ") != std::string::npos
+            || line.find(" click") != std::string::npos)
             kept.push_back(line);
     return kept;
 }
@@ -86,7 +91,7 @@ protected:
 TEST_F(TakenInput, TheReleaseThePopupMenuTookReachesTheControlOnceTheMenuIsClosed)
 {
     rightClickIntoTheMenu();
-    EXPECT_EQ(withoutMoves(log), (EventLog {"Button down right [R] 5,5", "Button up right 5,5"}));
+    EXPECT_EQ(pressesAndReleases(log), (EventLog {"Button down right [R] 5,5", "Button up right 5,5"}));
 }
 
 TEST_F(TakenInput, AfterThePopupMenuALeftClickClicksWithTheLeftButtonAlone)
@@ -96,7 +101,20 @@ TEST_F(TakenInput, AfterThePopupMenuALeftClickClicksWithTheLeftButtonAlone)
     mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(GetCaptureControl(), nullptr);
-    EXPECT_EQ(withoutMoves(log), (EventLog {"Button down left [L] 5,5", "Button click", "Button up left 5,5"}));
+    EXPECT_EQ(pressesAndReleases(log), (EventLog {"Button down left [L] 5,5", "Button click", "Button up left 5,5"}));
+}
+
+// A press handler opens a dialog; the release goes to the dialog.
+TEST_F(TakenInput, AfterAModalDialogThePressedControlHasItsReleaseAndNoClick)
+{
+    TOpenDialog dialog(&form);
+    control->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        WhenModalOpens<QFileDialog>([](QFileDialog& open) { open.reject(); });
+        dialog.Execute();
+    };
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    EXPECT_EQ(pressesAndReleases(log), (EventLog {"Button down left [L] 5,5", "Button up left 5,5"}));
 }
 
 TEST_F(TakenInput, LosingTheFocusMidPressHandsTheControlItsReleaseOnceTheQueueIsThrough)
@@ -106,7 +124,7 @@ TEST_F(TakenInput, LosingTheFocusMidPressHandsTheControlItsReleaseOnceTheQueueIs
     QApplication::sendEvent(form.Widget(), &focusOut);
     EXPECT_EQ(log, (EventLog {"Button down left [L] 5,5"}));
     EXPECT_TRUE(WaitUntil([this] { return GetCaptureControl() == nullptr; }));
-    EXPECT_EQ(withoutMoves(log), (EventLog {"Button down left [L] 5,5", "Button up left 5,5"}));
+    EXPECT_EQ(pressesAndReleases(log), (EventLog {"Button down left [L] 5,5", "Button up left 5,5"}));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ constexpr const char* kTitle = "Shine buttons";
 
 using Spot = DesignShow::Spot;
 // Middles of the buttons, in form coordinates.
-constexpr Spot B1 {40, 25}, B2 {110, 25}, B3 {180, 25}, S1 {250, 25}, Empty {300, 70};
+constexpr Spot B1 {40, 25}, B2 {110, 25}, B3 {180, 25}, S1 {250, 25}, B4 {40, 60}, Empty {300, 70};
 
 class ShowButtons : public ::testing::Test {
 protected:
@@ -107,6 +107,43 @@ TEST_F(ShowButtons, AButtonWithoutGroupClicksAndStaysUp)
         "B3.OnClick Down=False sbsUp",         "B3.OnMouseEnter Down=False sbsUp",
         "B3.OnMouseLeave Down=False sbsActive"};
     const auto lines = NewLines(expected.back());
+    EXPECT_EQ(lines, expected) << Joined(lines);
+}
+
+// Hover while pressed: the leave and the enter come as the cursor goes out
+// and back, not at the release; the pressed look follows the cursor.
+TEST_F(ShowButtons, APressedButtonDraggedOutAndBackLeavesAndEntersAsItHappens)
+{
+    MoveTo(B3);
+    Xdotool("mousedown 1");
+    FShow.SettledLog();
+    MoveTo(Empty);
+    MoveTo(B3);
+    Xdotool("mouseup 1");
+    MoveTo(Empty);
+    const std::vector<std::string> expected {"B3.OnMouseEnter Down=False sbsUp",
+                                             "B3.OnMouseEnter Down=False sbsActive",
+                                             "B3.OnMouseDown Down=False sbsActive",
+                                             "B3.OnMouseLeave Down=False sbsUp",
+                                             "B3.OnMouseEnter Down=False sbsActiveDown",
+                                             "B3.OnMouseUp Down=False sbsActiveDown",
+                                             "B3.OnClick Down=False sbsUp",
+                                             "B3.OnMouseEnter Down=False sbsUp",
+                                             "B3.OnMouseLeave Down=False sbsActive"};
+    const auto lines = NewLines("B3.OnMouseLeave Down=False sbsActive");
+    EXPECT_EQ(lines, expected) << Joined(lines);
+}
+
+// The cursor does not move: a disabled button hears no leave and no enter.
+TEST_F(ShowButtons, AClickOnTheDisabledButtonFiresNothing)
+{
+    MoveTo(B4);
+    Xdotool("click 1");
+    MoveTo(B3);
+    const std::vector<std::string> expected {
+        "B4.OnMouseEnter Down=False sbsDisabled", "B3.OnMouseEnter Down=False sbsUp",
+        "B4.OnMouseLeave Down=False sbsDisabled", "B3.OnMouseEnter Down=False sbsActive"};
+    const auto lines = NewLines("B3.OnMouseEnter Down=False sbsActive");
     EXPECT_EQ(lines, expected) << Joined(lines);
 }
 
