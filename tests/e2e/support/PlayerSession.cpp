@@ -215,9 +215,10 @@ Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout)
             if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
                 for (unsigned int i = 0; i < count && found == 0; ++i) {
                     XWindowAttributes attributes;
-                    // Qt's menus are override-redirect windows and the only ones here.
+                    // Qt's menus are override-redirect windows; so is the 1 x 1 window
+                    // a window manager names itself on.
                     if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-                        && attributes.override_redirect)
+                        && attributes.override_redirect && attributes.width > 1)
                         found = children[i];
                 }
                 if (children != nullptr)
@@ -340,6 +341,11 @@ bool PlayerSession::StartPastDialog(std::string& failure)
 
 bool PlayerSession::StartWithSound(const std::string& path, std::string& failure)
 {
+    return StartChoosing(path, failure) && CharacterWindowFocused(failure);
+}
+
+bool PlayerSession::StartChoosing(const std::string& path, std::string& failure)
+{
     const Window dialog = FocusedStartDialog(failure);
     if (dialog == 0)
         return false;
@@ -350,7 +356,7 @@ bool PlayerSession::StartWithSound(const std::string& path, std::string& failure
         failure = "the character window did not appear after the sound was chosen";
         return false;
     }
-    return CharacterWindowFocused(failure);
+    return true;
 }
 
 void AcceptWithReturn(XSession& session, Window dialog)
@@ -399,7 +405,9 @@ bool PlayerSession::PointAt(int windowX, int windowY)
     return WaitFor(
         [&] {
             const auto [x, y] = FSession.Position(FWindow);
-            Xdotool("mousemove " + std::to_string(x + windowX) + " " + std::to_string(y + windowY));
+            // Without --screen, xdotool moves the pointer on the first screen.
+            Xdotool("mousemove --screen " + std::to_string(DefaultScreen(FSession.Connection())) + " "
+                    + std::to_string(x + windowX) + " " + std::to_string(y + windowY));
             return FSession.Position(FWindow) == std::pair(x, y) && PointerOn(FSession, FWindow);
         },
         5s, 20ms);
@@ -566,6 +574,24 @@ std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std
         },
         timeout, 50ms);
     return boxes;
+}
+
+Window WaitForErrorBox(XSession& session, Window character, std::chrono::milliseconds timeout)
+{
+    Window box = 0;
+    WaitFor(
+        [&] {
+            for (const Window w : session.MappedWindows(PlayerSession::WindowTitle)) {
+                XWindowAttributes attributes;
+                if (w != character && session.StackingIndex(w) >= 0
+                    && XGetWindowAttributes(session.Connection(), w, &attributes) && attributes.width > 1
+                    && !attributes.override_redirect)
+                    box = w;
+            }
+            return box != 0;
+        },
+        timeout, 50ms);
+    return box;
 }
 
 void DismissMessageBox(XSession& session, Window box)
