@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -39,7 +38,7 @@ void StayAbove::Watch()
             return Covered(reinterpret_cast<const xcb_visibility_notify_event_t&>(event));
         });
         if (WindowManagerWatch* watch = WindowManagerWatch::ForApplication())
-            FWindowManagerGone = watch->Listen([this](bool runs) {
+            FWindowManagerChanges = watch->Listen([this](bool runs) {
                 if (!runs && KeepsItselfAbove())
                     RaiseSoon();
             });

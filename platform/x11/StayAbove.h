@@ -29,7 +29,7 @@ private:
 
     QWidget& FWindow;
     NativeEventFilters::Registration FRegistration;
-    WindowManagerWatch::Subscription FWindowManagerGone;
+    WindowManagerWatch::Subscription FWindowManagerChanges;
     bool FRegistered = false;
     QElapsedTimer FSinceRaise;
     QTimer FPendingRaise;
