@@ -1,9 +1,10 @@
 // The window manager dies while the character walks: the program notices
 // (the manager's selection loses its owner) and goes on as it does on a
 // desktop without one. The release of the steering key, lost on the way,
-// halts the walk all the same; the character has the keyboard again, and it
-// keeps itself above a window that comes to cover it. Rows: openbox killed
-// outright, as a crash would end it, and asked to end.
+// halts the walk all the same; the character has the keyboard again, keeps
+// itself above a window that comes to cover it, and its dialogs take the
+// focus and give it back. Rows: openbox killed outright, as a crash would
+// end it, and asked to end.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/support/StartedPlayer.h"
@@ -81,6 +82,19 @@ TEST_P(WindowManagerGone, TheCharacterKeepsItselfAboveAWindowThatCoversIt)
     const PictureCheck check = WaitForFrameOnScreen(FX, x, y, 1, kCover, 3s);
     FX.SaveScreenshot(ArtifactPath(std::string("wm-gone-above-") + GetParam().Name + ".png"));
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
+}
+
+TEST_P(WindowManagerGone, TheSoundDialogTakesTheFocusAndGivesItBack)
+{
+    KillWindowManager();
+    FPlayer->Xdotool("mousemove " + std::to_string(20 + 82) + " " + std::to_string(20 + 120) + " click 1");
+    const Window dialog = FX.WaitForWindow(PlayerSession::DialogTitle, 5s);
+    ASSERT_NE(dialog, Window(0));
+    EXPECT_TRUE(WaitForFocus(FX, dialog, 3s)) << "the sound dialog did not take the keyboard focus";
+    FPlayer->Xdotool("mousemove 1010 750");
+    RunWithDisplay(FX, "timeout 3 xdotool windowfocus --sync " + std::to_string(dialog) + " key Escape");
+    ASSERT_TRUE(FPlayer->WaitForDialogClosed(3s)) << "the sound dialog stayed";
+    EXPECT_TRUE(WaitForFocus(FX, FWindow, 3s)) << "the character did not get the focus back";
 }
 
 } // namespace

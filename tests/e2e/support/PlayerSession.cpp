@@ -259,8 +259,23 @@ bool PointerOn(XSession& session, Window window)
     Window root, child;
     int rootX, rootY, winX, winY;
     unsigned int mask;
-    return XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY, &mask)
-           && child == window;
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY, &mask)
+        || child == 0)
+        return false;
+    // With a window manager the root's child is the frame around the window.
+    for (Window w = window; w != 0 && w != root;) {
+        if (w == child)
+            return true;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, w, &root, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        w = parent;
+    }
+    return false;
 }
 
 WindowSample SampleWindow(XSession& session, Window window)

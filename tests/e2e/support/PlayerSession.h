@@ -96,7 +96,8 @@ bool WaitForPopupMenuClosed(XSession& session, std::chrono::milliseconds timeout
 // and two looks in a row find it unchanged; false if it never settled.
 bool WaitForSteadyPicture(XSession& session, Window window, std::chrono::milliseconds timeout);
 
-// Whether the pointer is over this top-level window (its shape decides).
+// Whether the pointer is over this top-level window, or the frame a window
+// manager put it in (its shape decides).
 bool PointerOn(XSession& session, Window window);
 
 // Presses Return until the file dialog closes (the name field's completion
