@@ -41,7 +41,8 @@ int ExecHoldingFocus(QDialog& Dialog, QWidget* ReturnTo)
     // The window may go while the loop runs.
     const QPointer<QWidget> back = ReturnTo;
     const int result = Dialog.exec();
-    Dialog.windowHandle()->removeEventFilter(&focus);
+    if (QWindow* handle = Dialog.windowHandle())
+        handle->removeEventFilter(&focus);
     if (back != nullptr && back->isVisible())
         GiveKeyboardFocus(*back);
     return result;

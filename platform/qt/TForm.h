@@ -131,6 +131,7 @@ public:
     void WindowMoved(int ALeft, int ATop);
     // Qt painted the back buffer onto the window.
     void WindowPainted();
+    // The window lost the keyboard focus.
     void WindowUnfocused() { FKeyboardWasAway = true; }
 
 protected:
@@ -152,6 +153,7 @@ private:
     std::unique_ptr<PresentQueue> FPresentQueue;
     std::unique_ptr<WindowPresenter> FPresenter;
     std::unique_ptr<StayAbove> FStayAbove;
+    // Hears of a window manager coming or going while the form lives.
     std::shared_ptr<const void> FWindowManagerWatched;
     bool FKeyboardWasAway = false;
     // The window system's code of the key that last sent each virtual-key code.

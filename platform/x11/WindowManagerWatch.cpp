@@ -6,9 +6,7 @@
 #include <X11/Xlib.h>
 #include <xcb/xfixes.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
