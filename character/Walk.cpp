@@ -2,6 +2,8 @@
 
 #include "platform/controls/VirtualKeyCodes.h"
 
+#include <utility>
+
 namespace {
 
 // The first frame of each direction's cycle, indexed by TWalkDirection.
@@ -70,6 +72,7 @@ void WalkKeyDown(WalkState& state, std::uint16_t key, WalkSound& sound)
     if (!direction)
         return;
     state.FDirection = *direction;
+    state.FWalkKey = key;
     state.FStopped = false;
     ApplyStartRule(sound);
 }
@@ -92,6 +95,21 @@ void KeyboardTick(WalkState& state, bool keyboardControl, WalkWindow& window)
     AdvancePhase(state);
     window.ShowFrame(FrameFor(state.FDirection, state.FPhase));
     MoveOneStep(window, state.FDirection);
+}
+
+void FollowTheHeldKey(WalkState& state, bool keyboardControl, WalkKeyboard& keyboard, WalkSound& sound)
+{
+    // Both are taken every tick, walking or not: a release may have gone
+    // elsewhere up to the moment the focus came back.
+    const bool away = !keyboard.HasFocus();
+    const bool wereAway = keyboard.TakeKeysWereAway();
+    const bool wasAway = std::exchange(state.FKeysAway, away);
+    if (!keyboardControl || state.FStopped || !SteeringDirection(state.FWalkKey))
+        return;
+    if (!away && !wasAway && !wereAway)
+        return;
+    if (keyboard.Key(state.FWalkKey) == KeyReport::Up)
+        WalkKeyUp(state, state.FWalkKey, sound);
 }
 
 void MouseTick(WalkState& state, CursorPoint cursor, WalkWindow& window, WalkSound& sound)
@@ -119,4 +137,9 @@ void MouseTick(WalkState& state, CursorPoint cursor, WalkWindow& window, WalkSou
         ++state.FMissCount;
     if (state.FMissCount == 4)
         ApplyStopRule(sound);
+}
+
+CursorPoint CursorAtRest(const WalkWindow& window)
+{
+    return {window.Left() + (DeadBoxLeft + DeadBoxRight) / 2, window.Top() + (DeadBoxTop + DeadBoxBottom) / 2};
 }

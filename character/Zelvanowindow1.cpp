@@ -54,6 +54,23 @@ private:
     TMediaPlayer& FPlayer;
 };
 
+// The keyboard as the walk sees it: the window's focus, and the keys as the
+// window system has them now.
+class TForm1::Keyboard : public WalkKeyboard {
+public:
+    explicit Keyboard(TForm1& form) : FForm(form) {}
+    bool HasFocus() override { return FForm.HasKeyboardFocus(); }
+    bool TakeKeysWereAway() override { return FForm.TakeKeyboardWasAway(); }
+    KeyReport Key(std::uint16_t key) override
+    {
+        const std::optional<bool> down = FForm.KeyDownNow(key);
+        return !down ? KeyReport::Unknown : *down ? KeyReport::Down : KeyReport::Up;
+    }
+
+private:
+    TForm1& FForm;
+};
+
 TForm1::TForm1(TComponent* Owner) : TForm1(Owner, CharacterDescription(), CharacterAsset)
 {}
 
@@ -137,12 +154,14 @@ void TForm1::Timer1Timer(TObject*)
     // Only the tick's last frame and position can ever be seen.
     const TWindowUpdateBatch batch(*this);
     Window window(*this);
+    Sound sound(*MediaPlayer1);
+    Keyboard keyboard(*this);
+    FollowTheHeldKey(*this, N2->Checked(), keyboard, sound);
     KeyboardTick(*this, N2->Checked(), window);
     if (N6->Checked()) {
         // The global pointer position needs no capture here, so none is taken.
         const TPoint cursor = GetCursorPos();
-        Sound sound(*MediaPlayer1);
-        MouseTick(*this, {cursor.X, cursor.Y}, window, sound);
+        MouseTick(*this, PointerOnOwnScreen() ? CursorPoint {cursor.X, cursor.Y} : CursorAtRest(window), window, sound);
     }
     // A sound that fails while playing closes its device; it is told once.
     const std::string failure = MediaPlayer1->TakePlaybackError();

@@ -77,6 +77,7 @@ public:
 private:
     class Window;
     class Sound;
+    class Keyboard;
 
     void BindComponents();
     void ShowFrame(int Number);

@@ -127,7 +127,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
     // Held keys repeat as fresh presses, as the handlers expect.
     const std::uint16_t key = VirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
     if (key != 0)
-        FForm.WindowKeyDown(key, ToShiftState(event->modifiers(), Qt::NoButton));
+        FForm.WindowKeyDown(key, ToShiftState(event->modifiers(), Qt::NoButton), event->nativeScanCode());
     // The characters the key typed, one by one, as the window system's character messages.
     for (const char32_t character : event->text().toUcs4())
         FForm.WindowKeyChar(character);
@@ -148,6 +148,7 @@ void FormWindow::focusOutEvent(QFocusEvent* event)
 {
     // Whatever the key does now, it does to another window.
     FRepeats->Forget();
+    FForm.WindowUnfocused();
     QWidget::focusOutEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/controls/MouseRouter.h"
 #include "platform/graphics/PixelScale.h"
 #include "platform/qt/DesktopLook.h"
+#include "platform/qt/ModalFocus.h"
 #include "platform/qt/QtInputSource.h"
 #include "platform/qt/QtTimerDriver.h"
 #include "platform/qt/TForm.h"
@@ -182,6 +183,9 @@ void TApplication::ShowException(const std::exception& E)
     // Messages carry file names, which must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    // The focus goes back where it was; right after start-up the main form
+    // has asked for it and may not have it yet.
+    QWidget* const focused = QApplication::activeWindow();
+    ExecHoldingFocus(box, focused != nullptr ? focused : owner);
     MouseRouter::SyncAllWithSystem(); // the box took the input meanwhile
 }

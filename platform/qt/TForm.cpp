@@ -12,7 +12,11 @@
 #include "platform/qt/TPopupMenu.h"
 #include "platform/windowpath/WindowPathChoice.h"
 #include "platform/x11/StayAbove.h"
+#include "platform/x11/WindowManagerWatch.h"
+#include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowPath.h"
+
+#include <QApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -214,8 +218,20 @@ void TForm::Show()
     FWindow->activateWindow();
     FWindow->setFocus();
     KeepAbove();
+    if (WindowManagerWatch* watch = WindowManagerWatch::ForApplication(); watch != nullptr && !FWindowManagerWatched)
+        FWindowManagerWatched = watch->Listen([this](bool runs) { WindowManagerChanged(runs); });
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void TForm::WindowManagerChanged(bool Runs)
+{
+    if (Runs || !Showing() || Application == nullptr || Application->MainForm() != this)
+        return;
+    QWidget* box = QApplication::activeModalWidget();
+    GiveKeyboardFocus(box != nullptr ? *box : *FWindow);
+    // A key released meanwhile went to no window of ours.
+    FKeyboardWasAway = true;
 }
 
 void TForm::Hide()
@@ -297,9 +313,30 @@ void TForm::UpdateNow()
     FPresenter->UpdateNow();
 }
 
-void TForm::WindowKeyDown(std::uint16_t Key, TShiftState Shift)
+void TForm::WindowKeyDown(std::uint16_t Key, TShiftState Shift, std::uint32_t NativeKey)
 {
+    if (NativeKey != 0)
+        FNativeKeys[Key] = NativeKey;
     OnKeyDown(this, Key, Shift);
+}
+
+bool TForm::HasKeyboardFocus() const
+{
+    // An open menu takes the keys while the window stays active.
+    return FWindow->isActiveWindow() && QApplication::activePopupWidget() == nullptr;
+}
+
+std::optional<bool> TForm::KeyDownNow(std::uint16_t Key) const
+{
+    const auto native = FNativeKeys.find(Key);
+    if (native == FNativeKeys.end())
+        return std::nullopt;
+    return X11KeyDown(native->second);
+}
+
+bool TForm::PointerOnOwnScreen() const
+{
+    return X11PointerOnScreenOf(*FWindow).value_or(true);
 }
 
 void TForm::WindowKeyUp(std::uint16_t Key, TShiftState Shift)

@@ -10,8 +10,11 @@
 #include "platform/rgnhandles/RgnHandles.h"
 #include "platform/windowpath/WindowPresenter.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 class QWidget;
 class FormWindow;
@@ -96,6 +99,19 @@ public:
     void InvalidateArea(const TRect& Area) override;
     void UpdateNow() override;
 
+    // The window has the keyboard focus: key events come to it.
+    bool HasKeyboardFocus() const;
+    // True once after key events went to another window since the last
+    // call, for a moment or for longer: as the window lost the focus, or as
+    // it took the focus itself because the window manager went.
+    bool TakeKeyboardWasAway() { return std::exchange(FKeyboardWasAway, false); }
+    // Whether the key that last pressed this virtual-key code here is down
+    // now, asked of the window system; nothing when it cannot tell.
+    std::optional<bool> KeyDownNow(std::uint16_t Key) const;
+    // Whether the pointer is on the window's own screen (a display may have
+    // several); true where the window system cannot tell.
+    bool PointerOnOwnScreen() const;
+
     TNotifyEvent OnShow;
     TNotifyEvent OnClose;
     TKeyEvent OnKeyDown;
@@ -103,7 +119,8 @@ public:
 
     // Called by the window.
     void WindowPaint(const TRect& Dirty);
-    void WindowKeyDown(std::uint16_t Key, TShiftState Shift);
+    // NativeKey is the window system's code of the key pressed, 0 when none.
+    void WindowKeyDown(std::uint16_t Key, TShiftState Shift, std::uint32_t NativeKey = 0);
     void WindowKeyUp(std::uint16_t Key, TShiftState Shift);
     void WindowKeyChar(std::uint32_t Key);
     // The desktop's colours changed: every control hears CM_SYSCOLORCHANGE.
@@ -114,6 +131,8 @@ public:
     void WindowMoved(int ALeft, int ATop);
     // Qt painted the back buffer onto the window.
     void WindowPainted();
+    // The window lost the keyboard focus.
+    void WindowUnfocused() { FKeyboardWasAway = true; }
 
 protected:
     void Dispatch(TMessage& Message) override;
@@ -121,6 +140,9 @@ protected:
 private:
     void ApplyWindowFlags();
     void KeepAbove();
+    // With no window manager nothing gives a window the focus: the main
+    // form takes it back (for a box of ours, when one is open).
+    void WindowManagerChanged(bool Runs);
     bool PaintsWholeShape() const override;
     const TBitmap& PaintPicture() override;
 
@@ -131,6 +153,11 @@ private:
     std::unique_ptr<PresentQueue> FPresentQueue;
     std::unique_ptr<WindowPresenter> FPresenter;
     std::unique_ptr<StayAbove> FStayAbove;
+    // Hears of a window manager coming or going while the form lives.
+    std::shared_ptr<const void> FWindowManagerWatched;
+    bool FKeyboardWasAway = false;
+    // The window system's code of the key that last sent each virtual-key code.
+    std::map<std::uint16_t, std::uint32_t> FNativeKeys;
     TColor FColor = clBtnFace;
     std::unique_ptr<TBrush> FBrush;
     TFormBorderStyle FBorderStyle = bsSizeable;

@@ -3,11 +3,11 @@
 #include "platform/base/TClassInfo.h"
 #include "platform/controls/MouseRouter.h"
 #include "platform/dialogs/FileDialogFilter.h"
+#include "platform/qt/ModalFocus.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
@@ -55,14 +55,6 @@ QString ShownText(const QString& filter)
     return group < 0 ? QString() : filter.left(group);
 }
 
-// To the window that had it. At start-up there is none yet: the form that
-// shows itself after its OnShow takes the focus then.
-void returnFocus(QWidget* owner)
-{
-    if (owner != nullptr)
-        owner->activateWindow();
-}
-
 } // namespace
 
 bool TOpenDialog::Execute()
@@ -91,12 +83,10 @@ bool TOpenDialog::Execute()
     if (!FFileName.empty())
         dialog.selectFile(current.fileName());
 
-    // Without a window manager nothing gives a new window the keyboard focus,
-    // and nothing hands it back when the dialog goes: both are asked for here.
-    QTimer::singleShot(0, &dialog, [&dialog] { dialog.activateWindow(); });
-    const int result = dialog.exec();
+    // At start-up no window has the focus yet: the form that shows itself
+    // after its OnShow takes it then.
+    const int result = ExecHoldingFocus(dialog, owner);
     MouseRouter::SyncAllWithSystem(); // the dialog took the input meanwhile
-    returnFocus(owner);
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FFileName = dialog.selectedFiles().constFirst().toStdString();

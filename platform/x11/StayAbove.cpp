@@ -7,44 +7,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 namespace {
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const auto cookie = xcb_intern_atom(connection, 1, xcb_atom_t(std::strlen(name)), name);
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-// A window manager that follows the desktop conventions announces itself on
-// the root window. One may start or stop meanwhile, so the answer is kept a
-// second, no longer; asked for each visibility change it would cost two
-// round trips a step, as a window manager that shapes its frame after ours
-// leaves the walking window partly covered for a moment at every step.
-bool WindowManagerRuns(xcb_connection_t* connection)
-{
-    static xcb_atom_t check = XCB_ATOM_NONE; // an atom, once it exists, never changes
-    static QElapsedTimer asked;
-    static bool runs = false;
-    if (asked.isValid() && asked.elapsed() < 1000)
-        return runs;
-    asked.start();
-    if (check == XCB_ATOM_NONE)
-        check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    runs = false;
-    if (check == XCB_ATOM_NONE)
-        return runs;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const auto cookie = xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
-    runs = reply && xcb_get_property_value_length(reply.get()) >= 4;
-    return runs;
-}
 
 // At most one raise per interval: two windows that both keep themselves on
 // top would otherwise raise each other as fast as the server goes.
@@ -72,6 +37,11 @@ void StayAbove::Watch()
         FRegistration = filters->Add(XCB_VISIBILITY_NOTIFY, [this](const xcb_generic_event_t& event) {
             return Covered(reinterpret_cast<const xcb_visibility_notify_event_t&>(event));
         });
+        if (WindowManagerWatch* watch = WindowManagerWatch::ForApplication())
+            FWindowManagerChanges = watch->Listen([this](bool runs) {
+                if (!runs && KeepsItselfAbove())
+                    RaiseSoon();
+            });
     }
     // Qt does not ask for visibility changes: add them to the events it takes.
     // The window handle's id: the widget's own can name a native window that
@@ -91,18 +61,22 @@ void StayAbove::Watch()
 
 bool StayAbove::Covered(const xcb_visibility_notify_event_t& Visibility)
 {
-    if (Visibility.state == XCB_VISIBILITY_UNOBSCURED)
-        return false;
     const QWindow* handle = FWindow.windowHandle();
-    if (handle == nullptr || Visibility.window != xcb_window_t(handle->winId()) || !FWindow.isVisible()
-        || !FWindow.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    if (Visibility.state != XCB_VISIBILITY_UNOBSCURED && handle != nullptr
+        && Visibility.window == xcb_window_t(handle->winId()) && KeepsItselfAbove())
+        RaiseSoon();
+    return false;
+}
+
+bool StayAbove::KeepsItselfAbove() const
+{
+    if (!FWindow.isVisible() || !FWindow.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         return false;
     // Our own menus and dialogs belong above the window.
     if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr)
         return false;
-    if (!WindowManagerRuns(ApplicationX11Connection()))
-        RaiseSoon();
-    return false;
+    const WindowManagerWatch* watch = WindowManagerWatch::ForApplication();
+    return watch != nullptr && !watch->Runs();
 }
 
 void StayAbove::RaiseSoon()

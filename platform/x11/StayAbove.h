@@ -1,8 +1,10 @@
 #pragma once
 // Staying above other windows on an X display with no window manager, where
 // nothing honours the "stay above" state: the window raises itself whenever
-// another window comes to cover it.
+// another window comes to cover it, and when the window manager goes (which
+// leaves the windows it managed stacked as it had them).
 #include "platform/x11/NativeEventFilters.h"
+#include "platform/x11/WindowManagerWatch.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -19,11 +21,15 @@ public:
 
 private:
     bool Covered(const xcb_visibility_notify_event_t& Visibility);
+    // Whether nothing else keeps the window above: no window manager runs
+    // and none of our menus and dialogs is to be above it.
+    bool KeepsItselfAbove() const;
     void RaiseSoon();
     void RaiseNow();
 
     QWidget& FWindow;
     NativeEventFilters::Registration FRegistration;
+    WindowManagerWatch::Subscription FWindowManagerChanges;
     bool FRegistered = false;
     QElapsedTimer FSinceRaise;
     QTimer FPendingRaise;

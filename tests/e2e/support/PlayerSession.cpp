@@ -217,9 +217,10 @@ Window WaitForPopupMenu(XSession& session, std::chrono::milliseconds timeout)
                     XWindowAttributes attributes;
                     Window owner = 0;
                     // Qt's menus are override-redirect windows transient for another; a
-                    // window manager's own (openbox's check window) are not.
+                    // window manager's own (openbox's 1 x 1 check window) are not.
                     if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-                        && attributes.override_redirect && XGetTransientForHint(display, children[i], &owner))
+                        && attributes.override_redirect && attributes.width > 1
+                        && XGetTransientForHint(display, children[i], &owner))
                         found = children[i];
                 }
                 if (children != nullptr)
@@ -260,8 +261,23 @@ bool PointerOn(XSession& session, Window window)
     Window root, child;
     int rootX, rootY, winX, winY;
     unsigned int mask;
-    return XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY, &mask)
-           && child == window;
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX, &winY, &mask)
+        || child == 0)
+        return false;
+    // With a window manager the root's child is the frame around the window.
+    for (Window w = window; w != 0 && w != root;) {
+        if (w == child)
+            return true;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, w, &root, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        w = parent;
+    }
+    return false;
 }
 
 WindowSample SampleWindow(XSession& session, Window window)
@@ -342,6 +358,11 @@ bool PlayerSession::StartPastDialog(std::string& failure)
 
 bool PlayerSession::StartWithSound(const std::string& path, std::string& failure)
 {
+    return StartChoosing(path, failure) && CharacterWindowFocused(failure);
+}
+
+bool PlayerSession::StartChoosing(const std::string& path, std::string& failure)
+{
     const Window dialog = FocusedStartDialog(failure);
     if (dialog == 0)
         return false;
@@ -352,7 +373,7 @@ bool PlayerSession::StartWithSound(const std::string& path, std::string& failure
         failure = "the character window did not appear after the sound was chosen";
         return false;
     }
-    return CharacterWindowFocused(failure);
+    return true;
 }
 
 void AcceptWithReturn(XSession& session, Window dialog)
@@ -401,7 +422,9 @@ bool PlayerSession::PointAt(int windowX, int windowY)
     return WaitFor(
         [&] {
             const auto [x, y] = FSession.Position(FWindow);
-            Xdotool("mousemove " + std::to_string(x + windowX) + " " + std::to_string(y + windowY));
+            // Without --screen, xdotool moves the pointer on the first screen.
+            Xdotool("mousemove --screen " + std::to_string(DefaultScreen(FSession.Connection())) + " "
+                    + std::to_string(x + windowX) + " " + std::to_string(y + windowY));
             return FSession.Position(FWindow) == std::pair(x, y) && PointerOn(FSession, FWindow);
         },
         5s, 20ms);
@@ -568,6 +591,24 @@ std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std
         },
         timeout, 50ms);
     return boxes;
+}
+
+Window WaitForErrorBox(XSession& session, Window character, std::chrono::milliseconds timeout)
+{
+    Window box = 0;
+    WaitFor(
+        [&] {
+            for (const Window w : session.MappedWindows(PlayerSession::WindowTitle)) {
+                XWindowAttributes attributes;
+                if (w != character && session.StackingIndex(w) >= 0
+                    && XGetWindowAttributes(session.Connection(), w, &attributes) && attributes.width > 1
+                    && !attributes.override_redirect)
+                    box = w;
+            }
+            return box != 0;
+        },
+        timeout, 50ms);
+    return box;
 }
 
 void DismissMessageBox(XSession& session, Window box)

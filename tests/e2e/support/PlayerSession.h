@@ -96,7 +96,8 @@ bool WaitForPopupMenuClosed(XSession& session, std::chrono::milliseconds timeout
 // and two looks in a row find it unchanged; false if it never settled.
 bool WaitForSteadyPicture(XSession& session, Window window, std::chrono::milliseconds timeout);
 
-// Whether the pointer is over this top-level window (its shape decides).
+// Whether the pointer is over this top-level window, or the frame a window
+// manager put it in (its shape decides).
 bool PointerOn(XSession& session, Window window);
 
 // Presses Return until the file dialog closes (the name field's completion
@@ -136,6 +137,9 @@ public:
     bool StartPastDialog(std::string& failure);
     // The same, but types this sound file's path into the dialog and accepts it.
     bool StartWithSound(const std::string& path, std::string& failure);
+    // Types the path into the start dialog and accepts it, then waits for the
+    // character window, but not for where the focus goes (a box may take it).
+    bool StartChoosing(const std::string& path, std::string& failure);
     Window CharacterWindow() const { return FWindow; }
     ChildProcess& Process() { return *FProcess; }
 
@@ -193,6 +197,12 @@ std::vector<Window> MessageBoxes(XSession& session, Window character, Window dia
 // then on screen (possibly more or fewer than asked when the time ran out).
 std::vector<Window> WaitForMessageBoxes(XSession& session, Window character, std::size_t count,
                                         std::chrono::milliseconds timeout, Window dialog = 0);
+
+// The program's error box on any desktop (with a window manager the
+// top-level windows are its frames): a mapped window with the program's
+// title that is neither the character, the invisible group leader nor a
+// popup; 0 if none came.
+Window WaitForErrorBox(XSession& session, Window character, std::chrono::milliseconds timeout);
 
 // Gives the box the focus and presses its default button.
 void DismissMessageBox(XSession& session, Window box);

@@ -115,15 +115,17 @@ int ignoreXError(Display*, XErrorEvent*)
 
 } // namespace
 
-XSession::XSession(WindowManager wm, int width, int height)
+XSession::XSession(WindowManager wm, int width, int height, Screens screens)
 {
     int fds[2];
     if (pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    FServer = SpawnChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
-                          "+extension", "SHAPE"},
-                         {}, -1);
+    std::vector<std::string> command {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen};
+    if (screens == Screens::Two)
+        command.insert(command.end(), {"-screen", "1", screen});
+    command.insert(command.end(), {"-nolisten", "tcp", "+extension", "SHAPE"});
+    FServer = SpawnChild(command, {}, -1);
     close(fds[1]);
     std::string number;
     char c;
@@ -132,7 +134,7 @@ XSession::XSession(WindowManager wm, int width, int height)
     close(fds[0]);
     if (number.empty())
         throw std::runtime_error("Xvfb did not start");
-    FDisplayName = ":" + number;
+    FDisplayName = ":" + number + (screens == Screens::Two ? ".1" : "");
     XSetErrorHandler(ignoreXError);
     FDisplay = XOpenDisplay(FDisplayName.c_str());
     if (FDisplay == nullptr)
@@ -160,6 +162,19 @@ void XSession::StopWindowManager()
 {
     StopChild(FWindowManager);
     FWindowManager = -1;
+}
+
+bool XSession::KillWindowManager(int signal)
+{
+    if (FWindowManager <= 0)
+        return false;
+    const std::string selection = "WM_S" + std::to_string(DefaultScreen(FDisplay));
+    const Atom owned = XInternAtom(FDisplay, selection.c_str(), False);
+    kill(FWindowManager, signal);
+    waitpid(FWindowManager, nullptr, 0);
+    FWindowManager = -1;
+    return WaitFor([&] { return XGetSelectionOwner(FDisplay, owned) == 0; }, std::chrono::seconds(5),
+                   std::chrono::milliseconds(10));
 }
 
 void XSession::KillServer()

@@ -23,8 +23,13 @@ struct ShapeRect {
 class XSession {
 public:
     // Starts Xvfb with the given screen size; with a window manager when asked.
+    // With two screens of that size, the session is the second one's: its
+    // display name, the connection's default screen and the window manager;
+    // the first is there for the pointer to go to.
     enum class WindowManager { Absent, Openbox };
-    explicit XSession(WindowManager wm = WindowManager::Absent, int width = 1024, int height = 768);
+    enum class Screens { One, Two };
+    explicit XSession(WindowManager wm = WindowManager::Absent, int width = 1024, int height = 768,
+                      Screens screens = Screens::One);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -37,6 +42,11 @@ public:
     // stops it again, so one server can be measured with and without it.
     void StartWindowManager();
     void StopWindowManager();
+    // Sends the window manager this signal (SIGKILL: as a crash would) and
+    // returns once the server has let it go: its screen's WM_Sn selection
+    // has no owner, so what the windows' owners hear of it is on its way.
+    // False when that did not come in time.
+    bool KillWindowManager(int signal);
     // Kills the X server outright, as a crash would; the test's own
     // connection is closed first, so only the program sees it break.
     void KillServer();

@@ -1,7 +1,11 @@
 #include "character/Walk.h"
 
+#include "tests/support/NamedRows.h"
+
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,21 @@ struct FakeSound : WalkSound {
     {
         playing = false;
         calls += "S";
+    }
+};
+
+// The keyboard as the window system would tell it, and what was asked of it.
+struct FakeKeyboard : WalkKeyboard {
+    bool focused = false;
+    bool wereAway = false;
+    KeyReport report = KeyReport::Down;
+    std::vector<std::uint16_t> asked;
+    bool HasFocus() override { return focused; }
+    bool TakeKeysWereAway() override { return std::exchange(wereAway, false); }
+    KeyReport Key(std::uint16_t key) override
+    {
+        asked.push_back(key);
+        return report;
     }
 };
 
@@ -253,4 +272,137 @@ TEST(WalkMouse, KeyUpPausesTheFollowing)
     EXPECT_TRUE(w.state.FStopped);
     MouseTick(w.state, {900, 900}, w.window, w.sound);
     EXPECT_TRUE(w.window.frames.empty());
+}
+
+namespace {
+
+struct HeldKeyCase {
+    const char* Name;
+    bool keyboardControl;
+    bool walking; // a steering key started the walk and its release has not come
+    bool focused;
+    bool awayLastTick; // the tick before found the focus elsewhere
+    bool wereAway; // the window system tells of a moment away since
+    KeyReport report;
+    bool asks, halts;
+};
+void PrintTo(const HeldKeyCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+constexpr KeyReport Down_ = KeyReport::Down, Up_ = KeyReport::Up, Unknown_ = KeyReport::Unknown;
+
+const HeldKeyCase kHeldKeyCases[] = {
+    {"UnfocusedKeyUpHalts", true, true, false, false, false, Up_, true, true},
+    {"UnfocusedKeyDownWalksOn", true, true, false, false, false, Down_, true, false},
+    {"UnfocusedKeyUnknownWalksOn", true, true, false, false, false, Unknown_, true, false},
+    {"FocusedNeverAsks", true, true, true, false, false, Up_, false, false},
+    {"FocusBackSinceTheLastTickAsksOnce", true, true, true, true, false, Up_, true, true},
+    {"FocusBackWithTheKeyStillDownWalksOn", true, true, true, true, false, Down_, true, false},
+    {"FocusAwayForAMomentAsksOnce", true, true, true, false, true, Up_, true, true},
+    {"HaltedAsksNothing", true, false, false, true, true, Up_, false, false},
+    {"MouseControlAsksNothing", false, true, false, false, false, Up_, false, false},
+};
+
+class FollowingTheHeldKey : public ::testing::TestWithParam<HeldKeyCase> {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FollowingTheHeldKey, ::testing::ValuesIn(kHeldKeyCases), TRowName());
+
+} // namespace
+
+TEST_P(FollowingTheHeldKey, HaltsAsTheKeyUpWouldOnlyWhenTheKeyIsReportedUp)
+{
+    const HeldKeyCase& c = GetParam();
+    Walker w;
+    FakeKeyboard keyboard;
+    if (c.walking) {
+        WalkKeyDown(w.state, Left, w.sound);
+        w.keyboardTicks(1);
+    }
+    w.sound.calls.clear();
+    w.state.FKeysAway = c.awayLastTick;
+    keyboard.focused = c.focused;
+    keyboard.wereAway = c.wereAway;
+    keyboard.report = c.report;
+
+    FollowTheHeldKey(w.state, c.keyboardControl, keyboard, w.sound);
+
+    EXPECT_EQ(keyboard.asked, c.asks ? std::vector<std::uint16_t> {Left} : std::vector<std::uint16_t> {});
+    EXPECT_EQ(w.state.FStopped, c.halts || !c.walking);
+    EXPECT_EQ(w.sound.calls, c.halts ? "S" : "") << "the stop rule comes with the halt";
+    EXPECT_FALSE(keyboard.wereAway) << "taken in every tick";
+    EXPECT_EQ(w.state.FKeysAway, !c.focused) << "kept for the next tick";
+    w.keyboardTicks(1);
+    EXPECT_EQ(w.window.left, 100 - (c.walking ? (c.halts ? 1 : 2) : 0) * 8);
+}
+
+TEST(FollowingTheHeldKeyUnderABox, AsksEveryTickUntilTheFocusIsBackThenOnceMore)
+{
+    Walker w;
+    FakeKeyboard keyboard;
+    const auto tick = [&] {
+        FollowTheHeldKey(w.state, true, keyboard, w.sound);
+        KeyboardTick(w.state, true, w.window);
+    };
+    keyboard.focused = true;
+    WalkKeyDown(w.state, Right, w.sound);
+    tick();
+    keyboard.focused = false; // a box opens
+    tick();
+    tick();
+    EXPECT_EQ(keyboard.asked.size(), 2u);
+    keyboard.focused = true; // it closes, the key still held
+    tick();
+    tick();
+    tick();
+    EXPECT_EQ(keyboard.asked.size(), 3u) << "once after the focus came back, then the release comes to the window";
+    EXPECT_EQ(w.window.left, 100 + 6 * 8);
+    EXPECT_FALSE(w.state.FStopped);
+}
+
+TEST(FollowingTheHeldKeyAfterATurn, AsksForTheKeyThatSetTheDirectionAndHaltsOnlyForIt)
+{
+    Walker w;
+    FakeKeyboard keyboard;
+    WalkKeyDown(w.state, Up, w.sound);
+    WalkKeyDown(w.state, Right, w.sound);
+    keyboard.report = KeyReport::Down;
+    FollowTheHeldKey(w.state, true, keyboard, w.sound);
+    EXPECT_EQ(keyboard.asked, (std::vector<std::uint16_t> {Right})) << "Up's release does not halt a walk right";
+    EXPECT_FALSE(w.state.FStopped);
+
+    keyboard.report = KeyReport::Up;
+    FollowTheHeldKey(w.state, true, keyboard, w.sound);
+    EXPECT_TRUE(w.state.FStopped);
+    EXPECT_EQ(w.sound.calls, "PS");
+}
+
+TEST(FollowingTheHeldKeyAfterTheFocusCameBackWhileHalted, AsksNothingOfTheNextWalk)
+{
+    Walker w;
+    FakeKeyboard keyboard;
+    keyboard.focused = false;
+    FollowTheHeldKey(w.state, true, keyboard, w.sound); // halted: nothing to ask
+    keyboard.focused = true;
+    keyboard.wereAway = true;
+    FollowTheHeldKey(w.state, true, keyboard, w.sound);
+    WalkKeyDown(w.state, Down, w.sound);
+    FollowTheHeldKey(w.state, true, keyboard, w.sound);
+    EXPECT_TRUE(keyboard.asked.empty());
+    EXPECT_FALSE(w.state.FStopped);
+}
+
+TEST(WalkMouse, ACursorAtRestHoldsTheCharacterAndStopsTheSound)
+{
+    Walker w;
+    w.state.FStopped = false;
+    w.sound.playing = true;
+    w.window.left = -300; // wherever the window stands, off the screen too
+    w.window.top = 5000;
+    MouseTick(w.state, CursorAtRest(w.window), w.window, w.sound);
+    EXPECT_EQ(w.window.left, -300);
+    EXPECT_EQ(w.window.top, 5000);
+    EXPECT_TRUE(w.window.frames.empty());
+    EXPECT_EQ(w.sound.calls, "S");
 }

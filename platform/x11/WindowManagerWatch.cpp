@@ -1,0 +1,114 @@
+#include "platform/x11/WindowManagerWatch.h"
+
+#include <QGuiApplication>
+#include <QObject>
+
+#include <X11/Xlib.h>
+#include <xcb/xfixes.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+template <class Reply>
+using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// Qt's default screen, the one its windows open on.
+int ApplicationScreen()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr && x11->display() != nullptr ? DefaultScreen(x11->display()) : 0;
+}
+
+xcb_window_t RootOfScreen(xcb_connection_t* server, int number)
+{
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(server));
+    for (int i = 0; i < number && screens.rem > 1; ++i)
+        xcb_screen_next(&screens);
+    return screens.data->root;
+}
+
+// Made once per application; Qt's object tree deletes it with the application.
+class ApplicationWatch : public QObject {
+public:
+    ApplicationWatch(QObject& Application, xcb_connection_t* Server, NativeEventFilters& Filters)
+        : QObject(&Application), Watch(Server, Filters)
+    {
+        setObjectName(Name);
+    }
+    static constexpr const char* Name = "zelvano-window-manager-watch";
+    WindowManagerWatch Watch;
+};
+
+} // namespace
+
+WindowManagerWatch* WindowManagerWatch::ForApplication()
+{
+    xcb_connection_t* server = ApplicationX11Connection();
+    NativeEventFilters* filters = NativeEventFilters::ForApplication();
+    if (server == nullptr || filters == nullptr)
+        return nullptr;
+    QCoreApplication* application = QCoreApplication::instance();
+    auto* watch = application->findChild<ApplicationWatch*>(ApplicationWatch::Name, Qt::FindDirectChildrenOnly);
+    if (watch == nullptr)
+        watch = new ApplicationWatch(*application, server, *filters); // owned by the application
+    return &watch->Watch;
+}
+
+WindowManagerWatch::WindowManagerWatch(xcb_connection_t* Server, NativeEventFilters& Filters)
+{
+    const int screen = ApplicationScreen();
+    const std::string name = "WM_S" + std::to_string(screen);
+    const ReplyOf<xcb_intern_atom_reply_t> atom(
+        xcb_intern_atom_reply(Server, xcb_intern_atom(Server, 0, std::uint16_t(name.size()), name.c_str()), nullptr),
+        &std::free);
+    if (!atom)
+        return;
+    FSelection = atom->atom;
+    // Asked for the news first, then for the owner: a change between the two
+    // is told after the answer.
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(Server, &xcb_xfixes_id);
+    if (xfixes != nullptr && xfixes->present) {
+        // Qt stated the version it speaks on this connection when it opened
+        // it; stating another would change what the server keeps for Qt.
+        const std::uint8_t notify = xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY;
+        FRegistration = Filters.Add(notify, [this](const xcb_generic_event_t& event) {
+            return OwnerChanged(reinterpret_cast<const xcb_xfixes_selection_notify_event_t&>(event));
+        });
+        xcb_xfixes_select_selection_input(Server, RootOfScreen(Server, screen), FSelection,
+                                          XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
+                                              | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+                                              | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    }
+    const ReplyOf<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(Server, xcb_get_selection_owner(Server, FSelection), nullptr), &std::free);
+    FRuns = owner && owner->owner != XCB_NONE;
+}
+
+WindowManagerWatch::Subscription WindowManagerWatch::Listen(Listener Hear)
+{
+    auto kept = std::make_shared<const Listener>(std::move(Hear));
+    FListeners.push_back(kept);
+    return kept;
+}
+
+bool WindowManagerWatch::OwnerChanged(const xcb_xfixes_selection_notify_event_t& Notify)
+{
+    if (Notify.selection != FSelection)
+        return false;
+    const bool runs = Notify.owner != XCB_NONE;
+    if (runs == FRuns)
+        return true;
+    FRuns = runs;
+    // A listener may subscribe or go while it is told.
+    std::erase_if(FListeners, [](const auto& listener) { return listener.expired(); });
+    std::vector<Subscription> told;
+    for (const auto& listener : FListeners)
+        if (Subscription kept = listener.lock())
+            told.push_back(std::move(kept));
+    for (const Subscription& listener : told)
+        (*listener)(runs);
+    return true;
+}

@@ -1,0 +1,56 @@
+#include "platform/x11/X11Input.h"
+
+#include "platform/x11/NativeEventFilters.h"
+#include "platform/x11/WindowManagerWatch.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+template <class Reply>
+using ReplyOf = std::unique_ptr<Reply, decltype(&std::free)>;
+
+} // namespace
+
+std::optional<bool> X11KeyDown(std::uint32_t Keycode)
+{
+    xcb_connection_t* server = ApplicationX11Connection();
+    if (server == nullptr || Keycode > 255)
+        return std::nullopt;
+    const ReplyOf<xcb_query_keymap_reply_t> keymap(xcb_query_keymap_reply(server, xcb_query_keymap(server), nullptr),
+                                                   &std::free);
+    if (!keymap)
+        return std::nullopt;
+    // One bit a keycode, the lowest bit of the first byte for keycode 0.
+    return (keymap->keys[Keycode / 8] >> (Keycode % 8) & 1) != 0;
+}
+
+std::optional<bool> X11PointerOnScreenOf(const QWidget& Window)
+{
+    xcb_connection_t* server = ApplicationX11Connection();
+    const QWindow* handle = Window.windowHandle();
+    if (server == nullptr || handle == nullptr)
+        return std::nullopt;
+    const ReplyOf<xcb_query_pointer_reply_t> pointer(
+        xcb_query_pointer_reply(server, xcb_query_pointer(server, xcb_window_t(handle->winId())), nullptr), &std::free);
+    if (!pointer)
+        return std::nullopt;
+    return pointer->same_screen != 0;
+}
+
+void GiveKeyboardFocus(QWidget& Window)
+{
+    xcb_connection_t* server = ApplicationX11Connection();
+    const WindowManagerWatch* watch = WindowManagerWatch::ForApplication();
+    const QWindow* handle = Window.windowHandle();
+    if (server == nullptr || watch == nullptr || watch->Runs() || handle == nullptr || !Window.isVisible()) {
+        Window.activateWindow();
+        return;
+    }
+    xcb_set_input_focus(server, XCB_INPUT_FOCUS_POINTER_ROOT, xcb_window_t(handle->winId()), XCB_CURRENT_TIME);
+    xcb_flush(server);
+}
