@@ -11,6 +11,7 @@ enum class TDesignerScreen { Offscreen, Display };
 class DesignerApplication {
 public:
     explicit DesignerApplication(TDesignerScreen Screen);
+    ~DesignerApplication();
     DesignerApplication(const DesignerApplication&) = delete;
     DesignerApplication& operator=(const DesignerApplication&) = delete;
 
@@ -22,4 +23,5 @@ private:
     char FName[15] = "zelvano-design";
     char* FArgv[2] = {FName, nullptr};
     std::unique_ptr<TApplication> FApplication;
+    bool FFiltersMessages = false;
 };
