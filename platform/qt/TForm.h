@@ -10,8 +10,10 @@
 #include "platform/rgnhandles/RgnHandles.h"
 #include "platform/windowpath/WindowPresenter.h"
 
+#include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 class FormWindow;
@@ -90,7 +92,8 @@ public:
     QWidget* Widget() const;
     // What the window shows: the back buffer the form paints into.
     const TBitmap& Surface() const { return FSurface; }
-    // Paints the whole client area into the back buffer now.
+    // Paints the whole client area into the back buffer now; the first
+    // failure of a control's Paint is passed on once the rest has painted.
     void PaintSurface();
 
     void InvalidateArea(const TRect& Area) override;
@@ -120,6 +123,8 @@ protected:
 
 private:
     void ApplyWindowFlags();
+    // Paints the area into the back buffer; what controls' Paint threw.
+    std::vector<std::exception_ptr> PaintBackBuffer(const TRect& Dirty);
     void KeepAbove();
     bool PaintsWholeShape() const override;
     const TBitmap& PaintPicture() override;

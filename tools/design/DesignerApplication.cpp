@@ -24,11 +24,10 @@ void withoutOffscreenMaskWarning(QtMsgType Type, const QMessageLogContext& Conte
 
 DesignerApplication::DesignerApplication(TDesignerScreen Screen)
 {
-    if (Screen == TDesignerScreen::Offscreen) {
+    if (Screen == TDesignerScreen::Offscreen)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        previousHandler = qInstallMessageHandler(withoutOffscreenMaskWarning);
-        FFiltersMessages = true;
-    }
+    // The live window may be offscreen too, when the environment asks for it.
+    previousHandler = qInstallMessageHandler(withoutOffscreenMaskWarning);
     FApplication = std::make_unique<TApplication>(FArgc, FArgv);
     FApplication->Initialize();
     FApplication->SetTitle(FName);
@@ -37,6 +36,5 @@ DesignerApplication::DesignerApplication(TDesignerScreen Screen)
 DesignerApplication::~DesignerApplication()
 {
     FApplication.reset();
-    if (FFiltersMessages)
-        qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(previousHandler);
 }

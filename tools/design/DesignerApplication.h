@@ -23,5 +23,4 @@ private:
     char FName[15] = "zelvano-design";
     char* FArgv[2] = {FName, nullptr};
     std::unique_ptr<TApplication> FApplication;
-    bool FFiltersMessages = false;
 };
