@@ -73,12 +73,14 @@ void ReadComponentTree(std::string_view Text, TComponent& Root, const TBinaryRes
     TReader(Text, Resolver).ReadInto(Root);
 }
 
-std::unique_ptr<TComponent> ReadComponentTree(std::string_view Text, const TBinaryResolver& Resolver)
+std::unique_ptr<TComponent> ReadComponentTree(std::string_view Text, const TBinaryResolver& Resolver,
+                                              THandlerNames Handlers)
 {
-    return TReader(Text, Resolver).ReadRoot();
+    return TReader(Text, Resolver, Handlers).ReadRoot();
 }
 
-TReader::TReader(std::string_view Text, TBinaryResolver Resolver) : FParser(Text), FResolver(std::move(Resolver))
+TReader::TReader(std::string_view Text, TBinaryResolver Resolver, THandlerNames Handlers)
+    : FParser(Text), FResolver(std::move(Resolver)), FHandlers(Handlers)
 {}
 
 void TReader::ReadInto(TComponent& Root)
@@ -229,7 +231,8 @@ void TReader::ReadValue(TPersistent& Instance, const TPropertyInfo& Property, co
     }
     case TPropertyKind::Set: return ReadSet(Instance, Property, Path);
     case TPropertyKind::Component: return ReadReference(Instance, Property, Path);
-    case TPropertyKind::Event: return ReadEvent(Instance, Property, Path);
+    case TPropertyKind::Event:
+        return FHandlers == THandlerNames::Drop ? DropEvent(Path) : ReadEvent(Instance, Property, Path);
     case TPropertyKind::Object:
         throw TParser::Error(Token().Line,
                              "プロパティ " + Path + " はオブジェクトなので " + Path + ".名前 = 値 の形で書きます");
@@ -310,6 +313,13 @@ void TReader::ReadEvent(TPersistent& Instance, const TPropertyInfo& Property, co
     const bool bound = Guarded(line, [&] { return Property.BindHandler(Instance, handler, name); });
     if (!bound)
         throw TParser::Error(line, "イベントハンドラ " + name + " の引数がイベント " + Path + " に合いません");
+    FParser.Next();
+}
+
+// The event stays unbound, as if the description had not named a handler.
+void TReader::DropEvent(const std::string& Path)
+{
+    ExpectIdentifier("プロパティ " + Path + " にはイベントハンドラの名前が必要です");
     FParser.Next();
 }
 

@@ -38,17 +38,23 @@ class TPropertyInfo;
 // Supplies the bytes of an external binary value {file 'NAME'}.
 using TBinaryResolver = std::function<std::vector<std::uint8_t>(const std::string& Name)>;
 
+// What becomes of the handler names events are bound to: bound to the root's
+// published handlers, or read and dropped, for a root whose code does not
+// exist yet (a designer checking a plain form).
+enum class THandlerNames { Bind, Drop };
+
 // Loads into Root (the form that constructs itself), whose class the description must name.
 void ReadComponentTree(std::string_view Text, TComponent& Root, const TBinaryResolver& Resolver = {});
 // Creates the root from the registered class the description names.
-std::unique_ptr<TComponent> ReadComponentTree(std::string_view Text, const TBinaryResolver& Resolver = {});
+std::unique_ptr<TComponent> ReadComponentTree(std::string_view Text, const TBinaryResolver& Resolver = {},
+                                              THandlerNames Handlers = THandlerNames::Bind);
 
 class TReader {
 public:
     // The most objects nested in one another, the root included.
     static constexpr int MaxNesting = 256;
 
-    TReader(std::string_view Text, TBinaryResolver Resolver);
+    TReader(std::string_view Text, TBinaryResolver Resolver, THandlerNames Handlers = THandlerNames::Bind);
 
     void ReadInto(TComponent& Root);
     std::unique_ptr<TComponent> ReadRoot();
@@ -76,6 +82,7 @@ private:
     void ReadOrdinal(TPersistent& Instance, const TPropertyInfo& Property, const std::string& Path);
     void ReadSet(TPersistent& Instance, const TPropertyInfo& Property, const std::string& Path);
     void ReadEvent(TPersistent& Instance, const TPropertyInfo& Property, const std::string& Path);
+    void DropEvent(const std::string& Path);
     void ReadReference(TPersistent& Instance, const TPropertyInfo& Property, const std::string& Path);
     void ReadBinary(const TFiler::TBinaryProperty& Property, const std::string& Path);
     void ResolveFixups();
@@ -85,6 +92,7 @@ private:
 
     TParser FParser;
     TBinaryResolver FResolver;
+    THandlerNames FHandlers;
     TComponent* FRoot = nullptr;
     std::vector<TComponent*> FLoaded;
     std::vector<TFixup> FFixups;

@@ -64,6 +64,7 @@ void TWinControl::RemoveControl(TControl* Control)
     if (Control->FVisible)
         InvalidateArea(Control->BoundsRect());
     FControls.erase(found);
+    std::erase(FUnpaintable, Control);
     Control->FParent = nullptr;
     if (MouseRouter* router = Router())
         router->ControlGone(Control);
@@ -81,18 +82,28 @@ bool TWinControl::MoveControlToFront(TControl* Control)
     return true;
 }
 
-void TWinControl::PaintControls(TCanvas& Surface, const TRect& Dirty)
+std::vector<std::exception_ptr> TWinControl::PaintControls(TCanvas& Surface, const TRect& Dirty)
 {
+    std::vector<std::exception_ptr> failures;
     for (TControl* control : std::vector<TControl*>(FControls)) {
         auto* graphic = dynamic_cast<TGraphicControl*>(control);
-        if (graphic == nullptr || !graphic->Visible())
+        if (graphic == nullptr || !graphic->Visible()
+            || std::find(FUnpaintable.begin(), FUnpaintable.end(), graphic) != FUnpaintable.end())
             continue;
         const TRect area = graphic->BoundsRect().Intersect(Dirty);
         if (area.IsEmpty())
             continue;
         TCanvas view(Surface, graphic->BoundsRect());
-        graphic->PaintOn(view);
+        // A control too large to paint (its buffer beyond a bitmap's limits)
+        // would otherwise fail again at every repaint, and leave the rest unpainted.
+        try {
+            graphic->PaintOn(view);
+        } catch (...) {
+            FUnpaintable.push_back(graphic);
+            failures.push_back(std::current_exception());
+        }
     }
+    return failures;
 }
 
 TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls) const

@@ -6,6 +6,7 @@
 #include "platform/controls/TControl.h"
 #include "platform/rgnhandles/RgnHandles.h"
 
+#include <exception>
 #include <vector>
 
 class TCanvas;
@@ -35,8 +36,10 @@ public:
 
     // Paints the visible non-windowed children in z-order onto Surface, whose
     // origin is this control's client origin, each through a canvas offset
-    // to the child and clipped to it.
-    void PaintControls(TCanvas& Surface, const TRect& Dirty);
+    // to the child and clipped to it. A child whose Paint throws is drawn as
+    // nothing from then on, and the others paint all the same: what each
+    // threw is returned, the one time it threw, to be told.
+    [[nodiscard]] std::vector<std::exception_ptr> PaintControls(TCanvas& Surface, const TRect& Dirty);
 
     // The front-most visible child at the point (client coordinates), or
     // null: enabled ones only unless AllowDisabled, non-windowed ones only
@@ -81,5 +84,7 @@ private:
     bool MoveControlToFront(TControl* Control);
 
     std::vector<TControl*> FControls;
+    // Children whose Paint threw: drawn as nothing, and their failure told once.
+    std::vector<const TControl*> FUnpaintable;
     MouseRouter FMouseInput {*this};
 };

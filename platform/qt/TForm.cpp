@@ -279,16 +279,33 @@ bool TForm::PaintsWholeShape() const
 
 const TBitmap& TForm::PaintPicture()
 {
-    PaintSurface();
+    WindowPaint(ClientRect());
     return FSurface;
 }
 
 void TForm::PaintSurface()
 {
-    WindowPaint(ClientRect());
+    if (const auto failures = PaintBackBuffer(ClientRect()); !failures.empty())
+        std::rethrow_exception(failures.front());
 }
 
+// The window shows what did paint; a control whose Paint failed is told as
+// a handler's failure is, after the paint, and is drawn as nothing after.
 void TForm::WindowPaint(const TRect& Dirty)
+{
+    for (const std::exception_ptr& failure : PaintBackBuffer(Dirty))
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            if (Application != nullptr)
+                Application->HandleException(error);
+        } catch (...) {
+            if (Application != nullptr)
+                Application->HandleException(Exception(""));
+        }
+}
+
+std::vector<std::exception_ptr> TForm::PaintBackBuffer(const TRect& Dirty)
 {
     if (FSurface.Empty() || FSurface.Width() != FWidth || FSurface.Height() != FHeight) {
         FSurface.SetPixelFormat(pf32bit);
@@ -300,7 +317,7 @@ void TForm::WindowPaint(const TRect& Dirty)
         surface.Brush().SetColor(FColor);
         surface.FillRect(Dirty);
     }
-    PaintControls(surface, Dirty);
+    return PaintControls(surface, Dirty);
 }
 
 void TForm::InvalidateArea(const TRect& Area)

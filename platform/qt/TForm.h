@@ -10,11 +10,13 @@
 #include "platform/rgnhandles/RgnHandles.h"
 #include "platform/windowpath/WindowPresenter.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QWidget;
 class FormWindow;
@@ -93,7 +95,8 @@ public:
     QWidget* Widget() const;
     // What the window shows: the back buffer the form paints into.
     const TBitmap& Surface() const { return FSurface; }
-    // Paints the whole client area into the back buffer now.
+    // Paints the whole client area into the back buffer now; the first
+    // failure of a control's Paint is passed on once the rest has painted.
     void PaintSurface();
 
     void InvalidateArea(const TRect& Area) override;
@@ -139,6 +142,8 @@ protected:
 
 private:
     void ApplyWindowFlags();
+    // Paints the area into the back buffer; what controls' Paint threw.
+    std::vector<std::exception_ptr> PaintBackBuffer(const TRect& Dirty);
     void KeepAbove();
     // With no window manager nothing gives a window the focus: the main
     // form takes it back (for a box of ours, when one is open).

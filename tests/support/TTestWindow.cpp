@@ -36,6 +36,7 @@ const TBitmap& TTestWindow::PaintSurface()
         surface.Brush().SetColor(clBtnFace);
         surface.FillRect(ClientRect());
     }
-    PaintControls(surface, ClientRect());
+    if (const auto failures = PaintControls(surface, ClientRect()); !failures.empty())
+        std::rethrow_exception(failures.front());
     return FSurface;
 }

@@ -28,7 +28,8 @@ public:
 
     // Paints the controls over the whole client area, as a window does when it
     // is exposed: over the window's colour, or, once it was made ready for a
-    // shape, over what was painted before.
+    // shape, over what was painted before. The first failure of a control's
+    // Paint is passed on, once the others have painted.
     const TBitmap& PaintSurface();
     const TBitmap& Surface() const { return FSurface; }
 

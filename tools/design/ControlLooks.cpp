@@ -15,6 +15,12 @@ namespace {
 void asLoaded(TGraphicControl&)
 {}
 
+// The normal and pressed looks are an enabled button's, whatever the description stored.
+void enabled(TGraphicControl& Control)
+{
+    Control.SetEnabled(true);
+}
+
 void disabled(TGraphicControl& Control)
 {
     Control.SetEnabled(false);
@@ -33,6 +39,7 @@ std::optional<TPoint> pointInRegion(const TRgnBtn& Button)
 void pressedInsideTheRegion(TGraphicControl& Control)
 {
     auto& button = dynamic_cast<TRgnBtn&>(Control);
+    enabled(button);
     const std::optional<TPoint> point = pointInRegion(button);
     if (!point)
         throw Exception(button.Name() + " のﾘｰｼﾞｮﾝに押せる点がありません");
@@ -57,7 +64,7 @@ std::vector<TLook> shineButtonLooks(std::index_sequence<Index...>)
 const std::map<std::string, std::vector<TLook>>& looksByClass()
 {
     static const std::map<std::string, std::vector<TLook>> looks = {
-        {"TRgnBtn", {{"normal", asLoaded}, {"pressed", pressedInsideTheRegion}, {"disabled", disabled}}},
+        {"TRgnBtn", {{"normal", enabled}, {"pressed", pressedInsideTheRegion}, {"disabled", disabled}}},
         {"TShineSpeedButton", shineButtonLooks(std::make_index_sequence<ShineButtonLookOrder.size()>())},
     };
     return looks;

@@ -11,6 +11,7 @@ enum class TDesignerScreen { Offscreen, Display };
 class DesignerApplication {
 public:
     explicit DesignerApplication(TDesignerScreen Screen);
+    ~DesignerApplication();
     DesignerApplication(const DesignerApplication&) = delete;
     DesignerApplication& operator=(const DesignerApplication&) = delete;
 

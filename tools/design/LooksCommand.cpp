@@ -4,6 +4,7 @@
 // draws it in that state; what the control leaves undrawn is transparent.
 #include "tools/design/Commands.h"
 #include "tools/design/DesignerApplication.h"
+#include "tools/design/DesignerPictures.h"
 
 #include "platform/base/Exception.h"
 #include "platform/controls/TGraphicControl.h"
@@ -11,11 +12,10 @@
 #include "platform/graphics/TCanvas.h"
 #include "platform/qt/TApplication.h"
 #include "tools/design/ControlLooks.h"
+#include "tools/design/OutputFile.h"
 #include "tools/design/StoredForm.h"
 
-#include <QImage>
-
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
 #include <memory>
 
@@ -28,9 +28,9 @@ struct LoadedControl {
     TGraphicControl* Control;
 };
 
-LoadedControl loadControl(const std::string& Description, const std::string& Name)
+LoadedControl loadControl(const std::string& Text, const TBinaryResolver& Resolver, const std::string& Name)
 {
-    LoadedControl loaded {LoadStoredFormFile(Description), nullptr};
+    LoadedControl loaded {LoadStoredForm(Text, Resolver), nullptr};
     TComponent* component = loaded.Root->FindComponent(Name);
     if (component == nullptr)
         throw Exception("部品 " + Name + " がありません");
@@ -38,6 +38,22 @@ LoadedControl loadControl(const std::string& Description, const std::string& Nam
     if (loaded.Control == nullptr || LooksOf(*loaded.Control).empty())
         throw Exception(Name + " (" + component->ClassName() + ") には見た目がありません");
     return loaded;
+}
+
+// The sheet is a picture like any bitmap, and is held to the same limits,
+// counted in 64 bits: a wide control times its looks overflows an int.
+void checkSheetSize(const std::string& Name, int Width, int Height, std::size_t Looks)
+{
+    if (Width <= 0 || Height <= 0)
+        throw Exception(Name + " の幅または高さが 0 です");
+    const std::uint64_t sheetWidth = std::uint64_t(Width) * Looks;
+    const std::uint64_t bytes = sheetWidth * std::uint64_t(Height) * 4;
+    if (sheetWidth > std::uint64_t(TBitmap::MaxSide) || Height > TBitmap::MaxSide || bytes > TBitmap::MaxPixelBytes)
+        throw EOutOfMemory(Name + " (" + std::to_string(Width) + " x " + std::to_string(Height) + ") の見た目 "
+                           + std::to_string(Looks) + " つを並べた絵 " + std::to_string(sheetWidth) + " x "
+                           + std::to_string(Height) + " はビットマップの大きさの限度 (一辺 "
+                           + std::to_string(TBitmap::MaxSide) + "、" + std::to_string(TBitmap::MaxPixelBytes >> 20)
+                           + " MB) を超えています");
 }
 
 std::unique_ptr<TBitmap> paintedOver(TGraphicControl& Control, const TLook& Look, COLORREF Background)
@@ -70,36 +86,39 @@ void paintLook(TGraphicControl& Control, const TLook& Look, QImage& Image, int L
 
 } // namespace
 
+TLooksSheet PaintLooksSheet(const std::string& Text, const TBinaryResolver& Resolver, const std::string& Name)
+{
+    LoadedControl first = loadControl(Text, Resolver, Name);
+    const std::vector<TLook>& looks = LooksOf(*first.Control);
+    const int width = first.Control->Width();
+    const int height = first.Control->Height();
+    checkSheetSize(Name, width, height, looks.size());
+    TLooksSheet sheet {QImage(width * int(looks.size()), height, QImage::Format_ARGB32), looks.size()};
+    if (sheet.Image.isNull())
+        throw EOutOfMemory("メモリが不足しています");
+    sheet.Image.fill(Qt::transparent);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        LoadedControl loaded = i == 0 ? std::move(first) : loadControl(Text, Resolver, Name);
+        looks[i].Apply(*loaded.Control);
+        paintLook(*loaded.Control, looks[i], sheet.Image, int(i) * width);
+    }
+    return sheet;
+}
+
 int RunLooks(const Arguments& args)
 {
-    if (args.size() != 3) {
-        std::cerr << "usage: zelvano-design looks DESCRIPTION COMPONENT OUT.png\n";
-        return 2;
-    }
+    if (args.size() != 3)
+        return ReportUsage("looks DESCRIPTION COMPONENT OUT.png");
     const std::string& description = args[0];
-    const std::string& name = args[1];
     const std::string& out = args[2];
     const DesignerApplication application(TDesignerScreen::Offscreen);
     try {
-        LoadedControl first = loadControl(description, name);
-        const std::vector<TLook>& looks = LooksOf(*first.Control);
-        const int width = first.Control->Width();
-        const int height = first.Control->Height();
-        if (width <= 0 || height <= 0)
-            throw Exception(name + " の幅または高さが 0 です");
-        QImage image(width * int(looks.size()), height, QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        for (std::size_t i = 0; i < looks.size(); ++i) {
-            LoadedControl loaded = i == 0 ? std::move(first) : loadControl(description, name);
-            looks[i].Apply(*loaded.Control);
-            paintLook(*loaded.Control, looks[i], image, int(i) * width);
-        }
-        if (!image.save(QString::fromStdString(out), "PNG"))
-            throw Exception(out + " に書き込めません");
-        std::cout << out << ": " << looks.size() << " looks, " << image.width() << " x " << image.height() << "\n";
+        const TLooksSheet sheet = PaintLooksSheet(ReadDescriptionFile(description), ResolverFor(description), args[1]);
+        SavePngAtomically(sheet.Image, out);
+        std::cout << out << ": " << sheet.Looks << " looks, " << sheet.Image.width() << " x " << sheet.Image.height()
+                  << "\n";
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
+        return ReportFailure(e);
     }
 }

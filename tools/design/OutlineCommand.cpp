@@ -8,48 +8,26 @@
 #include "platform/graphics/BmpReader.h"
 #include "platform/graphics/TBitmap.h"
 #include "region/BitmapToRgnData.h"
+#include "tools/design/OutputFile.h"
 
-#include <cstdio>
-#include <filesystem>
 #include <iostream>
-
-namespace {
-
-// Writes beside the target first, so a failure never leaves a partial block.
-void writeAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    const std::string temporary = path + ".part";
-    try {
-        WriteFileBytes(temporary, bytes);
-        std::filesystem::rename(temporary, path);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        throw;
-    }
-}
-
-} // namespace
 
 int RunOutline(const Arguments& args)
 {
-    if (args.size() != 2) {
-        std::cerr << "usage: zelvano-design outline PICTURE.bmp BLOCK.rgn\n";
-        return 2;
-    }
+    if (args.size() != 2)
+        return ReportUsage("outline PICTURE.bmp BLOCK.rgn");
     try {
         TBitmap picture;
         LoadBitmapFromFile(picture, args[0]);
         RgnDataPtr block;
         const std::int32_t length = BitmapToRgnData(&picture, block);
         const RgnDataContents contents = DecodeRgnData(block.get(), length);
-        writeAtomically(args[1], {block.get(), block.get() + length});
+        WriteFileAtomically(args[1], {block.get(), block.get() + length});
         const RgnRect& b = contents.header.rcBound;
         std::cout << args[1] << ": " << length << " bytes, " << contents.header.nCount << " rectangles, bounds ("
                   << b.Left << ", " << b.Top << ", " << b.Right << ", " << b.Bottom << ")\n";
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
+        return ReportFailure(e);
     }
 }

@@ -12,8 +12,6 @@
 #include "gallery/TGalleryLabel.h"
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/TClassInfo.h"
-#include "platform/base/TReader.h"
-#include "platform/base/TStream.h"
 #include "platform/controls/TSpeedButton.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/TApplication.h"
@@ -27,13 +25,6 @@
 #include <iostream>
 
 namespace {
-
-// A plain form's handler bindings are dropped when it loads (StoredForm.h);
-// the printed events stand in for them.
-std::unique_ptr<TComponent> load(const std::string& text, const TBinaryResolver& resolver)
-{
-    return LoadStoredForm(text, resolver);
-}
 
 std::string buttonStatus(const TComponent& component)
 {
@@ -103,18 +94,18 @@ void printEvents(TComponent& root)
 
 int RunShow(const Arguments& args)
 {
-    if (args.size() != 1) {
-        std::cerr << "usage: zelvano-design show DESCRIPTION\n";
-        return 2;
-    }
+    if (args.size() != 1)
+        return ReportUsage("show DESCRIPTION");
+    // Qt aborts the process when it finds no display.
+    if (!PrepareX11Platform(DesignToolName))
+        return 1;
     DesignerApplication designer(TDesignerScreen::Display);
     TApplication& application = designer.Application();
     try {
-        const std::vector<std::uint8_t> bytes = ReadFileBytes(args[0]);
-        std::unique_ptr<TComponent> root = load({bytes.begin(), bytes.end()}, ResolverFor(args[0]));
-        auto* form = dynamic_cast<TForm*>(root.get());
-        if (form == nullptr)
-            throw Exception(args[0] + " はフォームの説明ではありません");
+        // A plain form's handler bindings are dropped when it loads (StoredForm.h);
+        // the printed events stand in for them.
+        std::unique_ptr<TComponent> root = LoadStoredFormFile(args[0]);
+        TForm* form = &DrawableForm(*root, args[0]);
         printEvents(*root);
         // The gallery tells its events in a status line; here the printed lines do.
         if (auto* gallery = dynamic_cast<TGalleryForm*>(form); gallery != nullptr && gallery->StatusLine != nullptr)
@@ -129,7 +120,6 @@ int RunShow(const Arguments& args)
         root.reset();
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
+        return ReportFailure(e);
     }
 }

@@ -4,57 +4,137 @@
 #include "gallery/TGalleryForm.h"
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Exception.h"
-#include "platform/base/TStream.h"
+#include "platform/base/SameText.h"
+#include "platform/base/TParser.h"
 #include "platform/qt/Desktop.h"
+#include "platform/qt/TForm.h"
 #include "region/Region.h"
 #include "shinebutton/ShineSpdBtn.h"
 
-#include <regex>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-// Names are plain file names only; a gallery description finds its pictures in art/ beside it.
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+struct FileDescriptor {
+    int Value;
+    ~FileDescriptor()
+    {
+        if (Value >= 0)
+            ::close(Value);
+    }
+};
+
+} // namespace
+
+std::vector<std::uint8_t> ReadStoredFile(const std::filesystem::path& Path, const std::string& Shown)
+{
+    // Not blocking: a pipe or a device is refused after opening, not waited for.
+    const FileDescriptor file {::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
+    if (file.Value < 0)
+        throw Exception(Shown + " を開けません: " + std::strerror(errno));
+    struct stat status {};
+    if (::fstat(file.Value, &status) != 0 || !S_ISREG(status.st_mode))
+        throw Exception(Shown + " は普通のファイルではありません");
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > MaxStoredFileBytes)
+        throw Exception(Shown + " は大きすぎます (" + std::to_string(size) + " バイト、"
+                        + std::to_string(MaxStoredFileBytes) + " バイトまで)");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.Value, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw EReadError(Shown + " を読めません: " + std::strerror(errno));
+        if (got == 0)
+            break; // it shrank while being read
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+// Names are plain file names only, looked up in the folders the manual names.
 TBinaryResolver ResolverFor(const std::filesystem::path& Description)
 {
     const std::filesystem::path folder = Description.parent_path();
     return [folder](const std::string& name) {
-        if (name.find('/') != std::string::npos || name == "..")
+        if (name.empty() || name.find_first_of(std::string("/\0", 2)) != std::string::npos || name == "."
+            || name == "..")
             throw Exception("資源 " + name + " がありません");
         for (const std::filesystem::path& candidate :
-             {folder / name, folder / "art" / name, folder / ".." / "assets" / name,
-              std::filesystem::path("assets") / name})
-            if (std::filesystem::is_regular_file(candidate))
-                return ReadFileBytes(candidate.string());
+             {folder / name, folder / "art" / name, folder / ".." / "assets" / name}) {
+            std::error_code ignored;
+            if (std::filesystem::exists(candidate, ignored))
+                return ReadStoredFile(candidate, "資源 " + name);
+        }
         throw Exception("資源 " + name + " がありません");
     };
 }
 
-namespace {
-
-// A plain form publishes no handlers, so the handler names a description
-// binds are dropped: a designer checks a form before its code exists.
-std::string withoutHandlers(const std::string& text)
+std::string StoredRootClass(std::string_view Text)
 {
-    static const std::regex binding(R"((^|\n)[ \t]*On[A-Za-z]+[ \t]*=[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*(?=\r?\n|$))");
-    return std::regex_replace(text, binding, "$1");
+    using TKind = TParser::TKind;
+    try {
+        TParser parser(Text);
+        if (parser.Token().Kind != TKind::Identifier || !SameText(parser.Token().Text, "object"))
+            return {};
+        parser.Next();
+        if (parser.Token().Kind != TKind::Identifier)
+            return {};
+        std::string className = parser.Token().Text;
+        parser.Next();
+        if (parser.Token().Kind == TKind::Symbol && parser.Token().Text == ":") {
+            parser.Next();
+            className = parser.Token().Kind == TKind::Identifier ? parser.Token().Text : std::string();
+        }
+        return className;
+    } catch (const Exception&) {
+        return {};
+    }
 }
-
-} // namespace
 
 std::unique_ptr<TComponent> LoadStoredForm(const std::string& Text, const TBinaryResolver& Resolver)
 {
     RegisterRegionClasses();
     RegisterPlatformClasses();
     RegisterShineButtonClasses();
-    // The character window and the gallery load themselves; any other root comes from the registry.
-    if (Text.find(": TForm1") != std::string::npos)
+    // The character window and the gallery load themselves; any other root
+    // comes from the registry, and publishes no handlers: a designer checks a
+    // form before its code exists.
+    const std::string rootClass = StoredRootClass(Text);
+    if (SameText(rootClass, "TForm1"))
         return std::make_unique<TForm1>(nullptr, Text, Resolver);
-    if (Text.find(": TGalleryForm") != std::string::npos)
+    if (SameText(rootClass, "TGalleryForm"))
         return std::make_unique<TGalleryForm>(nullptr, Text, Resolver);
     RegisterClass<TForm>();
-    return ReadComponentTree(withoutHandlers(Text), Resolver);
+    return ReadComponentTree(Text, Resolver, THandlerNames::Drop);
+}
+
+std::string ReadDescriptionFile(const std::string& FileName)
+{
+    const std::vector<std::uint8_t> bytes = ReadStoredFile(FileName, "ファイル " + FileName);
+    return {bytes.begin(), bytes.end()};
 }
 
 std::unique_ptr<TComponent> LoadStoredFormFile(const std::string& FileName)
 {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(FileName);
-    return LoadStoredForm({bytes.begin(), bytes.end()}, ResolverFor(FileName));
+    return LoadStoredForm(ReadDescriptionFile(FileName), ResolverFor(FileName));
+}
+
+TForm& DrawableForm(TComponent& Root, const std::string& FileName)
+{
+    auto* form = dynamic_cast<TForm*>(&Root);
+    if (form == nullptr)
+        throw Exception(FileName + " はフォームの説明ではありません");
+    if (form->Width() <= 0 || form->Height() <= 0)
+        throw Exception(FileName + " のフォーム " + form->Name() + " の大きさ " + std::to_string(form->Width()) + " x "
+                        + std::to_string(form->Height()) + " では描けません");
+    return *form;
 }

@@ -6,13 +6,13 @@
 
 namespace {
 
-void usage()
+void usage(std::ostream& out)
 {
-    std::cerr << "usage: zelvano-design COMMAND ARGS...\n"
-                 "  outline PICTURE.bmp BLOCK.rgn   store the outline of a picture\n"
-                 "  render DESCRIPTION OUT.png      paint a stored form, transparent outside its shape\n"
-                 "  looks DESCRIPTION COMPONENT OUT.png   paint a control in each of its looks, side by side\n"
-                 "  show DESCRIPTION                show a stored form live, printing its controls' events\n";
+    out << "usage: zelvano-design COMMAND ARGS...\n"
+           "  outline PICTURE.bmp BLOCK.rgn   store the outline of a picture\n"
+           "  render DESCRIPTION OUT.png      paint a stored form, transparent outside its shape\n"
+           "  looks DESCRIPTION COMPONENT OUT.png   paint a control in each of its looks, side by side\n"
+           "  show DESCRIPTION                show a stored form live, printing its controls' events\n";
 }
 
 } // namespace
@@ -25,8 +25,13 @@ int main(int argc, char** argv)
         {"looks", RunLooks},
         {"show", RunShow},
     };
-    if (argc < 2 || !commands.contains(argv[1])) {
-        usage();
+    const std::string first = argc >= 2 ? argv[1] : "";
+    if (first == "--help" || first == "-h") {
+        usage(std::cout);
+        return 0;
+    }
+    if (!commands.contains(first)) {
+        usage(std::cerr);
         return 2;
     }
     return commands.at(argv[1])(Arguments(argv + 2, argv + argc));

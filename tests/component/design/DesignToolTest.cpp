@@ -6,6 +6,7 @@
 #include "platform/graphics/TBitmap.h"
 #include "region/BitmapToRgnData.h"
 #include "region/RgnData.h"
+#include "tests/support/NamedRows.h"
 
 #include <QImage>
 #include <gmock/gmock.h>
@@ -213,11 +214,23 @@ const std::string kGlyphs = "    Glyph1.Data = {file 'normal.bmp'}\n    Glyph2.D
 
 } // namespace
 
-TEST_F(DesignLooks, RegionButtonShowsItsNormalPressedAndDisabledLooksSideBySide)
+// However the button was stored, its first two looks are an enabled button's.
+struct StoredStateRow {
+    const char* Name;
+    const char* Lines; // added to the button's description
+};
+void PrintTo(const StoredStateRow& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+class RegionButtonLooks : public DesignLooks, public testing::WithParamInterface<StoredStateRow> {};
+
+TEST_P(RegionButtonLooks, ShowItsNormalPressedAndDisabledLooksSideBySide)
 {
     const fs::path image = Folder / "looks.png";
     testing::internal::CaptureStdout();
-    ASSERT_EQ(RunLooks({Describe(kGlyphs), "Btn1", image.string()}), 0);
+    ASSERT_EQ(RunLooks({Describe(kGlyphs + GetParam().Lines), "Btn1", image.string()}), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), image.string() + ": 3 looks, 12 x 3\n");
 
     QImage looks(QString::fromStdString(image.string()));
@@ -237,6 +250,11 @@ TEST_F(DesignLooks, RegionButtonShowsItsNormalPressedAndDisabledLooksSideBySide)
                 EXPECT_EQ(pixel, qRgb(GetRValue(expected), GetGValue(expected), GetBValue(expected)));
             }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tool, RegionButtonLooks,
+                         testing::Values(StoredStateRow {"StoredEnabled", ""},
+                                         StoredStateRow {"StoredDisabled", "    Enabled = False\n"}),
+                         TRowName());
 
 TEST_F(DesignLooks, FailuresExitWithOneNameTheCauseAndWriteNothing)
 {
