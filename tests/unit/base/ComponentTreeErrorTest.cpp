@@ -192,3 +192,37 @@ TEST(ComponentTreeNesting, DeeperIsAReadErrorNamingTheFirstLineTooDeep)
             << levels << " levels";
     }
 }
+
+namespace {
+
+// The root and Count - 1 timers beside one another.
+std::string siblingTimers(int Count)
+{
+    std::string text = "object Form1: TTestForm\n";
+    for (int i = 1; i < Count; ++i)
+        text += "object T" + std::to_string(i) + ": TTestTimer\nend\n";
+    return text + "end\n";
+}
+
+} // namespace
+
+TEST(ComponentTreeSize, IsReadUpToTheLimit)
+{
+    RegisterTestClasses();
+    TTestForm form(nullptr);
+    EXPECT_NO_THROW(ReadComponentTree(siblingTimers(TReader::MaxObjects), form));
+    EXPECT_EQ(form.ComponentCount(), TReader::MaxObjects - 1);
+}
+
+TEST(ComponentTreeSize, MoreIsAReadErrorNamingTheFirstObjectOverTheLimit)
+{
+    RegisterTestClasses();
+    // The object on line 2N is the N-th timer, the (N + 1)-th object.
+    const std::string tooMany = "説明文の " + std::to_string(2 * TReader::MaxObjects) + " 行目: object が多すぎます ("
+                                + std::to_string(TReader::MaxObjects) + " 個まで)";
+    for (const int count : {TReader::MaxObjects + 1, 100000}) {
+        TTestForm form(nullptr);
+        EXPECT_EQ(ErrorMessage<EReadError>([&] { ReadComponentTree(siblingTimers(count), form); }), tooMany)
+            << count << " objects";
+    }
+}
