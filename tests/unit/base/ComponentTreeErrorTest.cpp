@@ -102,6 +102,19 @@ const TMalformed Cases[] = {
     {"InvalidCharacter", "object Form1: TTestForm\n  Left = @\nend\n", 2, "説明文に使えない文字 '@' があります"},
     {"CharacterOutsideString", "object Form1: TTestForm\n  Left = ＠\nend\n", 2,
      "説明文に使えない文字 '＠' があります"},
+    // Bytes that would not show, or would act on the message, are named by their code.
+    {"ByteOfNoCharacter", "object Form1: TTestForm\n  Left = \xFF\nend\n", 2, "説明文に使えない文字 '#$FF' があります"},
+    {"StrayContinuationBytes", "object Form1: TTestForm\n  Left = \x80\x80\x80\nend\n", 2,
+     "説明文に使えない文字 '#$80' があります"},
+    {"CharacterCutShort", "object Form1: TTestForm\n  Left = \xE3\x81\nend\n", 2,
+     "説明文に使えない文字 '#$E3#$81' があります"},
+    {"ControlCharacter", "object Form1: TTestForm\n  Left = \x1B[2J\nend\n", 2,
+     "説明文に使えない文字 '#$1B' があります"},
+    {"RightToLeftOverride", "object Form1: TTestForm\n  Left = \u202E1\nend\n", 2,
+     "説明文に使えない文字 '#$202E' があります"},
+    {"ByteOfNoCharacterInBinary",
+     "object Form1: TTestForm\n  object Rgn1: TTestRgn\n    RgnBitmap.Data = {01\xFE}\n  end\nend\n", 3,
+     "バイナリ値に 16 進数字でない文字 '#$FE' があります"},
     {"TextAfterLastEnd", "object Form1: TTestForm\nend\nobject\n", 3, "最後の end の後に余分な object があります"},
 };
 
