@@ -2,6 +2,10 @@
 // in it that turns the message around or reaches a terminal as a command.
 #include "platform/base/ShownName.h"
 
+#include "platform/base/Exception.h"
+#include "platform/base/TStream.h"
+#include "tests/unit/base/ErrorMessage.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -55,5 +59,14 @@ TEST_P(ShownNameTest, EscapesWhatWouldActOnTheMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ShownNameTest, testing::ValuesIn(Cases), TRowName());
+
+TEST(FileStreamName, IsShownWithItsControlCharactersEscaped)
+{
+    const std::string name = "/nonexistent-folder/\u202Eevil\n";
+    EXPECT_EQ(ErrorMessage<Exception>([&] { TFileStream(name, FileMode::OpenRead); }),
+              "ファイル /nonexistent-folder/#$202Eevil#$0A を開けません: No such file or directory");
+    EXPECT_EQ(ErrorMessage<Exception>([&] { TFileStream(name, FileMode::Create); }),
+              "ファイル /nonexistent-folder/#$202Eevil#$0A を作成できません: No such file or directory");
+}
 
 } // namespace
