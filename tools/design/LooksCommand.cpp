@@ -6,6 +6,7 @@
 #include "tools/design/DesignerApplication.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/ShownName.h"
 #include "platform/controls/TGraphicControl.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
@@ -33,10 +34,10 @@ LoadedControl loadControl(const std::string& Description, const std::string& Nam
     LoadedControl loaded {LoadStoredFormFile(Description), nullptr};
     TComponent* component = loaded.Root->FindComponent(Name);
     if (component == nullptr)
-        throw Exception("部品 " + Name + " がありません");
+        throw Exception("部品 " + ShownName(Name) + " がありません");
     loaded.Control = dynamic_cast<TGraphicControl*>(component);
     if (loaded.Control == nullptr || LooksOf(*loaded.Control).empty())
-        throw Exception(Name + " (" + component->ClassName() + ") には見た目がありません");
+        throw Exception(ShownName(Name) + " (" + component->ClassName() + ") には見た目がありません");
     return loaded;
 }
 
@@ -86,7 +87,7 @@ int RunLooks(const Arguments& args)
         const int width = first.Control->Width();
         const int height = first.Control->Height();
         if (width <= 0 || height <= 0)
-            throw Exception(name + " の幅または高さが 0 です");
+            throw Exception(ShownName(name) + " の幅または高さが 0 です");
         QImage image(width * int(looks.size()), height, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         for (std::size_t i = 0; i < looks.size(); ++i) {
@@ -95,7 +96,7 @@ int RunLooks(const Arguments& args)
             paintLook(*loaded.Control, looks[i], image, int(i) * width);
         }
         if (!image.save(QString::fromStdString(out), "PNG"))
-            throw Exception(out + " に書き込めません");
+            throw Exception(ShownName(out) + " に書き込めません");
         std::cout << out << ": " << looks.size() << " looks, " << image.width() << " x " << image.height() << "\n";
         return 0;
     } catch (const std::exception& e) {

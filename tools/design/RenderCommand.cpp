@@ -5,6 +5,7 @@
 #include "tools/design/DesignerApplication.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/ShownName.h"
 #include "platform/qt/QtConversions.h"
 #include "platform/qt/TApplication.h"
 #include "platform/qt/TForm.h"
@@ -42,9 +43,9 @@ int RunRender(const Arguments& args)
         std::unique_ptr<TComponent> root = LoadStoredFormFile(args[0]);
         auto* form = dynamic_cast<TForm*>(root.get());
         if (form == nullptr)
-            throw Exception(args[0] + " はフォームの説明ではありません");
+            throw Exception(ShownName(args[0]) + " はフォームの説明ではありません");
         if (!shapedImage(*form).save(QString::fromStdString(args[1]), "PNG"))
-            throw Exception(args[1] + " に書き込めません");
+            throw Exception(ShownName(args[1]) + " に書き込めません");
         std::cout << args[1] << ": " << form->Width() << " x " << form->Height() << "\n";
         return 0;
     } catch (const std::exception& e) {

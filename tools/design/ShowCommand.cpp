@@ -11,6 +11,7 @@
 #include "gallery/TGalleryForm.h"
 #include "gallery/TGalleryLabel.h"
 #include "platform/base/ClassRegistry.h"
+#include "platform/base/ShownName.h"
 #include "platform/base/TClassInfo.h"
 #include "platform/base/TReader.h"
 #include "platform/base/TStream.h"
@@ -114,7 +115,7 @@ int RunShow(const Arguments& args)
         std::unique_ptr<TComponent> root = load({bytes.begin(), bytes.end()}, ResolverFor(args[0]));
         auto* form = dynamic_cast<TForm*>(root.get());
         if (form == nullptr)
-            throw Exception(args[0] + " はフォームの説明ではありません");
+            throw Exception(ShownName(args[0]) + " はフォームの説明ではありません");
         printEvents(*root);
         // The gallery tells its events in a status line; here the printed lines do.
         if (auto* gallery = dynamic_cast<TGalleryForm*>(form); gallery != nullptr && gallery->StatusLine != nullptr)

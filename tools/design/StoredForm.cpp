@@ -4,6 +4,7 @@
 #include "gallery/TGalleryForm.h"
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Exception.h"
+#include "platform/base/ShownName.h"
 #include "platform/base/TStream.h"
 #include "platform/qt/Desktop.h"
 #include "region/Region.h"
@@ -17,13 +18,13 @@ TBinaryResolver ResolverFor(const std::filesystem::path& Description)
     const std::filesystem::path folder = Description.parent_path();
     return [folder](const std::string& name) {
         if (name.find('/') != std::string::npos || name == "..")
-            throw Exception("資源 " + name + " がありません");
+            throw Exception("資源 " + ShownName(name) + " がありません");
         for (const std::filesystem::path& candidate :
              {folder / name, folder / "art" / name, folder / ".." / "assets" / name,
               std::filesystem::path("assets") / name})
             if (std::filesystem::is_regular_file(candidate))
                 return ReadFileBytes(candidate.string());
-        throw Exception("資源 " + name + " がありません");
+        throw Exception("資源 " + ShownName(name) + " がありません");
     };
 }
 
