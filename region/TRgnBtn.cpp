@@ -129,12 +129,16 @@ TBitmap& TRgnBtn::ChosenGlyph() const
 void TRgnBtn::Paint()
 {
     TBitmap& glyph = ChosenGlyph();
-    if (glyph.Empty())
+    // A picture without pixels (a row of width 0) has none to draw, nor a key.
+    if (glyph.Empty() || glyph.Width() == 0 || glyph.Height() == 0)
         return;
     // The buffer takes the button's size, so that a picture scaled to the
-    // button is kept whole and its bottom-left pixel, the key colour that the
-    // transparent draw leaves out, is the picture's own.
+    // button is kept whole. Its own bottom-left pixel may come from another
+    // row of the picture (shrunk, the bottom row can fall between samples),
+    // so the key colour the transparent draw leaves out is fixed to the
+    // picture's own bottom-left pixel.
     FBuffer->SetSize(Width(), Height());
+    FBuffer->SetTransparentColor(static_cast<TColor>(glyph.PixelColor(0, glyph.Height() - 1)));
     FBuffer->Canvas().SetCopyMode(cmSrcCopy);
     FBuffer->Canvas().CopyRect(Rect(0, 0, Width(), Height()), glyph.Canvas(),
                                Rect(0, 0, glyph.Width(), glyph.Height()));

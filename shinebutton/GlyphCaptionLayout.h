@@ -4,6 +4,8 @@
 // placed in the client area. Pure arithmetic on sizes; the caller measures
 // the caption. All halvings truncate toward zero, (-3) / 2 == -1, so a glyph
 // larger than the client hangs out one pixel less on the left and top.
+// Any Margin and Spacing are taken: a glyph or caption they put further than
+// 65,536 pixels outside the client is placed that far outside it instead.
 #include "platform/graphics/TPoint.h"
 #include "platform/graphics/TRect.h"
 #include "shinebutton/ShineButtonTypes.h"

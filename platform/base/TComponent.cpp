@@ -1,12 +1,13 @@
 #include "platform/base/TComponent.h"
 
 #include "platform/base/Exception.h"
-#include "platform/base/SameText.h"
 #include "platform/base/TClassInfo.h"
 #include "platform/base/TList.h"
 #include "platform/base/TPropertyInfo.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -16,6 +17,16 @@ bool IsIdentifier(const std::string& Text)
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     return !Text.empty() && letter(Text.front())
            && std::all_of(Text.begin(), Text.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
+// The index key: names compare as SameText does, ASCII letters without case.
+std::string NameKey(std::string_view Name)
+{
+    std::string key(Name);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return key;
 }
 
 } // namespace
@@ -32,6 +43,7 @@ TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner)
 TComponent::~TComponent()
 {
     // Detach each child before deleting it so its own destructor finds no owner to leave.
+    FNameIndex.clear();
     while (!FComponents.empty()) {
         std::unique_ptr<TComponent> last = std::move(FComponents.back());
         FComponents.pop_back();
@@ -66,6 +78,11 @@ void TComponent::SetName(const std::string& Value)
         if (other != nullptr && other != this)
             throw Exception(Value + " という名前のコンポーネントはすでにあります");
     }
+    if (FOwner != nullptr) {
+        FOwner->Unindex(this);
+        if (!Value.empty())
+            FOwner->FNameIndex[NameKey(Value)] = this;
+    }
     FName = Value;
 }
 
@@ -80,10 +97,8 @@ TComponent* TComponent::FindComponent(const std::string& Name) const
 {
     if (Name.empty())
         return nullptr;
-    for (const auto& component : FComponents)
-        if (SameText(component->FName, Name))
-            return component.get();
-    return nullptr;
+    const auto found = FNameIndex.find(NameKey(Name));
+    return found != FNameIndex.end() ? found->second : nullptr;
 }
 
 void TComponent::SetDesigning(bool Value)
@@ -112,12 +127,23 @@ void TComponent::AdoptRootChild(TComponent*)
 void TComponent::GetChildren(const std::function<void(TComponent*)>&) const
 {}
 
+// From the back: components usually go in the reverse order of their creation.
 void TComponent::RemoveComponent(TComponent* Component)
 {
-    const auto found = std::find_if(FComponents.begin(), FComponents.end(),
+    const auto found = std::find_if(FComponents.rbegin(), FComponents.rend(),
                                     [&](const auto& owned) { return owned.get() == Component; });
-    if (found == FComponents.end())
+    if (found == FComponents.rend())
         return;
+    Unindex(Component);
     found->release(); // Component is being destroyed by someone else
-    FComponents.erase(found);
+    FComponents.erase(std::next(found).base());
+}
+
+void TComponent::Unindex(const TComponent* Component)
+{
+    if (Component->FName.empty())
+        return;
+    const auto found = FNameIndex.find(NameKey(Component->FName));
+    if (found != FNameIndex.end() && found->second == Component)
+        FNameIndex.erase(found);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 enum TComponentStateItem { csLoading, csDesigning };
@@ -58,9 +59,13 @@ private:
     friend class TReader; // marks what it reads as loading
 
     void RemoveComponent(TComponent* Component);
+    void Unindex(const TComponent* Component);
 
     TComponent* FOwner;
     std::vector<std::unique_ptr<TComponent>> FComponents;
+    // The named ones among FComponents, by name in lower case: a description
+    // of many siblings checks each new name and resolves each reference here.
+    std::unordered_map<std::string, TComponent*> FNameIndex;
     std::string FName;
     std::int32_t FTag = 0;
     TComponentState FComponentState;

@@ -1,6 +1,7 @@
 #include "platform/base/TParser.h"
 
 #include "platform/base/SameText.h"
+#include "platform/base/ShownName.h"
 
 namespace {
 
@@ -69,13 +70,17 @@ char TParser::Take()
     return c;
 }
 
-// One whole UTF-8 character, for naming it in an error.
+// One whole UTF-8 character, for naming it in an error: a byte that is no
+// part of one, a control character or a bidirectional control is named by its
+// code (#$FF), so that the message shows it and stays readable.
 std::string TParser::TakeCharacter()
 {
+    const auto lead = static_cast<unsigned char>(Peek());
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     std::string character(1, Take());
-    while (!AtEnd() && (static_cast<unsigned char>(Peek()) & 0xC0) == 0x80)
+    while (character.size() < length && !AtEnd() && (static_cast<unsigned char>(Peek()) & 0xC0) == 0x80)
         character += Take();
-    return character;
+    return ShownName(character);
 }
 
 void TParser::SkipSpace(bool AcrossLines)

@@ -164,6 +164,8 @@ void TReader::ReadChild(TComponent& Parent)
     // Each level is a call of its own: depth is bounded so the stack is too.
     if (FDepth + 1 >= MaxNesting)
         throw TParser::Error(header.Line, "object の入れ子が深すぎます (" + std::to_string(MaxNesting) + " 段まで)");
+    if (static_cast<int>(FLoaded.size()) >= MaxObjects)
+        throw TParser::Error(header.Line, "object が多すぎます (" + std::to_string(MaxObjects) + " 個まで)");
     ++FDepth;
     struct Leave {
         int& Depth;

@@ -53,6 +53,11 @@ class TReader {
 public:
     // The most objects nested in one another, the root included.
     static constexpr int MaxNesting = 256;
+    // The most objects in one description, the root included. Far above any
+    // form's, and low enough that every description loads within a second:
+    // grouped speed buttons tell all their siblings of each change, so a
+    // group's loading grows with the square of its size.
+    static constexpr int MaxObjects = 10000;
 
     TReader(std::string_view Text, TBinaryResolver Resolver, THandlerNames Handlers = THandlerNames::Bind);
 

@@ -1,6 +1,7 @@
 #include "platform/base/TStream.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/ShownName.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -63,8 +64,8 @@ TFileStream::TFileStream(const std::string& FileName, FileMode Mode)
     if (!FFile) {
         const std::string reason = std::strerror(errno);
         if (Mode == FileMode::OpenRead)
-            throw Exception("ファイル " + FileName + " を開けません: " + reason);
-        throw Exception("ファイル " + FileName + " を作成できません: " + reason);
+            throw Exception("ファイル " + ShownName(FileName) + " を開けません: " + reason);
+        throw Exception("ファイル " + ShownName(FileName) + " を作成できません: " + reason);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/graphics/TCanvas.h"
 
 #include <algorithm>
+#include <iterator>
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner)
 {
@@ -56,14 +57,15 @@ void TWinControl::InsertControl(TControl* Control)
         router->ControlChanged(Control);
 }
 
+// From the back: controls usually go in the reverse order of their creation.
 void TWinControl::RemoveControl(TControl* Control)
 {
-    const auto found = std::find(FControls.begin(), FControls.end(), Control);
-    if (found == FControls.end())
+    const auto found = std::find(FControls.rbegin(), FControls.rend(), Control);
+    if (found == FControls.rend())
         return;
     if (Control->FVisible)
         InvalidateArea(Control->BoundsRect());
-    FControls.erase(found);
+    FControls.erase(std::next(found).base());
     std::erase(FUnpaintable, Control);
     Control->FParent = nullptr;
     if (MouseRouter* router = Router())

@@ -64,6 +64,7 @@ struct THeader {
     std::uint32_t Compression = BI_RGB;
     std::uint32_t ImageSize = 0; // of the pixel data; 0 when not given
     std::size_t PixelsAt = 0;
+    std::size_t HeadersEnd = 0; // past the headers, the masks and the colour table
     TMasks Masks;
     TPixelFormat Format = pfDevice;
     std::vector<TRGBQuad> Palette;
@@ -138,6 +139,7 @@ void CheckCompression(const THeader& h)
 // as many as the header counts (all the format can name when it says 0).
 void ReadPalette(const TBytes& b, THeader& h, std::uint32_t infoSize, std::uint32_t coloursUsed)
 {
+    h.HeadersEnd = FileHeaderSize + infoSize + MaskBytesAfter(h, infoSize);
     if (!PixelCodec::IsIndexed(h.Format))
         return;
     const bool core = infoSize == CoreHeaderSize;
@@ -146,6 +148,7 @@ void ReadPalette(const TBytes& b, THeader& h, std::uint32_t infoSize, std::uint3
     const std::uint32_t count = coloursUsed != 0 && coloursUsed < range ? coloursUsed : range;
     const std::size_t start = FileHeaderSize + infoSize + MaskBytesAfter(h, infoSize);
     const auto table = b.Range(start, count * entrySize);
+    h.HeadersEnd = start + count * entrySize;
     for (std::uint32_t i = 0; i < count; ++i) {
         const std::uint8_t* e = table.data() + i * entrySize;
         h.Palette.push_back({e[0], e[1], e[2], 0});
@@ -189,6 +192,9 @@ THeader ReadHeader(const TBytes& b)
     ReadMasks(b, h, infoSize);
     h.Format = FormatOf(h);
     ReadPalette(b, h, infoSize, coloursUsed);
+    // Pixels inside the headers or the colour table would be read from them.
+    if (h.PixelsAt < h.HeadersEnd)
+        Invalid();
     return h;
 }
 

@@ -4,9 +4,10 @@
 // rows. The pixel format follows the file's own bit count; 1-, 4- and 8-bit
 // files keep their palette and pixel indices.
 //
-// Strict: every pixel comes from the file. Pixel data cut short, RLE data that
-// ends before its end-of-bitmap code, runs past the end of a row, jumps past
-// the picture, and headers or palettes outside the file raise EInvalidGraphic.
+// Strict: every pixel comes from the file. Pixel data cut short or starting
+// inside the headers or the colour table, RLE data that ends before its
+// end-of-bitmap code, runs past the end of a row, jumps past the picture, and
+// headers or palettes outside the file raise EInvalidGraphic.
 // A picture beyond TBitmap's size limits raises EOutOfMemory.
 #include <cstdint>
 #include <string>

@@ -34,6 +34,11 @@ COLORREF QuadColor(const TRGBQuad& q)
     return RGB(q.Red, q.Green, q.Blue);
 }
 
+std::unique_ptr<TPaletteEntries> CopyOf(const std::unique_ptr<TPaletteEntries>& Palette)
+{
+    return Palette ? std::make_unique<TPaletteEntries>(*Palette) : nullptr;
+}
+
 } // namespace
 
 TBitmap::TBitmap() = default;
@@ -59,7 +64,7 @@ void TBitmap::Assign(const TPersistent* Source)
     FMonochrome = other->FMonochrome;
     FHasImage = other->FHasImage;
     FBits = other->FBits;
-    FPalette = other->FPalette;
+    FPalette = CopyOf(other->FPalette);
     FHandleType = other->FHandleType;
     FTransparent = other->FTransparent;
     FTransparentColor = other->FTransparentColor;
@@ -76,7 +81,7 @@ void TBitmap::Clear()
     FHasImage = false;
     FHandleType = bmDDB;
     FBits.clear();
-    FPalette = {};
+    FPalette.reset();
 }
 
 void TBitmap::CheckSize(int Width, int Height, TPixelFormat Format)
@@ -139,7 +144,7 @@ void TBitmap::SetMonochrome(bool Value)
     if (Value == FMonochrome)
         return;
     if (Value) {
-        if (FPixelFormat != pf1bit || FPalette != StandardPalette(pf1bit))
+        if (FPixelFormat != pf1bit || Palette() != StandardPalette(pf1bit))
             ConvertToIndexed(pf1bit);
         FMonochrome = true;
         Changed();
@@ -237,7 +242,7 @@ void TBitmap::ConvertToIndexed(TPixelFormat Format)
     const TPaletteEntries palette = StandardPalette(Format);
     TPaletteMatcher matcher(palette.data(), PixelCodec::IndexRange(Format));
     Repack(Format, [&](std::uint32_t v) { return matcher.Nearest(ValueColor(v)); });
-    FPalette = palette;
+    FPalette = std::make_unique<TPaletteEntries>(palette);
 }
 
 void TBitmap::ConvertToTrueColor(TPixelFormat Format)
@@ -248,7 +253,7 @@ void TBitmap::ConvertToTrueColor(TPixelFormat Format)
         return;
     }
     Repack(Format, [&](std::uint32_t v) { return PixelCodec::EncodeColor(Format, ValueColor(v)); });
-    FPalette = {};
+    FPalette.reset();
 }
 
 bool TBitmap::IndicesBelow(std::uint32_t Limit) const
@@ -285,21 +290,29 @@ const std::uint8_t* TBitmap::ScanLine(int Y) const
 
 int TBitmap::PaletteCount() const
 {
-    return PixelCodec::IsIndexed(FPixelFormat) ? static_cast<int>(FPalette.size()) : 0;
+    return PixelCodec::IsIndexed(FPixelFormat) ? static_cast<int>(std::tuple_size_v<TPaletteEntries>) : 0;
+}
+
+const TPaletteEntries& TBitmap::Palette() const
+{
+    static const TPaletteEntries none {};
+    return FPalette ? *FPalette : none;
 }
 
 TRGBQuad TBitmap::PaletteEntry(int Index) const
 {
     if (Index < 0 || Index >= PaletteCount())
         throw EListError("パレットのインデックスが範囲を超えています (" + std::to_string(Index) + ")");
-    return FPalette[static_cast<std::size_t>(Index)];
+    return Palette()[static_cast<std::size_t>(Index)];
 }
 
 void TBitmap::SetPaletteEntry(int Index, TRGBQuad Entry)
 {
     if (Index < 0 || Index >= PaletteCount())
         throw EListError("パレットのインデックスが範囲を超えています (" + std::to_string(Index) + ")");
-    FPalette[static_cast<std::size_t>(Index)] = Entry;
+    if (!FPalette)
+        FPalette = std::make_unique<TPaletteEntries>();
+    (*FPalette)[static_cast<std::size_t>(Index)] = Entry;
 }
 
 void TBitmap::CheckPixel(int X, int Y) const
@@ -322,7 +335,7 @@ void TBitmap::SetPixelColor(int X, int Y, COLORREF Color)
 std::uint32_t TBitmap::NearestValue(COLORREF Color) const
 {
     if (PixelCodec::IsIndexed(FPixelFormat))
-        return TPaletteMatcher::Search(FPalette.data(), PixelCodec::IndexRange(FPixelFormat), Color);
+        return TPaletteMatcher::Search(Palette().data(), PixelCodec::IndexRange(FPixelFormat), Color);
     return PixelCodec::EncodeColor(FPixelFormat, Color);
 }
 
@@ -341,7 +354,7 @@ void TBitmap::SetPixelValue(int X, int Y, std::uint32_t Value)
 COLORREF TBitmap::ValueColor(std::uint32_t Value) const
 {
     if (PixelCodec::IsIndexed(FPixelFormat))
-        return QuadColor(FPalette[Value & 0xFFu]);
+        return QuadColor(Palette()[Value & 0xFFu]);
     return PixelCodec::DecodeColor(FPixelFormat, Value);
 }
 

@@ -99,7 +99,7 @@ public:
     int PaletteCount() const;
     TRGBQuad PaletteEntry(int Index) const;
     void SetPaletteEntry(int Index, TRGBQuad Entry);
-    const TPaletteEntries& Palette() const { return FPalette; }
+    const TPaletteEntries& Palette() const;
 
     // The colour of a pixel as 0x00BBGGRR; setting picks the nearest palette
     // entry for indexed formats.
@@ -149,6 +149,8 @@ private:
     TColor FTransparentColor = clDefault;
     TTransparentMode FTransparentMode = tmAuto;
     std::vector<std::uint8_t> FBits;
-    TPaletteEntries FPalette {};
+    // Null while every entry is zero: a form holds many empty bitmaps, which
+    // would each carry a kilobyte of table otherwise.
+    std::unique_ptr<TPaletteEntries> FPalette;
     std::unique_ptr<TCanvas> FCanvas;
 };

@@ -3,6 +3,9 @@
 #include "platform/base/TClassInfo.h"
 #include "platform/graphics/ColorIdents.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const TIdentMap& charsetIdents()
@@ -33,6 +36,10 @@ const TClassInfo& TFont::StaticClassInfo()
             IdentIntegerProperty<TFont>("Color", ColorIdents(), &TFont::Color, &TFont::SetColor, clWindowText),
             IntegerProperty<TFont>("Height", &TFont::Height, &TFont::SetHeight),
             StringProperty<TFont>("Name", &TFont::Name, &TFont::SetName),
+            // Read as stored (Font.Size = 9), never written: Height says the same in pixels.
+            IntegerProperty<TFont>("Size", &TFont::Size, &TFont::SetSize).StoredWhen([](const TPersistent&) {
+                return false;
+            }),
             SetProperty<TFont>("Style", styleIdents(), &TFont::Style, &TFont::SetStyle, {}),
         });
     return info;
@@ -61,11 +68,11 @@ namespace {
 
 // A * B / C rounded to the nearest, halves away from zero, as the window
 // system's MulDiv rounds.
-int MulDiv(int A, int B, int C)
+std::int64_t MulDiv(int A, int B, int C)
 {
     const std::int64_t product = static_cast<std::int64_t>(A) * B;
     const std::int64_t half = C / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / C : (product - half) / C);
+    return product >= 0 ? (product + half) / C : (product - half) / C;
 }
 
 template <class T>
@@ -99,12 +106,15 @@ void TFont::SetHeight(int Value)
 
 int TFont::Size() const
 {
-    return -MulDiv(FHeight, 72, PixelsPerInch);
+    return static_cast<int>(-MulDiv(FHeight, 72, PixelsPerInch));
 }
 
+// A stored size beyond what a height can hold gives the largest height.
 void TFont::SetSize(int Value)
 {
-    SetHeight(-MulDiv(Value, PixelsPerInch, 72));
+    const std::int64_t height = -MulDiv(Value, PixelsPerInch, 72);
+    SetHeight(static_cast<int>(
+        std::clamp<std::int64_t>(height, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
 }
 
 void TFont::SetColor(TColor Value)

@@ -2,7 +2,8 @@
 // The text settings of a canvas, a form or a control. Its colour is the text
 // colour of the canvas's device context; the rest chooses the face the text
 // engine draws with. Stored descriptions hold it as nested properties
-// (Font.Name = ...); Size is derived from Height and is not stored.
+// (Font.Name = ...). Size is derived from Height: both are read, only Height
+// is stored.
 #include "platform/base/TPersistent.h"
 #include "platform/base/TSet.h"
 #include "platform/graphics/TColor.h"

@@ -5,6 +5,14 @@
 #include <algorithm>
 #include <climits>
 
+// A + B held to the int range: coordinates come from stored descriptions,
+// and an edge past the range is as far off as an edge can be.
+inline int SaturatedSum(int A, int B)
+{
+    const long long sum = static_cast<long long>(A) + B;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 struct TRect {
     int Left = 0;
     int Top = 0;
@@ -16,7 +24,11 @@ struct TRect {
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
     bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
     TPoint TopLeft() const { return {Left, Top}; }
-    TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
+    // Edges moved past the int range stop at its end.
+    TRect Offset(int dx, int dy) const
+    {
+        return {SaturatedSum(Left, dx), SaturatedSum(Top, dy), SaturatedSum(Right, dx), SaturatedSum(Bottom, dy)};
+    }
 
     // The common part; an empty rectangle when they do not meet.
     TRect Intersect(const TRect& other) const
@@ -47,11 +59,10 @@ inline bool OffsetRect(TRect* R, int dx, int dy)
     return true;
 }
 // Far edges saturate: a stored description can place a control anywhere an
-// int reaches, and an edge past the int range is as far off as it can be.
+// int reaches.
 inline int FarEdge(int start, int extent)
 {
-    const long long edge = static_cast<long long>(start) + extent;
-    return static_cast<int>(std::clamp<long long>(edge, INT_MIN, INT_MAX));
+    return SaturatedSum(start, extent);
 }
 inline TRect Bounds(int left, int top, int width, int height)
 {

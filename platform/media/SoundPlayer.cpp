@@ -2,6 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/ProgramName.h"
+#include "platform/base/ShownName.h"
 #include "platform/media/CdAudio.h"
 #include "platform/media/SoundFailure.h"
 
@@ -20,7 +21,7 @@ const char* const kCdSources[] = {"cdparanoiasrc", "cdiocddasrc"};
 
 [[noreturn]] void failOpen(const std::string& path, const std::string& reason)
 {
-    throw Exception("サウンドファイル「" + path + "」を開けません: " + reason);
+    throw Exception("サウンドファイル「" + ShownName(path) + "」を開けません: " + reason);
 }
 
 bool hasCdDrive()
@@ -64,7 +65,7 @@ std::string fileUri(const std::string& path)
     GErrorPtr error(raw);
     if (!uri) {
         if (error)
-            std::cerr << ProgramName() << ": " << path << ": " << error->message << "\n";
+            std::cerr << ProgramName() << ": " << ShownName(path) << ": " << ShownName(error->message) << "\n";
         failOpen(path, "ファイル名を URI にできません。");
     }
     return uri.get();
@@ -86,9 +87,11 @@ std::string errorText(GstMessage* message, const std::string& path, bool whilePl
     gst_message_parse_error(message, &raw, &rawDetail);
     GErrorPtr error(raw);
     GCharPtr detail(rawDetail);
-    std::cerr << ProgramName() << ": " << path << ": " << (error && error->message ? error->message : "?");
+    // The sound system's texts may quote the file's name too.
+    std::cerr << ProgramName() << ": " << ShownName(path) << ": "
+              << (error && error->message ? ShownName(error->message) : "?");
     if (detail)
-        std::cerr << " (" << detail.get() << ")";
+        std::cerr << " (" << ShownName(detail.get()) << ")";
     std::cerr << "\n";
     if (!error)
         return SoundFailureText(SoundFailure::Other);
@@ -257,7 +260,7 @@ void SoundPlayer::CloseAfterError(const std::string& message)
 {
     const std::string name = FFileName;
     Close();
-    FPlaybackError = "サウンドファイル「" + name + "」を再生できません: " + message;
+    FPlaybackError = "サウンドファイル「" + ShownName(name) + "」を再生できません: " + message;
     FFailedOpen = true;
 }
 

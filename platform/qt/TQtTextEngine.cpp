@@ -1,5 +1,6 @@
 #include "platform/qt/TQtTextEngine.h"
 
+#include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TFont.h"
 
 #include <QFontMetrics>
@@ -8,11 +9,20 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 // The window system's default when a font asks for no particular height.
 constexpr int DefaultPixelSize = 12;
+// The tallest characters asked of Qt: a stored height may be any int, and no
+// picture is taller than a bitmap's largest side.
+constexpr int MaxPixelSize = TBitmap::MaxSide;
+
+int PixelSizeOf(std::int64_t Height)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(Height, 1, MaxPixelSize));
+}
 
 QString ToQString(std::string_view Text)
 {
@@ -29,15 +39,15 @@ QFont QtFontOf(const TFont& Font)
     font.setItalic(Font.Style().Contains(fsItalic));
     font.setUnderline(Font.Style().Contains(fsUnderline));
     font.setStrikeOut(Font.Style().Contains(fsStrikeOut));
-    const int height = Font.Height();
+    const std::int64_t height = Font.Height();
     if (height < 0) {
-        font.setPixelSize(-height);
+        font.setPixelSize(PixelSizeOf(-height));
     } else if (height > 0) {
         // A cell height: scale the character height until the cell fits.
-        font.setPixelSize(height);
+        font.setPixelSize(PixelSizeOf(height));
         const int cell = QFontMetrics(font).height();
         if (cell > height)
-            font.setPixelSize(std::max(1, height * height / cell));
+            font.setPixelSize(PixelSizeOf(height * font.pixelSize() / cell));
     } else {
         font.setPixelSize(DefaultPixelSize);
     }

@@ -4,6 +4,7 @@ add_executable(base_tests
   ${CMAKE_CURRENT_LIST_DIR}/base/ComponentTreeErrorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base/ComponentTreeTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base/ProgramNameTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/base/ShownNameTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base/TComponentTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base/TListTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/base/TPersistentTest.cpp

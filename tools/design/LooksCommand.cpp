@@ -7,6 +7,7 @@
 #include "tools/design/DesignerPictures.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/ShownName.h"
 #include "platform/controls/TGraphicControl.h"
 #include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TCanvas.h"
@@ -33,10 +34,10 @@ LoadedControl loadControl(const std::string& Text, const TBinaryResolver& Resolv
     LoadedControl loaded {LoadStoredForm(Text, Resolver), nullptr};
     TComponent* component = loaded.Root->FindComponent(Name);
     if (component == nullptr)
-        throw Exception("部品 " + Name + " がありません");
+        throw Exception("部品 " + ShownName(Name) + " がありません");
     loaded.Control = dynamic_cast<TGraphicControl*>(component);
     if (loaded.Control == nullptr || LooksOf(*loaded.Control).empty())
-        throw Exception(Name + " (" + component->ClassName() + ") には見た目がありません");
+        throw Exception(ShownName(Name) + " (" + component->ClassName() + ") には見た目がありません");
     return loaded;
 }
 
@@ -45,7 +46,7 @@ LoadedControl loadControl(const std::string& Text, const TBinaryResolver& Resolv
 void checkSheetSize(const std::string& Name, int Width, int Height, std::size_t Looks)
 {
     if (Width <= 0 || Height <= 0)
-        throw Exception(Name + " の幅または高さが 0 です");
+        throw Exception(ShownName(Name) + " の幅または高さが 0 です");
     const std::uint64_t sheetWidth = std::uint64_t(Width) * Looks;
     const std::uint64_t bytes = sheetWidth * std::uint64_t(Height) * 4;
     if (sheetWidth > std::uint64_t(TBitmap::MaxSide) || Height > TBitmap::MaxSide || bytes > TBitmap::MaxPixelBytes)

@@ -1,6 +1,7 @@
 #include "tools/design/OutputFile.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/ShownName.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,7 +19,7 @@ namespace {
 
 [[noreturn]] void cannotWrite(const std::string& Path, int Error)
 {
-    throw Exception("ファイル " + Path + " に書き込めません: " + std::strerror(Error));
+    throw Exception("ファイル " + ShownName(Path) + " に書き込めません: " + std::strerror(Error));
 }
 
 // The temporary file while it is being written; removed unless kept.
@@ -104,6 +105,6 @@ void SavePngAtomically(const QImage& Image, const std::string& Path)
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     if (!Image.save(&buffer, "PNG"))
-        throw Exception("ファイル " + Path + " に書く PNG を作れません");
+        throw Exception("ファイル " + ShownName(Path) + " に書く PNG を作れません");
     WriteFileAtomically(Path, std::vector<std::uint8_t>(encoded.begin(), encoded.end()));
 }

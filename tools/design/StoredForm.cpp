@@ -5,6 +5,7 @@
 #include "platform/base/ClassRegistry.h"
 #include "platform/base/Exception.h"
 #include "platform/base/SameText.h"
+#include "platform/base/ShownName.h"
 #include "platform/base/TParser.h"
 #include "platform/qt/Desktop.h"
 #include "platform/qt/TForm.h"
@@ -67,14 +68,14 @@ TBinaryResolver ResolverFor(const std::filesystem::path& Description)
     return [folder](const std::string& name) {
         if (name.empty() || name.find_first_of(std::string("/\0", 2)) != std::string::npos || name == "."
             || name == "..")
-            throw Exception("資源 " + name + " がありません");
+            throw Exception("資源 " + ShownName(name) + " がありません");
         for (const std::filesystem::path& candidate :
              {folder / name, folder / "art" / name, folder / ".." / "assets" / name}) {
             std::error_code ignored;
             if (std::filesystem::exists(candidate, ignored))
-                return ReadStoredFile(candidate, "資源 " + name);
+                return ReadStoredFile(candidate, "資源 " + ShownName(name));
         }
-        throw Exception("資源 " + name + " がありません");
+        throw Exception("資源 " + ShownName(name) + " がありません");
     };
 }
 
@@ -119,7 +120,7 @@ std::unique_ptr<TComponent> LoadStoredForm(const std::string& Text, const TBinar
 
 std::string ReadDescriptionFile(const std::string& FileName)
 {
-    const std::vector<std::uint8_t> bytes = ReadStoredFile(FileName, "ファイル " + FileName);
+    const std::vector<std::uint8_t> bytes = ReadStoredFile(FileName, "ファイル " + ShownName(FileName));
     return {bytes.begin(), bytes.end()};
 }
 
@@ -132,9 +133,9 @@ TForm& DrawableForm(TComponent& Root, const std::string& FileName)
 {
     auto* form = dynamic_cast<TForm*>(&Root);
     if (form == nullptr)
-        throw Exception(FileName + " はフォームの説明ではありません");
+        throw Exception(ShownName(FileName) + " はフォームの説明ではありません");
     if (form->Width() <= 0 || form->Height() <= 0)
-        throw Exception(FileName + " のフォーム " + form->Name() + " の大きさ " + std::to_string(form->Width()) + " x "
-                        + std::to_string(form->Height()) + " では描けません");
+        throw Exception(ShownName(FileName) + " のフォーム " + form->Name() + " の大きさ "
+                        + std::to_string(form->Width()) + " x " + std::to_string(form->Height()) + " では描けません");
     return *form;
 }

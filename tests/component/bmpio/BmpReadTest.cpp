@@ -469,6 +469,39 @@ Bytes Small8BitFile()
     return Saved(b);
 }
 
+// A 16-bit 5-6-5 file: a 40-byte header with its three masks after it.
+Bytes BitfieldsFile()
+{
+    const int width = 2, height = 2, rowBytes = 4;
+    Bytes f(14 + 40 + 12 + rowBytes * height);
+    f[0] = 'B';
+    f[1] = 'M';
+    Put32(f, 2, static_cast<std::uint32_t>(f.size()));
+    Put32(f, 10, 14 + 40 + 12);
+    Put32(f, 14, 40);
+    Put32(f, 18, width);
+    Put32(f, 22, height);
+    f[26] = 1;
+    f[28] = 16;
+    Put32(f, 30, 3); // BI_BITFIELDS
+    Put32(f, 54, 0xF800);
+    Put32(f, 58, 0x07E0);
+    Put32(f, 62, 0x001F);
+    return f;
+}
+
+// Run-length data said to start two bytes before the end of the colour
+// table, whose last entry ends in the end-of-bitmap code (0, 1).
+Bytes RleFromThePalette()
+{
+    Bytes f = Rle4File();
+    const std::size_t end = 14 + 40 + 16 * 4;
+    f.at(end - 2) = 0;
+    f.at(end - 1) = 1;
+    Put32(f, 10, static_cast<std::uint32_t>(end - 2));
+    return f;
+}
+
 struct BadCase {
     const char* Name;
     Bytes File;
@@ -499,6 +532,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase {"UnknownHeaderSize", Patched(14, 5)},
                     BadCase {"PixelDataCutShort", CutShort(Small24BitFile(), 1)},
                     BadCase {"PixelDataOffsetPastTheEnd", Patched32(Small24BitFile(), 10, 0x10000)},
+                    BadCase {"PixelDataAtTheFileHeader", Patched32(Small24BitFile(), 10, 0)},
+                    BadCase {"PixelDataInsideTheInfoHeader", Patched32(Small24BitFile(), 10, 14 + 20)},
+                    BadCase {"PixelDataOneByteBeforeTheHeadersEnd", Patched32(Small24BitFile(), 10, 14 + 40 - 1)},
+                    BadCase {"PixelDataInsideTheMasks", Patched32(BitfieldsFile(), 10, 14 + 40 + 4)},
+                    BadCase {"PixelDataInsideThePalette", Patched32(Small8BitFile(), 10, 14 + 40 + 255 * 4)},
+                    BadCase {"RleDataInsideThePalette", RleFromThePalette()},
                     BadCase {"PaletteCutShort", CutShort(Small8BitFile(), 8 + 512)},
                     BadCase {"NegativeWidth", Patched32(Small24BitFile(), 18, 0xFFFFFFFCu)},
                     BadCase {"RunLengthWithTopDownRows", Patched32(Rle4File(), 22, 0xFFFFFFFEu)},

@@ -94,6 +94,22 @@ TEST(QtTextEngine, HeightAndStyleReachTheQtFont)
     EXPECT_LE(QFontMetrics(QtFontOf(font)).height(), 16) << "a positive height is the whole cell";
 }
 
+// A stored height may be any int (a stored Font.Size too, through it): Qt is
+// asked for characters no taller than the largest bitmap, and none shorter than a pixel.
+TEST(QtTextEngine, ExtremeHeightsAskForCharactersOfAtMostTheLargestBitmapSide)
+{
+    TFont font;
+    for (const int height : {-2147483647 - 1, -100000}) {
+        font.SetHeight(height);
+        EXPECT_EQ(QtFontOf(font).pixelSize(), TBitmap::MaxSide) << height;
+    }
+    font.SetHeight(2147483647);
+    EXPECT_GE(QtFontOf(font).pixelSize(), 1);
+    EXPECT_LE(QtFontOf(font).pixelSize(), TBitmap::MaxSide);
+    font.SetHeight(-1);
+    EXPECT_EQ(QtFontOf(font).pixelSize(), 1);
+}
+
 // The glyphs are real (many pixels, inside the text's cell) and every one of
 // them is exactly the text colour: no antialiasing blends it with the background.
 TEST(QtTextEngine, DrawsJapaneseGlyphsInTheTextColourOnly)

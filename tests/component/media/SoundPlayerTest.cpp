@@ -247,6 +247,44 @@ TEST_F(SoundPlayerTest, UnopenableFilesFailNamingTheFileAndLeaveNoDevice)
     }
 }
 
+// A file's name is the user's, and may hold anything: in the message (the
+// error box shows it among Japanese text) and on standard error, a
+// right-to-left override or a control character is written as its code.
+TEST_F(SoundPlayerTest, AFileNameIsShownWithItsControlCharactersEscaped)
+{
+    const struct {
+        std::string name;
+        std::string file; // a missing one, or noise
+        bool exists;
+        std::string shown;
+        std::string reason;
+    } cases[] = {
+        {"RightToLeftOverrideMissing", "\u202Ewav.evil", false, "#$202Ewav.evil", "ファイルが見つかりません。"},
+        {"ControlCharactersInNoise", "x\x1B[31m\n\u2066.mp3", true, "x#$1B[31m#$0A#$2066.mp3", kDamaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = Folder() / c.file;
+        if (c.exists)
+            WriteBytes(path, RandomBytes(64 * 1024));
+        testing::internal::CaptureStderr();
+        std::string message;
+        try {
+            player_.Open(path.string());
+        } catch (const Exception& e) {
+            message = e.Message();
+        }
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(message, "サウンドファイル「" + (Folder() / c.shown).string() + "」を開けません: " + c.reason);
+        for (const std::string raw : {"\x1B", "\u202E", "\u2066"})
+            EXPECT_EQ(printed.find(raw), std::string::npos) << printed;
+        if (c.exists) {
+            EXPECT_NE(printed.find((Folder() / c.shown).string()), std::string::npos) << printed;
+        }
+        EXPECT_EQ(player_.FileName(), path.string());
+    }
+}
+
 TEST_F(SoundPlayerTest, PlayAndStopNeedAnOpenDevice)
 {
     const std::map<std::string, std::function<void(SoundPlayer&)>> states {

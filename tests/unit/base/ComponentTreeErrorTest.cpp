@@ -102,6 +102,19 @@ const TMalformed Cases[] = {
     {"InvalidCharacter", "object Form1: TTestForm\n  Left = @\nend\n", 2, "説明文に使えない文字 '@' があります"},
     {"CharacterOutsideString", "object Form1: TTestForm\n  Left = ＠\nend\n", 2,
      "説明文に使えない文字 '＠' があります"},
+    // Bytes that would not show, or would act on the message, are named by their code.
+    {"ByteOfNoCharacter", "object Form1: TTestForm\n  Left = \xFF\nend\n", 2, "説明文に使えない文字 '#$FF' があります"},
+    {"StrayContinuationBytes", "object Form1: TTestForm\n  Left = \x80\x80\x80\nend\n", 2,
+     "説明文に使えない文字 '#$80' があります"},
+    {"CharacterCutShort", "object Form1: TTestForm\n  Left = \xE3\x81\nend\n", 2,
+     "説明文に使えない文字 '#$E3#$81' があります"},
+    {"ControlCharacter", "object Form1: TTestForm\n  Left = \x1B[2J\nend\n", 2,
+     "説明文に使えない文字 '#$1B' があります"},
+    {"RightToLeftOverride", "object Form1: TTestForm\n  Left = \u202E1\nend\n", 2,
+     "説明文に使えない文字 '#$202E' があります"},
+    {"ByteOfNoCharacterInBinary",
+     "object Form1: TTestForm\n  object Rgn1: TTestRgn\n    RgnBitmap.Data = {01\xFE}\n  end\nend\n", 3,
+     "バイナリ値に 16 進数字でない文字 '#$FE' があります"},
     {"TextAfterLastEnd", "object Form1: TTestForm\nend\nobject\n", 3, "最後の end の後に余分な object があります"},
 };
 
@@ -190,5 +203,39 @@ TEST(ComponentTreeNesting, DeeperIsAReadErrorNamingTheFirstLineTooDeep)
         TTestForm form(nullptr);
         EXPECT_EQ(ErrorMessage<EReadError>([&] { ReadComponentTree(nestedBoxes(levels), form); }), tooDeep)
             << levels << " levels";
+    }
+}
+
+namespace {
+
+// The root and Count - 1 timers beside one another.
+std::string siblingTimers(int Count)
+{
+    std::string text = "object Form1: TTestForm\n";
+    for (int i = 1; i < Count; ++i)
+        text += "object T" + std::to_string(i) + ": TTestTimer\nend\n";
+    return text + "end\n";
+}
+
+} // namespace
+
+TEST(ComponentTreeSize, IsReadUpToTheLimit)
+{
+    RegisterTestClasses();
+    TTestForm form(nullptr);
+    EXPECT_NO_THROW(ReadComponentTree(siblingTimers(TReader::MaxObjects), form));
+    EXPECT_EQ(form.ComponentCount(), TReader::MaxObjects - 1);
+}
+
+TEST(ComponentTreeSize, MoreIsAReadErrorNamingTheFirstObjectOverTheLimit)
+{
+    RegisterTestClasses();
+    // The object on line 2N is the N-th timer, the (N + 1)-th object.
+    const std::string tooMany = "説明文の " + std::to_string(2 * TReader::MaxObjects) + " 行目: object が多すぎます ("
+                                + std::to_string(TReader::MaxObjects) + " 個まで)";
+    for (const int count : {TReader::MaxObjects + 1, 100000}) {
+        TTestForm form(nullptr);
+        EXPECT_EQ(ErrorMessage<EReadError>([&] { ReadComponentTree(siblingTimers(count), form); }), tooMany)
+            << count << " objects";
     }
 }

@@ -68,6 +68,15 @@ TEST(TComponentTest, FindComponentMatchesNamesInAnyCase)
     EXPECT_EQ(owner.FindComponent("TIMER1"), timer);
     EXPECT_EQ(owner.FindComponent("Timer2"), nullptr);
     EXPECT_EQ(owner.FindComponent(""), nullptr);
+    // A new name replaces the old one; a destroyed component's name is free.
+    timer->SetName("Timer2");
+    EXPECT_EQ(owner.FindComponent("Timer1"), nullptr);
+    EXPECT_EQ(owner.FindComponent("timer2"), timer);
+    delete timer;
+    EXPECT_EQ(owner.FindComponent("Timer2"), nullptr);
+    auto* again = new TTestTimer(&owner);
+    again->SetName("Timer2");
+    EXPECT_EQ(owner.FindComponent("TIMER2"), again);
 }
 
 TEST(TComponentTest, SetNameRefusesDuplicatesAndNonIdentifiers)

@@ -134,6 +134,36 @@ TEST(TFont, IsStoredAsNestedPropertiesLeavingOutDefaults)
                                           "end\n");
 }
 
+// The size in points is read as the class library's files store it; the
+// height it gives is what is written back, and the size never is.
+TEST(TFont, AStoredSizeIsReadAndWrittenBackAsItsHeight)
+{
+    const struct {
+        const char* name;
+        const char* stored;
+        int height;
+        const char* written;
+    } cases[] = {
+        {"Twelve", "Font.Size = 12", -16, "Font.Height = -16"},
+        {"TenRoundsToThirteenPixels", "Font.Size = 10", -13, "Font.Height = -13"},
+        {"NegativeGivesACellHeight", "Font.Size = -9", 12, "Font.Height = 12"},
+        {"HeightThenSizeTheLastWins", "Font.Height = -20\n  Font.Size = 9", -12, "Font.Height = -12"},
+        {"SizeThenHeightTheLastWins", "Font.Size = 9\n  Font.Height = -20", -20, "Font.Height = -20"},
+        // A size no height can hold gives the largest height, not an overflow.
+        {"LargestSize", "Font.Size = 2147483647", -2147483647 - 1, "Font.Height = -2147483648"},
+        {"SizeOfAHeightJustOutOfRange", "Font.Size = 1610612736", -2147483647 - 1, "Font.Height = -2147483648"},
+        {"SmallestSize", "Font.Size = -2147483648", 2147483647, "Font.Height = 2147483647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFontHolder holder(nullptr);
+        ReadComponentTree(std::string("object Holder1: TFontHolder\n  ") + c.stored + "\nend\n", holder);
+        EXPECT_EQ(holder.Font()->Height(), c.height);
+        EXPECT_EQ(WriteComponentTree(holder), std::string("object Holder1: TFontHolder\n  ") + c.written
+                                                  + "\n  Font.Name = 'ＭＳ Ｐゴシック'\nend\n");
+    }
+}
+
 TEST(TFont, NestedPropertiesAreReadThroughTheSetters)
 {
     TFontHolder holder(nullptr);

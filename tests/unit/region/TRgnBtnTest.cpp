@@ -357,6 +357,28 @@ TEST_F(TRgnBtnTest, ButtonShrunkBelowItsPictureStillLeavesOutTheKeyColour)
                          }));
 }
 
+// Shrunk, the buffer's bottom-left pixel comes from a row above the
+// picture's bottom; the key is still the picture's own bottom-left pixel.
+TEST_F(TRgnBtnTest, ButtonShrunkBelowItsPictureTakesTheKeyFromThePicturesBottomRow)
+{
+    Art.AddPicture("leg", {
+                              "rr..",
+                              "rr..",
+                              "r...",
+                              "r...",
+                              "....",
+                          });
+    Load(OneButtonForm(6, 4,
+                       "    Left = 1\n    Top = 1\n    Width = 2\n    Height = 2\n"
+                       "    Glyph1.Data = {file 'leg.bmp'}\n    RgnData = {file 'leg.rgn'}\n"));
+    EXPECT_EQ(Painted(), Text({
+                             "xyxyxy",
+                             "xrxyxy",
+                             "xrxyxy",
+                             "xyxyxy",
+                         }));
+}
+
 TEST_F(TRgnBtnTest, AutoSizeKeepsThePictureSizeAndAnUnscaledRegion)
 {
     // AutoSize comes after the size in the description, so loading leaves the stored size.

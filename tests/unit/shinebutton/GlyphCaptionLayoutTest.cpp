@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
+
+#include "tests/support/NamedRows.h"
 
 void PrintTo(const TPoint& p, std::ostream* os)
 {
@@ -132,3 +135,59 @@ TEST(GlyphCaptionLayoutTest, TheSmallerOfGlyphAndCaptionIsCentredAcrossTheBlock)
     EXPECT_EQ(above.GlyphPos, (TPoint {12, 8}));
     EXPECT_EQ(above.TextRect, (TRect {17, 28, 22, 41})); // (16 - 5) / 2 = 5 into the block at 12
 }
+
+namespace {
+
+TGlyphCaptionLayoutInput withMargin(TButtonLayout layout, int margin)
+{
+    return button(75, 25, layout, margin);
+}
+
+TGlyphCaptionLayoutInput withSpacingOf(TButtonLayout layout, int spacing)
+{
+    return withSpacing(button(75, 25, layout, -1), spacing);
+}
+
+struct ExtremeCase {
+    const char* Name;
+    TGlyphCaptionLayoutInput Input;
+    TPoint Glyph;
+    TRect Text;
+};
+
+void PrintTo(const ExtremeCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+// A 16 x 16 glyph and a 30 x 13 caption in a 75 x 25 client (the vertical
+// block is 30 x 33). Worked out exactly, each lies far outside the client; it
+// is held 65,536 pixels outside it: right of 75 + 65,536 = 65,611 or below
+// 25 + 65,536 = 65,561, left of -(16 or 30) - 65,536 or above -(16 or 13) -
+// 65,536. What stays inside that range is where the exact sums put it.
+const ExtremeCase ExtremeCases[] = {
+    {"MarginIntMaxGlyphLeft", withMargin(blGlyphLeft, INT_MAX), {65611, 4}, {65611, 5, 65641, 18}},
+    {"MarginIntMaxGlyphRight", withMargin(blGlyphRight, INT_MAX), {-65552, 4}, {-65566, 5, -65536, 18}},
+    {"MarginIntMaxGlyphTop", withMargin(blGlyphTop, INT_MAX), {29, 65561}, {22, 65561, 52, 65574}},
+    {"MarginIntMaxGlyphBottom", withMargin(blGlyphBottom, INT_MAX), {29, -65552}, {22, -65549, 52, -65536}},
+    {"SpacingIntMaxGlyphLeft", withSpacingOf(blGlyphLeft, INT_MAX), {-65552, 4}, {65611, 5, 65641, 18}},
+    {"SpacingIntMinGlyphLeft", withSpacingOf(blGlyphLeft, INT_MIN), {65611, 4}, {-65566, 5, -65536, 18}},
+    {"SpacingIntMaxGlyphRight", withSpacingOf(blGlyphRight, INT_MAX), {65611, 4}, {-65566, 5, -65536, 18}},
+    {"SpacingIntMinGlyphTop", withSpacingOf(blGlyphTop, INT_MIN), {29, 65561}, {22, -65549, 52, -65536}},
+    {"SpacingIntMaxGlyphBottom", withSpacingOf(blGlyphBottom, INT_MAX), {29, 65561}, {22, -65549, 52, -65536}},
+};
+
+class GlyphCaptionLayoutExtremes : public testing::TestWithParam<ExtremeCase> {};
+
+// Margin and Spacing are stored as they come: the sums are exact (no
+// overflow, which the sanitizer build checks) and end in the control's coordinates.
+TEST_P(GlyphCaptionLayoutExtremes, PlacesFarOffItemsJustBeyondTheClient)
+{
+    const TGlyphCaptionLayout layout = LayoutGlyphAndCaption(GetParam().Input);
+    EXPECT_EQ(layout.GlyphPos, GetParam().Glyph);
+    EXPECT_EQ(layout.TextRect, GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extremes, GlyphCaptionLayoutExtremes, testing::ValuesIn(ExtremeCases), TRowName());
+
+} // namespace

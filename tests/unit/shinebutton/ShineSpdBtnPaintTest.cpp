@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 #include "tests/support/NamedRows.h"
@@ -624,6 +625,48 @@ TEST(Paint, OpaqueButtonCoversTheWholeControlOnce)
     button.PaintOn(surface.Canvas());
     EXPECT_EQ(changes, 1);
 }
+
+struct TFarOffCase {
+    const char* Name;
+    TButtonLayout Layout;
+    int Margin;
+    int Spacing;
+};
+void PrintTo(const TFarOffCase& Row, std::ostream* Out)
+{
+    *Out << Row.Name;
+}
+
+class FarOffContent : public testing::TestWithParam<TFarOffCase> {};
+
+// Margin and Spacing are stored as they come. At the ends of their range the
+// glyph and the caption land outside the button in every look, which then
+// shows its face and frame alone, as if it had neither; the sums on the way
+// do not overflow (the sanitizer build checks).
+TEST_P(FarOffContent, LeavesTheFaceAsWithoutGlyphAndCaption)
+{
+    TProbeButton button;
+    dressUp(button);
+    button.SetLayout(GetParam().Layout);
+    button.SetMargin(GetParam().Margin);
+    button.SetSpacing(GetParam().Spacing);
+    TProbeButton bare;
+    bare.SetBounds(0, 0, 75, 25);
+    for (TShineButtonState state : AllLooks)
+        EXPECT_TRUE(samePixels(*look(button, state), *look(bare, state))) << state;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paint, FarOffContent,
+                         testing::Values(TFarOffCase {"MarginIntMaxGlyphLeft", blGlyphLeft, INT_MAX, 4},
+                                         TFarOffCase {"MarginIntMaxGlyphRight", blGlyphRight, INT_MAX, 4},
+                                         TFarOffCase {"MarginIntMaxGlyphTop", blGlyphTop, INT_MAX, 4},
+                                         TFarOffCase {"MarginIntMaxGlyphBottom", blGlyphBottom, INT_MAX, 4},
+                                         TFarOffCase {"BothIntMaxGlyphLeft", blGlyphLeft, INT_MAX, INT_MAX},
+                                         TFarOffCase {"MarginAndSpacingIntMaxGlyphRight", blGlyphRight, INT_MAX,
+                                                      INT_MAX},
+                                         TFarOffCase {"SpacingIntMinGlyphLeft", blGlyphLeft, -1, INT_MIN},
+                                         TFarOffCase {"SpacingIntMaxGlyphBottom", blGlyphBottom, -1, INT_MAX}),
+                         TRowName());
 
 TEST(ShineButtonLooks, OrderIsTheStateOrder)
 {
