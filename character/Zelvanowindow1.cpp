@@ -215,8 +215,11 @@ void TForm1::N6Click(TObject*)
 
 void TForm1::N5Click(TObject*)
 {
-    // Whether the browser could be started is not reported.
-    OpenUrlInBrowser(InformationPageUrl(InformationHost(), ApplicationFilePath()));
+    const std::string url = InformationPageUrl(InformationHost(), ApplicationFilePath());
+    // The walk goes on while the browser starts; only a failure is told.
+    OpenUrlInBrowser(url, [url] {
+        throw Exception("インフォメーションページ「" + url + "」を開けません: ウェブブラウザを起動できませんでした");
+    });
 }
 
 void TForm1::Exit1Click(TObject*)

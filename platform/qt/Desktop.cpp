@@ -9,9 +9,8 @@
 #include "platform/qt/TTimer.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFile>
-#include <QUrl>
+#include <QProcess>
 
 #include <X11/Xlib.h>
 
@@ -19,10 +18,35 @@
 #include <cstdlib>
 #include <cstring>
 
-void OpenUrlInBrowser(const std::string& Url)
+// Qt's own URL handler hands the address to xdg-open too, but does not wait
+// for it and reports success whatever becomes of it; so the opener runs
+// here, with the address as its one argument (no shell sees it), and its
+// exit status tells. What it and the browser print is theirs, not the
+// program's: it goes nowhere, and the error box says what matters.
+void OpenUrlInBrowser(const std::string& Url, std::function<void()> OnFailure)
 {
-    // Through the desktop's URL handler: no shell sees the address.
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(Url), QUrl::StrictMode));
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({QString::fromStdString(Url)});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    const auto failed = [opener, OnFailure] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), OnFailure, Qt::QueuedConnection);
+        opener->deleteLater();
+    };
+    // A crash is reported as an error and then as a finish: only the finish counts.
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failed();
+    });
+    QObject::connect(opener, &QProcess::finished, opener, [opener, failed](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            failed();
+        else
+            opener->deleteLater();
+    });
+    opener->start();
 }
 
 std::string ApplicationFilePath()

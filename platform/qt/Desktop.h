@@ -2,11 +2,15 @@
 // The few desktop services the program asks for, and the registration of the
 // class library's components with stored descriptions.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-// Hands the address to the user's web browser; whether that worked is not known.
-void OpenUrlInBrowser(const std::string& Url);
+// Hands the address to the desktop's opener (xdg-open, which starts the
+// user's browser) and returns at once. When the opener cannot be started or
+// ends in failure, OnFailure runs later from the message loop in an event of
+// its own, so what it throws is shown like any handler's error.
+void OpenUrlInBrowser(const std::string& Url, std::function<void()> OnFailure);
 // The full path of the running program.
 std::string ApplicationFilePath();
 // Makes TTimer, TPopupMenu, TMenuItem, TOpenDialog and TMediaPlayer known to
