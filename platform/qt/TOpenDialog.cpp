@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace {
 
@@ -19,6 +20,17 @@ QStringList NameFilters(const std::string& StoredFilter)
     for (const std::string& filter : QtNameFilters(StoredFilter))
         filters << QString::fromStdString(filter);
     return filters;
+}
+
+// Qt's own dialog keeps the folders visited, the last folder and its layout
+// in the user's settings of the "QtProject" scope and restores them when it
+// opens. The program keeps nothing between runs, so settings of the user
+// and system scopes go to a folder that can be neither read nor created.
+void KeepNoDialogState()
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, QStringLiteral("/dev/null"));
 }
 
 } // namespace
@@ -60,6 +72,7 @@ QString ShownText(const QString& filter)
 bool TOpenDialog::Execute()
 {
     const QStringList filters = NameFilters(FFilter);
+    KeepNoDialogState();
     // Parented to the active window so it stays above a stay-on-top form.
     QWidget* const owner = QApplication::activeWindow();
     QFileDialog dialog(owner);

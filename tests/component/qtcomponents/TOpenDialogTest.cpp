@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSplitter>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -177,6 +178,41 @@ TEST_F(OpenDialogTest, TimersTickWhileItIsOpen)
     Dialog.Execute();
     EXPECT_GE(ticksWhenOpened, 0);
     EXPECT_GE(ticks, ticksWhenOpened + 3);
+}
+
+// Qt's dialog would restore the folders visited, the last one and its
+// sidebar's width from the user's "QtProject" settings and write them back
+// when it closes; a leftover sidebar width cut the sidebar's entries short.
+TEST_F(OpenDialogTest, KeepsNoStateInTheUsersQtSettings)
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr) << "every test has a configuration folder of its own";
+    std::filesystem::create_directories(config);
+    const std::filesystem::path settings = std::filesystem::path(config) / "QtProject.conf";
+    const std::string visited =
+        QUrl::fromLocalFile(QString::fromStdString(Folder.Path().string())).toString().toStdString();
+    const std::string stored =
+        "[FileDialog]\nhistory=" + visited + "\nlastVisited=" + visited + "\nsidebarWidth=70\nviewMode=List\n";
+    std::ofstream(settings) << stored;
+
+    QStringList history;
+    int sidebar = -1;
+    bool listView = true;
+    WhenDialogOpens([&](QFileDialog& dialog) {
+        history = dialog.history();
+        if (auto* splitter = dialog.findChild<QSplitter*>("splitter"))
+            sidebar = splitter->sizes().value(0);
+        listView = dialog.viewMode() == QFileDialog::List;
+        Accept(dialog, Tone());
+    });
+    ASSERT_TRUE(Dialog.Execute());
+
+    EXPECT_FALSE(history.contains(QString::fromStdString(Folder.Path().string())));
+    EXPECT_NE(sidebar, 70);
+    EXPECT_FALSE(listView);
+    std::ifstream in(settings);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), stored)
+        << "the dialog wrote its state";
 }
 
 TEST_F(OpenDialogTest, BadFilterIsReportedBeforeShowing)
