@@ -3,6 +3,7 @@
 #include "platform/base/TClassInfo.h"
 #include "platform/controls/MouseRouter.h"
 #include "platform/dialogs/FileDialogFilter.h"
+#include "platform/qt/FileDialogLook.h"
 #include "platform/qt/ModalFocus.h"
 
 #include <QApplication>
@@ -75,8 +76,10 @@ bool TOpenDialog::Execute()
     KeepNoDialogState();
     // Parented to the active window so it stays above a stay-on-top form.
     QWidget* const owner = QApplication::activeWindow();
+    TranslatedFolderTypes types; // outlives the dialog, whose model asks it
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&types);
     // The list shows the descriptions as stored, not Qt's pattern lists.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -95,6 +98,7 @@ bool TOpenDialog::Execute()
         dialog.setDirectory(current.absolutePath());
     if (!FFileName.empty())
         dialog.selectFile(current.fileName());
+    FitFileDialogColumns(dialog);
 
     // At start-up no window has the focus yet: the form that shows itself
     // after its OnShow takes it then.

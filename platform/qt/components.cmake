@@ -7,6 +7,7 @@ add_library(zelvano_qt_components STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TMenuItem.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TPopupMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TOpenDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileDialogLook.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ModalFocus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TMediaPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DesktopLook.cpp
