@@ -46,6 +46,14 @@ void OpenUrlInBrowser(const std::string& Url, std::function<void()> OnFailure)
         else
             opener->deleteLater();
     });
+    // One still waiting for the browser it started when the program ends
+    // (xdg-open waits for a browser it had to start) is ended quietly; the
+    // browser goes on.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, opener, [opener] {
+        opener->disconnect();
+        opener->kill();
+        opener->waitForFinished(1000);
+    });
     opener->start();
 }
 

@@ -1,8 +1,9 @@
 // The menu's information page on both desktops. xdg-open hands the address
 // to $BROWSER, which stands in for the user's browser here: one that opens
-// it, one that fails after a while, and none at all (no xdg-open). A page
-// that cannot be opened is told in one box; the walk goes on meanwhile; what
-// xdg-open prints stays off the program's standard error.
+// it, one that fails after a while, one still open when the program ends,
+// and none at all (no xdg-open). A page that cannot be opened is told in one
+// box; the walk goes on meanwhile; what xdg-open prints stays off the
+// program's standard error.
 #include <gtest/gtest.h>
 
 #include "tests/e2e/support/Desktops.h"
@@ -10,7 +11,7 @@
 #include "tests/support/NamedRows.h"
 #include "tests/support/Waiting.h"
 
-#include <sys/stat.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -171,6 +172,25 @@ TEST_P(InformationPage, ABrowserThatFailsLaterIsToldInOneBoxAndTheWalkGoesOnMean
 
     std::ofstream(gate) << "";
     ExpectOneBoxTellingOfThePage();
+}
+
+TEST_P(InformationPage, TheProgramEndsQuietlyWhileTheBrowserItStartedGoesOn)
+{
+    ASSERT_FALSE(FFolder.empty());
+    const fs::path gate = FFolder / "gate", pid = FFolder / "pid";
+    Start({{"BROWSER",
+            Browser("echo $$ > '" + pid.string() + "'\nwhile [ ! -e '" + gate.string() + "' ]; do sleep 0.05; done")}});
+    Choose(kInformationItem);
+    ASSERT_NE(AskedAddress().find(kPageEnd), std::string::npos) << "the browser was not asked";
+    ASSERT_TRUE(WaitFor([&] { return ReadAll(pid).find('\n') != std::string::npos; }, 5s, 20ms));
+    const pid_t browser = std::stoi(ReadAll(pid));
+
+    EXPECT_EQ(ExitAndTakeErrors(), std::vector<std::string>());
+    EXPECT_EQ(kill(browser, 0), 0) << "the browser ended with the program";
+    std::ofstream(gate) << "";
+    std::istringstream lines(ReadAll(StandardError()));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_EQ(line.find("QProcess"), std::string::npos) << "on the program's standard error: " << line;
 }
 
 TEST_P(InformationPage, NoOpenerAtAllIsToldInOneBox)
