@@ -134,6 +134,8 @@ object GalleryForm: TGalleryForm
     Caption = 'The diamond switches the shape of the window at the right'
   end
   // Shine speed buttons: each one's events are told in the status line.
+  // A button whose face the gallery fixes fixes its captions' colours too,
+  // dark on its light faces, so they read in a dark desktop scheme as well.
   object FrameHeading: TGalleryLabel
     Left = 12
     Top = 204
@@ -180,6 +182,8 @@ object GalleryForm: TGalleryForm
     Height = 28
     Colors.Color = 13167816
     PressedColors.Color = clWhite
+    Font.Color = clBlack
+    ActiveFont.Color = clNavy
     OnMouseEnter = ControlMouseEnter
     OnMouseLeave = ControlMouseLeave
     Caption = '無地 / Plain'
@@ -196,6 +200,8 @@ object GalleryForm: TGalleryForm
     PressedColors.Color = 16760704
     PressedColors.GradColor = clWhite
     PressedColors.Gradation = True
+    Font.Color = clBlack
+    ActiveFont.Color = clNavy
     OnMouseEnter = ControlMouseEnter
     OnMouseLeave = ControlMouseLeave
     Caption = '横グラデ / Gradient'
@@ -214,6 +220,8 @@ object GalleryForm: TGalleryForm
     PressedColors.GradColor = 14745599
     PressedColors.GradVertical = True
     PressedColors.Gradation = True
+    Font.Color = clBlack
+    ActiveFont.Color = clNavy
     OnMouseEnter = ControlMouseEnter
     OnMouseLeave = ControlMouseLeave
     Caption = '縦グラデ / Vertical'
@@ -469,9 +477,11 @@ object GalleryForm: TGalleryForm
     Top = 392
     Width = 120
     Height = 40
-    Colors.Color = clGray
+    Colors.Color = 10526880
+    PressedColors.Color = clSilver
     Font.Color = clBlack
     FontHighlight = clWhite
+    ActiveFont.Color = clNavy
     OnMouseEnter = ControlMouseEnter
     OnMouseLeave = ControlMouseLeave
     Caption = '光 / Highlight'

@@ -14,6 +14,8 @@
 
 namespace {
 
+enum class TTabs { AsCharacters, ToTabStops };
+
 struct TPlacedLine {
     const TPrefixedText* Line;
     int X;
@@ -57,12 +59,15 @@ void FillBuffer(const TPixelView& Buffer, const TRect& Box, std::uint32_t Pixel)
 // engine sees one format, then stores back only the pixels that changed.
 class TTextPainter {
 public:
-    TTextPainter(TDeviceContext& DC, const TFont& Font, const TTextEngine& Engine)
-        : FDC(DC), FFont(Font), FEngine(Engine), FMetrics(Engine.Metrics(Font))
+    TTextPainter(TDeviceContext& DC, const TFont& Font, const TTextEngine& Engine, TTabs Tabs)
+        : FDC(DC), FFont(Font), FEngine(Engine), FMetrics(Engine.Metrics(Font)), FTabs(Tabs)
     {}
 
     int LineHeight() const { return FMetrics.Height(); }
-    int Width(std::string_view Text) const { return FEngine.LineWidth(FFont, Text); }
+    int Width(std::string_view Text) const
+    {
+        return ForEachPiece(Text, [](std::string_view, int) {});
+    }
 
     void Paint(const std::vector<TPlacedLine>& Lines, const std::optional<TRect>& Clip)
     {
@@ -110,20 +115,50 @@ private:
         if (FDC.BkMode() == OPAQUE)
             FillBuffer(Buffer, Bounds(X, Y, Placed.Width, LineHeight()), RgbToDibPixel(FDC.BkColor()));
         const std::uint32_t ink = RgbToDibPixel(FDC.TextColor());
-        FEngine.DrawLine(FFont, line.Text, Buffer, X, Y, ink);
+        ForEachPiece(line.Text, [&](std::string_view Piece, int Left) {
+            FEngine.DrawLine(FFont, Piece, Buffer, X + Left, Y, ink);
+        });
         if (line.MarkAt == std::string::npos)
             return;
         const std::string_view text = line.Text;
-        const int left = X + Width(text.substr(0, line.MarkAt));
-        const int width = Width(text.substr(line.MarkAt, line.MarkLength));
+        const int before = Width(text.substr(0, line.MarkAt));
+        const int left = X + before;
+        const int width = Width(text.substr(0, line.MarkAt + line.MarkLength)) - before;
         const int top = Y + FMetrics.Ascent + FMetrics.UnderlinePosition;
         FillBuffer(Buffer, Bounds(left, top, width, FMetrics.UnderlineThickness), ink);
     }
+
+    // Hands each piece of Text the engine draws in one go to OnPiece, with
+    // its offset from the line's start, and returns the line's advance:
+    // without tab expansion the whole line is one piece, tabs and all.
+    template <class OnPiece>
+    int ForEachPiece(std::string_view Text, OnPiece onPiece) const
+    {
+        if (FTabs == TTabs::AsCharacters) {
+            onPiece(Text, 0);
+            return FEngine.LineWidth(FFont, Text);
+        }
+        const int stop = CharactersPerTabStop * std::max(1, FMetrics.AverageCharWidth);
+        int x = 0;
+        for (std::size_t start = 0;;) {
+            const std::size_t tab = Text.find('\t', start);
+            const std::string_view piece = Text.substr(start, tab == std::string_view::npos ? tab : tab - start);
+            onPiece(piece, x);
+            x += FEngine.LineWidth(FFont, piece);
+            if (tab == std::string_view::npos)
+                return x;
+            x = (x / stop + 1) * stop;
+            start = tab + 1;
+        }
+    }
+
+    static constexpr int CharactersPerTabStop = 8;
 
     TDeviceContext& FDC;
     const TFont& FFont;
     const TTextEngine& FEngine;
     TTextMetrics FMetrics;
+    TTabs FTabs;
 };
 
 int LineLeft(const TRect& Rect, int Width, unsigned Format)
@@ -154,7 +189,8 @@ int DrawTextA(HDC DC, const char* Text, int Count, TRect* Rect, unsigned Format)
         return 0;
     const std::string_view text = Count < 0 ? std::string_view(Text) : std::string_view(Text, std::size_t(Count));
     static const TFont defaultFont;
-    TTextPainter painter(*DC, DC->Font() != nullptr ? *DC->Font() : defaultFont, TextEngine());
+    TTextPainter painter(*DC, DC->Font() != nullptr ? *DC->Font() : defaultFont, TextEngine(),
+                         (Format & DT_EXPANDTABS) ? TTabs::ToTabStops : TTabs::AsCharacters);
 
     std::vector<TPrefixedText> lines;
     for (std::string_view piece : SplitLines(text, (Format & DT_SINGLELINE) != 0))

@@ -7,7 +7,10 @@
 // Prefixes.h and underlines its marked character. DT_CENTER and DT_RIGHT place each line
 // within the rectangle; DT_VCENTER and DT_BOTTOM place a single line and do
 // nothing without DT_SINGLELINE. Without DT_NOCLIP the drawing is clipped to
-// the rectangle. In OPAQUE background mode each line's cell is filled with
+// the rectangle. A tab is drawn as the font draws it (its character, or
+// nothing); with DT_EXPANDTABS each tab moves on to the next tab stop
+// instead, every eight average character widths from the line's start. In
+// OPAQUE background mode each line's cell is filled with
 // the background colour first; in TRANSPARENT mode only glyph pixels change.
 #include "platform/graphics/TDeviceContext.h"
 #include "platform/graphics/TRect.h"
@@ -19,6 +22,7 @@ constexpr unsigned DT_RIGHT = 0x2;
 constexpr unsigned DT_VCENTER = 0x4;
 constexpr unsigned DT_BOTTOM = 0x8;
 constexpr unsigned DT_SINGLELINE = 0x20;
+constexpr unsigned DT_EXPANDTABS = 0x40;
 constexpr unsigned DT_NOCLIP = 0x100;
 constexpr unsigned DT_CALCRECT = 0x400;
 constexpr unsigned DT_NOPREFIX = 0x800;

@@ -27,7 +27,7 @@ TFixedTextEngine::TFixedTextEngine(int CellWidth, int Ascent, int Descent)
 
 TTextMetrics TFixedTextEngine::Metrics(const TFont&) const
 {
-    return {FAscent, FDescent, 0, 1};
+    return {FAscent, FDescent, 0, 1, FCellWidth};
 }
 
 int TFixedTextEngine::LineWidth(const TFont&, std::string_view Line) const

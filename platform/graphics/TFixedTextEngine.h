@@ -2,9 +2,9 @@
 // A text engine with the same cell for every character, whatever the font:
 // pictures of text it draws can be written down in a test. Each character is
 // CellWidth pixels wide and draws as a solid block one column narrower, from
-// the line's top row down to the baseline; white space draws nothing. An
-// underlined font gets the underline along the whole line. The underline sits
-// on the baseline row, one row thick.
+// the line's top row down to the baseline; white space (a tab too) draws
+// nothing in its cell. An underlined font gets the underline along the whole
+// line. The underline sits on the baseline row, one row thick.
 //
 // The default cell, 6 wide with ascent 10 and descent 3, gives the 13-pixel
 // lines of a 9-point font.

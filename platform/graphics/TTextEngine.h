@@ -21,6 +21,8 @@ struct TTextMetrics {
     // The underline's first row, counted from the baseline row, and its rows.
     int UnderlinePosition = 0;
     int UnderlineThickness = 1;
+    // The width of a typical character; DT_EXPANDTABS sets tab stops eight of them apart.
+    int AverageCharWidth = 1;
 
     int Height() const { return Ascent + Descent; }
 };
@@ -30,7 +32,10 @@ public:
     virtual ~TTextEngine() = default;
 
     virtual TTextMetrics Metrics(const TFont& Font) const = 0;
-    // The advance of Line (UTF-8, no line breaks) in pixels.
+    // The advance of Line (UTF-8, no line breaks) in pixels: where the ink
+    // DrawLine draws for it ends its advance, glyph by glyph, as measured.
+    // A tab is the font's character for it, or nothing; tab stops are
+    // DrawText's business (DT_EXPANDTABS), not the engine's.
     virtual int LineWidth(const TFont& Font, std::string_view Line) const = 0;
     // Draws Line with the top-left corner of its first cell at (X, Y) of
     // Target, every glyph pixel in Pixel (0x00RRGGBB), leaving every other

@@ -15,6 +15,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QTimer>
 
 FormWindow::FormWindow(TForm& form) : FForm(form), FRepeats(std::make_unique<HeldKeyRepeats>(*this))
@@ -168,4 +169,9 @@ void FormWindow::UpdateCursor(const QPoint& position)
 void FormWindow::moveEvent(QMoveEvent*)
 {
     FForm.WindowMoved(geometry().x(), geometry().y());
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event)
+{
+    FForm.WindowResized(event->size().width(), event->size().height());
 }

@@ -3,6 +3,7 @@
 #include "platform/base/ProgramName.h"
 #include "platform/base/TClassInfo.h"
 #include "platform/controls/MouseRouter.h"
+#include "platform/graphics/BreakOpportunities.h"
 #include "platform/graphics/PixelScale.h"
 #include "platform/qt/DesktopLook.h"
 #include "platform/qt/ModalFocus.h"
@@ -178,8 +179,10 @@ void TApplication::ShowException(const std::exception& E)
     // A child of the main form when it is on screen: a window manager keeps
     // it above that stay-on-top window, not under it.
     QWidget* owner = FMainForm != nullptr && FMainForm->Showing() ? FMainForm->Widget() : nullptr;
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle), QString::fromUtf8(E.what()), QMessageBox::Ok,
-                    owner);
+    // A long file name has no break in it: opened up, it wraps to the box's
+    // width instead of running past its edge.
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(FTitle),
+                    QString::fromStdString(WithBreakOpportunities(E.what())), QMessageBox::Ok, owner);
     // Messages carry file names, which must never be read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -17,6 +17,7 @@
 #include "platform/x11/X11WindowPath.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -170,13 +171,17 @@ void TForm::ApplyWindowFlags()
         flags |= Qt::FramelessWindowHint;
     if (FFormStyle == fsStayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
-    if (FWindow->windowFlags() == flags)
+    if (FWindow->windowFlags() == flags) {
+        if (Showing())
+            ApplySizeLimits();
         return;
+    }
     // Qt recreates the native window for new flags and hides it meanwhile.
     const bool wasVisible = FWindow->isVisible();
     FWindow->setWindowFlags(flags);
     FPresenter->SendAll();
     if (wasVisible) {
+        ApplySizeLimits();
         FWindow->show();
         FPresenter->ResendShape();
         KeepAbove();
@@ -194,7 +199,36 @@ void TForm::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     // The form paints through a 32-bit back buffer of its size.
     TBitmap::CheckSize(AWidth, AHeight, pf32bit);
     TWinControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (Showing())
+        ApplySizeLimits();
     FPresenter->SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
+bool TForm::HasFixedSize() const
+{
+    return FBorderStyle == bsSingle || FBorderStyle == bsDialog || FBorderStyle == bsToolWindow;
+}
+
+void TForm::WindowResized(int AWidth, int AHeight)
+{
+    // Without a window manager nothing holds a client to the size it asked
+    // for: another program may resize the window. A fixed one goes back.
+    if (HasFixedSize() && (AWidth != FWidth || AHeight != FHeight))
+        QTimer::singleShot(0, FWindow.get(), [this] { FWindow->resize(FWidth, FHeight); });
+}
+
+void TForm::ApplySizeLimits()
+{
+    // Borders a user cannot drag: the window is as large as the form paints,
+    // so no part of it is left unpainted and no control is cut off. The
+    // limits reach a window once it is shown (a form that is only painted,
+    // as the designer's tool paints one, has no window to hold).
+    if (HasFixedSize()) {
+        FWindow->setFixedSize(FWidth, FHeight);
+    } else {
+        FWindow->setMinimumSize(0, 0);
+        FWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void TForm::WindowPainted()
@@ -211,6 +245,7 @@ void TForm::Show()
     } catch (...) {
         failure = std::current_exception();
     }
+    ApplySizeLimits();
     FWindow->show();
     // The shape Qt holds may be older than the window's own.
     FPresenter->ResendShape();

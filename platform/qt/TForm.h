@@ -54,6 +54,8 @@ public:
     TBrush* Brush() const { return FBrush.get(); }
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     // Changing the style recreates the window, as a window's frame cannot change in place.
+    // A single, dialog or tool-window border keeps the window at the form's
+    // size: the window system is told it cannot be resized.
     void SetBorderStyle(TFormBorderStyle Value);
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle Value);
@@ -132,6 +134,8 @@ public:
     void WindowClosed();
     // The window is at this place now, whoever moved it (a window manager too).
     void WindowMoved(int ALeft, int ATop);
+    // The window has this size now, whoever resized it.
+    void WindowResized(int AWidth, int AHeight);
     // Qt painted the back buffer onto the window.
     void WindowPainted();
     // The window lost the keyboard focus.
@@ -142,6 +146,8 @@ protected:
 
 private:
     void ApplyWindowFlags();
+    bool HasFixedSize() const;
+    void ApplySizeLimits();
     // Paints the area into the back buffer; what controls' Paint threw.
     std::vector<std::exception_ptr> PaintBackBuffer(const TRect& Dirty);
     void KeepAbove();

@@ -4,11 +4,16 @@
 #include "platform/graphics/TFont.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
+#include <QRawFont>
 #include <QString>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -29,12 +34,94 @@ QString ToQString(std::string_view Text)
     return QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
+int WholePixels(qreal Value)
+{
+    return static_cast<int>(std::lround(Value));
+}
+
+// A line as Qt shapes it, with every glyph at a whole pixel of the line and
+// the advance that ends it: what is measured is what is drawn.
+struct TShapedLine {
+    QList<QGlyphRun> Runs; // positions from the line's left end, y on the baseline
+    int Width = 0;
+};
+
+void MoveToWholePixels(QGlyphRun& Run, int Left)
+{
+    QList<QPointF> positions = Run.positions();
+    for (QPointF& p : positions)
+        p = QPointF(Left + WholePixels(p.x()), WholePixels(p.y()));
+    Run.setPositions(positions);
+}
+
+// Qt's layout on its own expands a tab to the next tab stop; a caption's
+// tab is the font's glyph for it, or nothing when the font has none.
+void AddTab(TShapedLine& Shaped, const QFont& Font)
+{
+    const QRawFont raw = QRawFont::fromFont(Font);
+    if (!raw.isValid() || !raw.supportsCharacter(QChar::Tabulation))
+        return;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar::Tabulation));
+    if (glyphs.isEmpty() || glyphs.front() == 0)
+        return;
+    QGlyphRun tab;
+    tab.setRawFont(raw);
+    tab.setGlyphIndexes(glyphs);
+    tab.setPositions({QPointF(Shaped.Width, 0)});
+    tab.setUnderline(Font.underline());
+    tab.setStrikeOut(Font.strikeOut());
+    Shaped.Runs.push_back(tab);
+    Shaped.Width += WholePixels(raw.advancesForGlyphIndexes(glyphs).front().x());
+}
+
+void AddPiece(TShapedLine& Shaped, const QFont& Font, const QString& Piece)
+{
+    if (Piece.isEmpty())
+        return;
+    QTextLayout layout(Piece, Font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    for (QGlyphRun run : line.glyphRuns()) {
+        // The layout's runs stand on the line's baseline at its ascent.
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.ry() -= line.ascent();
+        run.setPositions(positions);
+        MoveToWholePixels(run, Shaped.Width);
+        Shaped.Runs.push_back(run);
+    }
+    Shaped.Width += WholePixels(line.horizontalAdvance());
+}
+
+TShapedLine Shape(const QFont& Font, std::string_view Line)
+{
+    TShapedLine shaped;
+    const QString text = ToQString(Line);
+    qsizetype start = 0;
+    for (qsizetype tab = text.indexOf(QChar::Tabulation); tab >= 0;
+         start = tab + 1, tab = text.indexOf(QChar::Tabulation, start)) {
+        AddPiece(shaped, Font, text.mid(start, tab - start));
+        AddTab(shaped, Font);
+    }
+    AddPiece(shaped, Font, text.mid(start));
+    return shaped;
+}
+
 } // namespace
 
 QFont QtFontOf(const TFont& Font)
 {
     QFont font(QString::fromStdString(Font.Name()));
     font.setStyleStrategy(QFont::NoAntialias);
+    // Hinted outlines have whole-pixel advances, so letters keep the even
+    // spacing the font's designer gave them at small sizes.
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setBold(Font.Style().Contains(fsBold));
     font.setItalic(Font.Style().Contains(fsItalic));
     font.setUnderline(Font.Style().Contains(fsUnderline));
@@ -57,12 +144,13 @@ QFont QtFontOf(const TFont& Font)
 TTextMetrics TQtTextEngine::Metrics(const TFont& Font) const
 {
     const QFontMetrics metrics(QtFontOf(Font));
-    return {metrics.ascent(), metrics.descent(), metrics.underlinePos(), std::max(1, metrics.lineWidth())};
+    return {metrics.ascent(), metrics.descent(), metrics.underlinePos(), std::max(1, metrics.lineWidth()),
+            std::max(1, metrics.averageCharWidth())};
 }
 
 int TQtTextEngine::LineWidth(const TFont& Font, std::string_view Line) const
 {
-    return QFontMetrics(QtFontOf(Font)).horizontalAdvance(ToQString(Line));
+    return Shape(QtFontOf(Font), Line).Width;
 }
 
 void TQtTextEngine::DrawLine(const TFont& Font, std::string_view Line, const TPixelView& Target, int X, int Y,
@@ -70,15 +158,17 @@ void TQtTextEngine::DrawLine(const TFont& Font, std::string_view Line, const TPi
 {
     if (Target.Width <= 0 || Target.Height <= 0 || Line.empty())
         return;
+    const QFont font = QtFontOf(Font);
+    const TShapedLine shaped = Shape(font, Line);
     // The buffer's 0x00RRGGBB pixels are Qt's RGB32 layout: paint on them in place.
     QImage image(reinterpret_cast<uchar*>(Target.Pixels), Target.Width, Target.Height,
                  static_cast<qsizetype>(Target.Stride) * 4, QImage::Format_RGB32);
-    const QFont font = QtFontOf(Font);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
     painter.setPen(QColor::fromRgb(Rgb24(Pixel)));
-    painter.drawText(X, Y + QFontMetrics(font).ascent(), ToQString(Line));
+    const QPointF baseline(X, Y + QFontMetrics(font).ascent());
+    for (const QGlyphRun& run : shaped.Runs)
+        painter.drawGlyphRun(baseline, run);
 }
 
 void InstallTextEngine()

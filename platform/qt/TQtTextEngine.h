@@ -4,7 +4,10 @@
 // Japanese Windows names into the IPA fonts. Glyphs are drawn without
 // antialiasing, as the small bitmap faces of those names draw on Windows:
 // every glyph pixel is exactly the text colour, so text passes in shadow
-// and highlight colours stack without blending.
+// and highlight colours stack without blending. A line is measured and drawn
+// as one run of glyphs shaped by Qt's text layout, hinted in full, so every
+// glyph stands at a whole pixel and the width measured ends where the ink's
+// advance ends.
 #include "platform/graphics/TTextEngine.h"
 
 #include <QFont>

@@ -1,5 +1,6 @@
 add_executable(graphics_tests
   ${CMAKE_CURRENT_LIST_DIR}/graphics/BmpWriterTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/graphics/BreakOpportunitiesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/ColorTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/DrawTextTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics/PixelScaleTest.cpp

@@ -10,8 +10,11 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -192,5 +195,160 @@ TEST(QtTextEngine, ThePrefixUnderlinesTheCharacterBelowTheBaseline)
         }
     EXPECT_GE(differing, width - 1);
 }
+
+// The gallery's caption font at 12 pixels.
+TFont CaptionFont()
+{
+    TFont font;
+    font.SetName("ＭＳ Ｐゴシック");
+    font.SetHeight(-12);
+    return font;
+}
+
+// The left-most column that drawing Text changes in a white picture, -1 when none.
+int FirstInkColumn(const TBitmap& Before, const TBitmap& After)
+{
+    for (int x = 0; x < After.Width(); ++x)
+        for (int y = 0; y < After.Height(); ++y)
+            if (After.PixelColor(x, y) != Before.PixelColor(x, y))
+                return x;
+    return -1;
+}
+
+std::unique_ptr<TBitmap> DrawnLine(const TFont& Font, const std::string& Text, int X, unsigned Format = 0)
+{
+    auto b = WhiteBitmap(360, 24);
+    TCanvas& canvas = b->Canvas();
+    canvas.Font().Assign(&Font);
+    canvas.Brush().SetStyle(bsClear);
+    TRect box = Rect(X, 2, 360, 24);
+    DrawTextA(canvas.Handle(), Text.data(), static_cast<int>(Text.size()), &box, Format);
+    return b;
+}
+
+// Where each character's ink starts in the line as the engine draws it:
+// the first column that drawing it after the ones before it changes.
+std::vector<int> InkStarts(const TFont& Font, const std::string& Text, int X)
+{
+    std::vector<int> starts;
+    std::unique_ptr<TBitmap> before = WhiteBitmap(360, 24);
+    for (std::size_t n = 1; n <= Text.size(); ++n) {
+        std::unique_ptr<TBitmap> after = DrawnLine(Font, Text.substr(0, n), X);
+        starts.push_back(FirstInkColumn(*before, *after));
+        before = std::move(after);
+    }
+    return starts;
+}
+
+// How far right of its origin Qt draws a character's ink on its own.
+int LeftBearing(const QFont& Font, QChar Character)
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(Font);
+    painter.setPen(Qt::black);
+    painter.drawText(16, 4 + QFontMetrics(Font).ascent(), QString(Character));
+    painter.end();
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return x - 16;
+    return 0;
+}
+
+// Letters stand where the font's own advances put them: each letter's ink
+// starts where the advances of the characters before it and its own
+// bearing say, and from one letter to the next the line moves by the
+// advances between them, give or take a pixel of rounding, never drifting
+// and never leaving a gap of its own.
+TEST(QtTextEngine, LettersAreSpacedByTheFontsOwnAdvances)
+{
+    const std::string text = "Normal Frame2 Enclosed diamond";
+    constexpr int left = 4;
+    const TFont font = CaptionFont();
+    const QFont qt = QtFontOf(font);
+    const QFontMetrics metrics(qt);
+    const std::vector<int> starts = InkStarts(font, text, left);
+    int origin = left; // of the character, by the font's advances
+    int previousStart = -1, previousExpected = -1;
+    for (std::size_t i = 0; i < text.size(); origin += metrics.horizontalAdvance(QChar::fromLatin1(text[i])), ++i) {
+        if (text[i] == ' ')
+            continue;
+        const int expected = origin + LeftBearing(qt, QChar::fromLatin1(text[i]));
+        ASSERT_GE(starts[i], 0) << "no ink for '" << text[i] << "'";
+        EXPECT_LE(std::abs(starts[i] - expected), 1)
+            << "'" << text[i] << "' at " << i << " starts at " << starts[i] << ", not " << expected;
+        if (previousStart >= 0) {
+            EXPECT_LE(std::abs((starts[i] - previousStart) - (expected - previousExpected)), 1)
+                << "to '" << text[i] << "' at " << i << " the line moves " << starts[i] - previousStart
+                << " pixels, not " << expected - previousExpected;
+        }
+        previousStart = starts[i];
+        previousExpected = expected;
+    }
+}
+
+// The measured width is the sum of the characters' advances, where the ink ends.
+TEST(QtTextEngine, CalcRectMeasuresTheAdvancesTheLineIsDrawnWith)
+{
+    const std::string text = "Normal Frame2 Enclosed diamond";
+    const TFont font = CaptionFont();
+    const QFontMetrics metrics(QtFontOf(font));
+    int advances = 0;
+    for (const char c : text)
+        advances += metrics.horizontalAdvance(QChar::fromLatin1(c));
+    TBitmap b;
+    b.Canvas().Font().Assign(&font);
+    TRect box {0, 0, 0, 0};
+    DrawTextA(b.Canvas().Handle(), text.data(), static_cast<int>(text.size()), &box, DT_CALCRECT);
+    EXPECT_EQ(box.Width(), advances);
+    const std::vector<int> starts = InkStarts(font, text, 4);
+    EXPECT_EQ(starts.back(), 4 + advances - metrics.horizontalAdvance('d') + LeftBearing(QtFontOf(font), 'd'))
+        << "the last letter is not drawn where the measure puts it";
+}
+
+struct TabCase {
+    const char* Name;
+    unsigned Format;
+    // Where "b" after "a" and a tab stands, from the line's start.
+    int (*Origin)(const QFontMetrics& Metrics);
+};
+void PrintTo(const TabCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class CaptionTab : public testing::TestWithParam<TabCase> {};
+
+// A caption is measured and then drawn in what was measured, as a button
+// does; "b" stands where the tab puts it, and the line ends after it.
+TEST_P(CaptionTab, MovesTheNextLetterAsFarAsTheFlagsSay)
+{
+    const TabCase& c = GetParam();
+    const std::string text = "a\tb";
+    const TFont font = CaptionFont();
+    const QFontMetrics metrics(QtFontOf(font));
+    const int origin = c.Origin(metrics);
+    auto b = WhiteBitmap(200, 24);
+    TCanvas& canvas = b->Canvas();
+    canvas.Font().Assign(&font);
+    canvas.Brush().SetStyle(bsClear);
+    TRect box {4, 2, 4, 2};
+    DrawTextA(canvas.Handle(), text.data(), static_cast<int>(text.size()), &box, c.Format | DT_CALCRECT);
+    EXPECT_EQ(box.Width(), origin + metrics.horizontalAdvance('b'));
+    DrawTextA(canvas.Handle(), text.data(), static_cast<int>(text.size()), &box, c.Format);
+    EXPECT_EQ(FirstInkColumn(*DrawnLine(font, "a", 4), *b), 4 + origin + LeftBearing(QtFontOf(font), 'b'));
+}
+
+INSTANTIATE_TEST_SUITE_P(QtTextEngine, CaptionTab,
+                         testing::Values(TabCase {"CaptionFlagsDrawTheFontsCharacterForIt", DT_CENTER | DT_VCENTER,
+                                                  [](const QFontMetrics& m) {
+                                                      return m.horizontalAdvance('a')
+                                                             + m.horizontalAdvance(QChar::Tabulation);
+                                                  }},
+                                         TabCase {"ExpandedToTheNextTabStop", DT_EXPANDTABS,
+                                                  [](const QFontMetrics& m) { return 8 * m.averageCharWidth(); }}),
+                         TRowName());
 
 } // namespace

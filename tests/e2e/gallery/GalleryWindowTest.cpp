@@ -7,9 +7,14 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "tests/e2e/support/Desktops.h"
 #include "tests/e2e/support/PlayerSession.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/Waiting.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,7 +121,7 @@ std::vector<std::uint32_t> StatusRender(const std::string& text, const std::file
 
 class GalleryOnScreen : public testing::Test {
 protected:
-    GalleryOnScreen()
+    explicit GalleryOnScreen(XSession::WindowManager Manager = XSession::WindowManager::Absent) : Session(Manager)
     {
         char pattern[] = "/tmp/zelvano-gallery-e2e-XXXXXX";
         if (mkdtemp(pattern) == nullptr)
@@ -384,6 +389,82 @@ TEST_F(GalleryOnScreen, AnAcceleratorKeyClicksItsButtonAndADisabledButtonIgnores
     EXPECT_EQ(StatusPixels(), StatusRender("OnClick: AccelEnBtn sbsUp", FTemp)) << "the disabled button took its key";
     ASSERT_EQ(Xdotool("key k"), 0);
     EXPECT_TRUE(Tells(kAccelJaClick));
+}
+
+// The gallery's form has a single border: no one can resize its window.
+class GalleryOnEachDesktop : public GalleryOnScreen, public testing::WithParamInterface<DesktopCase> {
+protected:
+    GalleryOnEachDesktop() : GalleryOnScreen(GetParam().Manager) {}
+
+    std::pair<int, int> Size(Window window)
+    {
+        XWindowAttributes attributes {};
+        XGetWindowAttributes(Session.Connection(), window, &attributes);
+        return {attributes.width, attributes.height};
+    }
+    std::vector<std::string> AllowedActions(Window window)
+    {
+        std::vector<std::string> names;
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        const Atom property = XInternAtom(Session.Connection(), "_NET_WM_ALLOWED_ACTIONS", False);
+        if (XGetWindowProperty(Session.Connection(), window, property, 0, 64, False, XA_ATOM, &type, &format, &count,
+                               &after, &data)
+                == Success
+            && data != nullptr) {
+            const auto* atoms = reinterpret_cast<const Atom*>(data);
+            for (unsigned long i = 0; i < count; ++i)
+                if (char* name = XGetAtomName(Session.Connection(), atoms[i])) {
+                    names.emplace_back(name);
+                    XFree(name);
+                }
+            XFree(data);
+        }
+        return names;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, GalleryOnEachDesktop, testing::ValuesIn(kDesktops), TRowName());
+
+constexpr std::pair<int, int> kFormSize {740, 532};
+
+TEST_P(GalleryOnEachDesktop, TheWindowKeepsItsSizeAndLeavesNothingUnpaintedWhenAskedForAnother)
+{
+    ASSERT_NE(Form, 0u) << "the gallery did not appear";
+    XSizeHints hints {};
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(Session.Connection(), Form, &hints, &supplied));
+    EXPECT_TRUE((hints.flags & PMinSize) && (hints.flags & PMaxSize))
+        << "the window manager is not told of a fixed size";
+    EXPECT_EQ(std::pair(hints.min_width, hints.min_height), kFormSize);
+    EXPECT_EQ(std::pair(hints.max_width, hints.max_height), kFormSize);
+    if (GetParam().Manager == XSession::WindowManager::Openbox) {
+        ASSERT_TRUE(WaitFor([&] { return !AllowedActions(Form).empty(); }, 3s));
+        for (const std::string& action : AllowedActions(Form))
+            EXPECT_TRUE(action != "_NET_WM_ACTION_RESIZE" && action.find("_NET_WM_ACTION_MAXIMIZE") != 0)
+                << "openbox offers " << action;
+    }
+
+    const std::string id = std::to_string(Form);
+    ASSERT_EQ(Xdotool("windowsize " + id + " 900 700"), 0);
+    // A move asked after it is handled after it, by a window manager too.
+    const auto [x, y] = Session.Position(Form);
+    ASSERT_EQ(Xdotool("windowmove " + id + " " + std::to_string(x + 8) + " " + std::to_string(y + 8)), 0);
+    ASSERT_TRUE(WaitFor([&] { return Session.Position(Form) != std::pair(x, y); }, 3s)) << "the move was not made";
+    EXPECT_TRUE(WaitFor([&] { return Size(Form) == kFormSize; }, 3s))
+        << "the window became " << Size(Form).first << " x " << Size(Form).second;
+    // Below the form, where the larger window would have been, the desktop shows.
+    const auto [left, top] = Session.Position(Form);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const ScreenArea beside = GrabScreen(Session, left + 100, top + kFormSize.second + 24, 500, 100);
+            return std::all_of(beside.pixels.begin(), beside.pixels.end(),
+                               [](std::uint32_t p) { return p == kDesktop; });
+        },
+        3s))
+        << "the window's new area shows below the form";
 }
 
 } // namespace

@@ -151,6 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
                                 DT_NOCLIP,
                                 Rect(1, 0, 6, 2),
                                 {".kk.kk.kk..", ".kk.kk.kk..", ".kk.kk.kk..", "...........", "..........."}},
+                    LayoutCase {"ATabIsACharacterOfItsOwnWithoutExpansion",
+                                "a\tb",
+                                0,
+                                Rect(0, 0, 12, 5),
+                                {"kk....kk....", "kk....kk....", "kk....kk....", "............", "............"}},
+                    LayoutCase {"AnExpandedTabMovesToTheStopEightCharactersOn",
+                                "a\t&b",
+                                DT_EXPANDTABS,
+                                Rect(0, 0, 28, 5),
+                                {"kk......................kk..", "kk......................kk..",
+                                 "kk......................kk..", "........................kkk.",
+                                 "............................"}},
                     LayoutCase {"CalcRectDrawsNothing", "abc", DT_CALCRECT, Rect(0, 0, 0, 0), Blank(9, 5)}),
     TRowName());
 
@@ -194,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                     MeasureCase {"ABreakAtTheEndStartsAnEmptyLine", "ab\n", 0, 6, 10},
                     MeasureCase {"SingleLineIgnoresBreaks", "a\nb", DT_SINGLELINE, 9, 5},
                     MeasureCase {"CentringDoesNotMoveTheMeasure", "ab", DT_CENTER, 6, 5},
-                    MeasureCase {"JapaneseCharactersAreOneCellEach", "\xE3\x81\x82\xE3\x81\x84", 0, 6, 5}),
+                    MeasureCase {"JapaneseCharactersAreOneCellEach", "\xE3\x81\x82\xE3\x81\x84", 0, 6, 5},
+                    MeasureCase {"ATabMeasuresAsTheEngineDrawsIt", "a\tb", 0, 9, 5},
+                    MeasureCase {"AnExpandedTabReachesTheNextStop", "a\tb", DT_EXPANDTABS, 27, 5},
+                    MeasureCase {"AnExpandedTabAtAStopGoesOnToTheNext", "abcdefgh\tb", DT_EXPANDTABS, 51, 5},
+                    MeasureCase {"EveryExpandedTabOfALineCounts", "\t\tb", DT_EXPANDTABS, 51, 5}),
     TRowName());
 
 TEST(DrawText, ACountOfMinusOneReadsUpToTheEnd)
