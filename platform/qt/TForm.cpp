@@ -92,7 +92,6 @@ TForm::TForm(TComponent* AOwner)
     FHeight = 240;
     ApplyWindowFlags();
     FPresenter->SetBounds(FLeft, FTop, FWidth, FHeight);
-    FCompositingWatched = ListenToCompositing([this](bool) { ApplyWindowFlags(); });
 }
 
 TForm::~TForm() = default;
@@ -175,7 +174,8 @@ void TForm::ApplyWindowFlags()
     const bool alpha = WantsAlpha();
     if (FWindow->windowFlags() == flags && FWindow->ShowsAlpha() == alpha)
         return;
-    // Qt recreates the native window for new flags and hides it meanwhile.
+    // The native window is made anew for new flags or for alpha, and hidden
+    // meanwhile.
     const bool wasVisible = FWindow->isVisible();
     const bool wasActive = wasVisible && FWindow->isActiveWindow();
     if (FWindow->windowFlags() != flags)
@@ -191,9 +191,14 @@ void TForm::ApplyWindowFlags()
     }
 }
 
-bool TForm::WantsAlpha() const
+bool TForm::WantsAlpha()
 {
-    return PaintsWholeShape() && X11ScreenComposited();
+    if (!PaintsWholeShape())
+        return false;
+    // Only a shaped form asks, and hears of a compositing manager from then on.
+    if (!FCompositingWatched)
+        FCompositingWatched = ListenToCompositing([this](bool) { ApplyWindowFlags(); });
+    return X11ScreenComposited();
 }
 
 void TForm::KeepAbove()

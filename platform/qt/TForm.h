@@ -149,7 +149,7 @@ private:
     void ApplyWindowFlags();
     // A shaped form on a composited screen shows its figure through alpha:
     // some compositors ignore the shape.
-    bool WantsAlpha() const;
+    bool WantsAlpha();
     // Paints the area into the back buffer; what controls' Paint threw.
     std::vector<std::exception_ptr> PaintBackBuffer(const TRect& Dirty);
     void KeepAbove();
