@@ -6,6 +6,7 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/support/Desktops.h"
 #include "tests/e2e/support/Watching.h"
 #include "tests/e2e/support/WindowPaths.h"
 #include "tests/support/Waiting.h"
@@ -129,9 +130,20 @@ TEST_P(OnWeston, TheDesktopShowsAroundTheFigure)
     EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
 }
 
-// Xvfb with picom running from before the program starts.
-class OnCompositingManager : public StartedPlayerOnPath<WindowPathCase> {
+// Xvfb with picom running from before the program starts, with no window
+// manager and with openbox.
+using CompositedRow = std::tuple<DesktopCase, WindowPathCase>;
+
+class OnCompositingManager : public StartedPlayerOnPath<CompositedRow> {
 protected:
+    OnCompositingManager() : StartedPlayerOnPath<CompositedRow>(std::get<0>(GetParam()).Manager) {}
+
+    // A screenshot's file, named after the row so that each is kept.
+    std::string Artifact(const std::string& Stem) const
+    {
+        return ArtifactPath(Stem + "-" + std::get<0>(GetParam()).Name + "-" + std::get<1>(GetParam()).Name + ".png");
+    }
+
     void BeforeStart() override { ASSERT_TRUE(FX.StartCompositingManager()) << "picom did not start"; }
 
     // The character window once it is there with this depth: it is made anew
@@ -155,15 +167,18 @@ protected:
         const auto [x, y] = FX.Position(Character);
         EXPECT_EQ(PixelsOf(FX.BoundingShape(Character)), FrameArt::Get().Outline(1)) << "the X shape stays";
         const PictureCheck check = WaitForFrameOnScreen(FX, x, y, 1, kDesktop, std::chrono::seconds(5));
-        FX.SaveScreenshot(PathArtifact(Stem));
+        FX.SaveScreenshot(Artifact(Stem));
         EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
         // The box's top-left corner lies outside the figure.
-        EXPECT_NE(WindowUnderPointer(FX, x + 2, y + 2), Character) << "a click beside the figure falls through";
-        EXPECT_EQ(WindowUnderPointer(FX, x + 82, y + 120), Character) << "a click on the figure reaches it";
+        WindowUnderPointer(FX, x + 2, y + 2);
+        EXPECT_FALSE(PointerOn(FX, Character)) << "a click beside the figure falls through";
+        WindowUnderPointer(FX, x + 82, y + 120);
+        EXPECT_TRUE(PointerOn(FX, Character)) << "a click on the figure reaches it";
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Paths, OnCompositingManager, ::testing::ValuesIn(kWindowPaths),
+INSTANTIATE_TEST_SUITE_P(DesktopsAndPaths, OnCompositingManager,
+                         ::testing::Combine(::testing::ValuesIn(kDesktops), ::testing::ValuesIn(kWindowPaths)),
                          [](const auto& info) { return PathRowName(info); });
 
 TEST_P(OnCompositingManager, TheWindowHasAlphaAndTheDesktopShowsAroundTheFigure)
@@ -192,7 +207,7 @@ TEST_P(OnCompositingManager, TheWindowIsMadeAnewWhenTheCompositingManagerStopsAn
     ASSERT_NE(FrameOf(rest), 0) << Describe(rest);
     const PictureCheck walked =
         WaitForFrameOnScreen(FX, rest.x, rest.y, FrameOf(rest), kDesktop, std::chrono::seconds(5));
-    FX.SaveScreenshot(PathArtifact("picom-after-walk"));
+    FX.SaveScreenshot(Artifact("picom-after-walk"));
     EXPECT_EQ(walked.mismatches, 0) << Describe(rest) << ": " << walked.firstMismatches;
 }
 
