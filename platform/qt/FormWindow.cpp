@@ -29,12 +29,29 @@ FormWindow::FormWindow(TForm& form) : FForm(form), FRepeats(std::make_unique<Hel
 
 FormWindow::~FormWindow() = default;
 
+void FormWindow::SetShowsAlpha(bool Value)
+{
+    if (Value == ShowsAlpha())
+        return;
+    if (testAttribute(Qt::WA_WState_Created)) {
+        hide();
+        destroy();
+    }
+    setAttribute(Qt::WA_TranslucentBackground, Value);
+}
+
 void FormWindow::paintEvent(QPaintEvent* event)
 {
     const QRect r = event->rect();
     FForm.WindowPaint(Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1));
     QPainter painter(this);
-    painter.drawImage(r.topLeft(), ToQImage(FForm.Surface()), r);
+    if (ShowsAlpha()) {
+        // The alpha replaces what the window held; it is not blended over it.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(r.topLeft(), ToQImageWithAlpha(FForm.WindowPicture()), r);
+    } else {
+        painter.drawImage(r.topLeft(), ToQImage(FForm.Surface()), r);
+    }
     painter.end();
     FForm.WindowPainted();
 }

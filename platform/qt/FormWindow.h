@@ -14,6 +14,12 @@ public:
     explicit FormWindow(TForm& form);
     ~FormWindow() override;
     TForm& Form() const { return FForm; }
+    // Whether the window is made with alpha (a 32-bit visual on X11), so
+    // that its transparent pixels show the desktop on a composited screen.
+    bool ShowsAlpha() const { return testAttribute(Qt::WA_TranslucentBackground); }
+    // A native window keeps the visual it was made with: a window that has
+    // one is hidden and loses it, and the next show makes it anew.
+    void SetShowsAlpha(bool Value);
 
 protected:
     bool event(QEvent* event) override;

@@ -96,3 +96,11 @@ QImage ToQImage(const TBitmap& bitmap)
     }
     return image;
 }
+
+QImage ToQImageWithAlpha(const TBitmap& bitmap)
+{
+    QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        std::memcpy(image.scanLine(y), bitmap.ScanLine(y), std::size_t(bitmap.Width()) * 4);
+    return image;
+}

@@ -24,3 +24,5 @@ std::optional<TMouseButton> ToMouseButton(Qt::MouseButton button);
 TMouseButtons ToMouseButtons(Qt::MouseButtons buttons);
 // A copy of a 32-bit bitmap as an image.
 QImage ToQImage(const TBitmap& bitmap);
+// A copy of a 32-bit bitmap whose top byte is premultiplied alpha.
+QImage ToQImageWithAlpha(const TBitmap& bitmap);

@@ -37,6 +37,11 @@ void QtWindowPath::Place(int Left, int Top, int Width, int Height)
     FWindow.setGeometry(Left, Top, Width, Height);
 }
 
+bool QtWindowPath::ShowsAlpha() const
+{
+    return FWindow.testAttribute(Qt::WA_TranslucentBackground);
+}
+
 void QtWindowPath::Repaint(const TRect& Area)
 {
     FWindow.update(Area.Left, Area.Top, Area.Width(), Area.Height());

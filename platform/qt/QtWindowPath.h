@@ -13,6 +13,8 @@ public:
 
     void SetShape(HRGN Region) override;
     void Place(int Left, int Top, int Width, int Height) override;
+    // A window made with a translucent background (a 32-bit visual on X11).
+    bool ShowsAlpha() const override;
     bool KeepsPictures() const override { return false; }
     bool SetPicture(const TBitmap&) override { return false; }
     bool ShowsPicture() const override { return false; }

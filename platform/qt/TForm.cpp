@@ -12,7 +12,8 @@
 #include "platform/qt/TPopupMenu.h"
 #include "platform/windowpath/WindowPathChoice.h"
 #include "platform/x11/StayAbove.h"
-#include "platform/x11/WindowManagerWatch.h"
+#include "platform/x11/X11Compositing.h"
+#include "platform/x11/SelectionOwnerWatch.h"
 #include "platform/x11/X11Input.h"
 #include "platform/x11/X11WindowPath.h"
 
@@ -171,21 +172,38 @@ void TForm::ApplyWindowFlags()
         flags |= Qt::FramelessWindowHint;
     if (FFormStyle == fsStayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
-    if (FWindow->windowFlags() == flags) {
+    const bool alpha = WantsAlpha();
+    if (FWindow->windowFlags() == flags && FWindow->ShowsAlpha() == alpha) {
         if (Showing())
             ApplySizeLimits();
         return;
     }
-    // Qt recreates the native window for new flags and hides it meanwhile.
+    // The native window is made anew for new flags or for alpha, and hidden
+    // meanwhile.
     const bool wasVisible = FWindow->isVisible();
-    FWindow->setWindowFlags(flags);
+    const bool wasActive = wasVisible && FWindow->isActiveWindow();
+    if (FWindow->windowFlags() != flags)
+        FWindow->setWindowFlags(flags);
+    FWindow->SetShowsAlpha(alpha);
     FPresenter->SendAll();
     if (wasVisible) {
         ApplySizeLimits();
         FWindow->show();
         FPresenter->ResendShape();
+        if (wasActive)
+            FWindow->activateWindow();
         KeepAbove();
     }
+}
+
+bool TForm::WantsAlpha()
+{
+    if (!PaintsWholeShape())
+        return false;
+    // Only a shaped form asks, and hears of a compositing manager from then on.
+    if (!FCompositingWatched)
+        FCompositingWatched = ListenToCompositing([this](bool) { ApplyWindowFlags(); });
+    return X11ScreenComposited();
 }
 
 void TForm::KeepAbove()
@@ -253,7 +271,8 @@ void TForm::Show()
     FWindow->activateWindow();
     FWindow->setFocus();
     KeepAbove();
-    if (WindowManagerWatch* watch = WindowManagerWatch::ForApplication(); watch != nullptr && !FWindowManagerWatched)
+    if (SelectionOwnerWatch* watch = SelectionOwnerWatch::ForApplication(SelectionOwnerWatch::Manager::Window);
+        watch != nullptr && !FWindowManagerWatched)
         FWindowManagerWatched = watch->Listen([this](bool runs) { WindowManagerChanged(runs); });
     if (failure)
         std::rethrow_exception(failure);
@@ -295,8 +314,10 @@ void TForm::Close()
 
 void TForm::PrepareWindowShape()
 {
-    SetBorderStyle(bsNone);
     FBrush->SetStyle(bsClear);
+    SetBorderStyle(bsNone);
+    // A borderless form may have been one already.
+    ApplyWindowFlags();
 }
 
 void TForm::SetWindowRgn(UniqueRgn Region, bool Redraw)

@@ -97,6 +97,9 @@ public:
     QWidget* Widget() const;
     // What the window shows: the back buffer the form paints into.
     const TBitmap& Surface() const { return FSurface; }
+    // The back buffer as the window shows it: with alpha from the shape in a
+    // window that shows alpha.
+    const TBitmap& WindowPicture() { return FPresenter->ShownPicture(FSurface); }
     // Paints the whole client area into the back buffer now; the first
     // failure of a control's Paint is passed on once the rest has painted.
     void PaintSurface();
@@ -145,9 +148,14 @@ protected:
     void Dispatch(TMessage& Message) override;
 
 private:
+    // Gives the window the flags of the border and form styles, and alpha
+    // where it wants it; a window that changes either is made anew.
     void ApplyWindowFlags();
     bool HasFixedSize() const;
     void ApplySizeLimits();
+    // A shaped form on a composited screen shows its figure through alpha:
+    // some compositors ignore the shape.
+    bool WantsAlpha();
     // Paints the area into the back buffer; what controls' Paint threw.
     std::vector<std::exception_ptr> PaintBackBuffer(const TRect& Dirty);
     void KeepAbove();
@@ -166,6 +174,8 @@ private:
     std::unique_ptr<StayAbove> FStayAbove;
     // Hears of a window manager coming or going while the form lives.
     std::shared_ptr<const void> FWindowManagerWatched;
+    // Hears of a compositing manager starting or stopping while the form lives.
+    std::shared_ptr<const void> FCompositingWatched;
     bool FKeyboardWasAway = false;
     // The window system's code of the key that last sent each virtual-key code.
     std::map<std::uint16_t, std::uint32_t> FNativeKeys;

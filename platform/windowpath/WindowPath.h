@@ -21,6 +21,11 @@ public:
     // The window's top-left corner goes here on the screen, at this size.
     virtual void Place(int Left, int Top, int Width, int Height) = 0;
 
+    // True when the window shows the alpha of what it is given, as a window
+    // with alpha on a composited desktop does: its pictures are to be opaque
+    // inside the shape and fully transparent outside it.
+    virtual bool ShowsAlpha() const = 0;
+
     // True when the path can show pictures kept by itself now (SetPicture
     // may still refuse one); the window paints through Repaint otherwise.
     virtual bool KeepsPictures() const = 0;

@@ -1,5 +1,6 @@
 #include "platform/windowpath/WindowPresenter.h"
 
+#include "platform/windowpath/PictureAlpha.h"
 #include "platform/windowpath/WindowPath.h"
 
 #include <algorithm>
@@ -105,7 +106,15 @@ bool WindowPresenter::KeepsPictures() const
 
 bool WindowPresenter::PutPicture()
 {
-    return KeepsPictures() && FPath.SetPicture(FForm.PaintPicture());
+    return KeepsPictures() && FPath.SetPicture(ShownPicture(FForm.PaintPicture()));
+}
+
+const TBitmap& WindowPresenter::ShownPicture(const TBitmap& Painted)
+{
+    if (!FPath.ShowsAlpha())
+        return Painted;
+    PictureWithShapeAlpha(Painted, FShape.get(), FWithAlpha);
+    return FWithAlpha;
 }
 
 void WindowPresenter::Invalidate(const TRect& Area)
@@ -139,7 +148,7 @@ void WindowPresenter::UpdateNow()
 void WindowPresenter::Painted(const TBitmap& Shown)
 {
     // What the path shows by itself must be what the window just painted.
-    if (KeepsPictures() && FPath.SetPicture(Shown))
+    if (KeepsPictures() && FPath.SetPicture(ShownPicture(Shown)))
         FPath.Flush();
 }
 

@@ -6,12 +6,12 @@
 // shape, the place, then the copy of the picture onto the window, and one
 // flush. A tick that shows two frames and makes two steps thus costs one
 // reshape and one move.
+#include "platform/graphics/TBitmap.h"
 #include "platform/graphics/TRect.h"
 #include "platform/rgnhandles/RgnHandles.h"
 
 #include <functional>
 
-class TBitmap;
 class WindowPath;
 
 // Runs work once the event loop comes round, after what is queued now.
@@ -70,8 +70,13 @@ public:
     void Invalidate(const TRect& Area);
     // The window shows the form's picture as it is now.
     void UpdateNow();
-    // The window itself painted this picture (an exposure, a first show).
+    // The window itself painted this picture of the form (an exposure, a
+    // first show).
     void Painted(const TBitmap& Shown);
+    // What the window shows of this picture of the form: the picture itself,
+    // or, in a window that shows alpha, the picture opaque inside the shape
+    // and transparent outside it (kept until the next call).
+    const TBitmap& ShownPicture(const TBitmap& Painted);
 
 private:
     bool KeepsPictures() const;
@@ -91,4 +96,5 @@ private:
     bool FPlacePending = false;
     bool FPicturePending = false;
     bool FPresentPosted = false;
+    TBitmap FWithAlpha;
 };

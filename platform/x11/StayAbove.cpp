@@ -37,7 +37,7 @@ void StayAbove::Watch()
         FRegistration = filters->Add(XCB_VISIBILITY_NOTIFY, [this](const xcb_generic_event_t& event) {
             return Covered(reinterpret_cast<const xcb_visibility_notify_event_t&>(event));
         });
-        if (WindowManagerWatch* watch = WindowManagerWatch::ForApplication())
+        if (SelectionOwnerWatch* watch = SelectionOwnerWatch::ForApplication(SelectionOwnerWatch::Manager::Window))
             FWindowManagerChanges = watch->Listen([this](bool runs) {
                 if (!runs && KeepsItselfAbove())
                     RaiseSoon();
@@ -75,7 +75,7 @@ bool StayAbove::KeepsItselfAbove() const
     // Our own menus and dialogs belong above the window.
     if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr)
         return false;
-    const WindowManagerWatch* watch = WindowManagerWatch::ForApplication();
+    const SelectionOwnerWatch* watch = SelectionOwnerWatch::ForApplication(SelectionOwnerWatch::Manager::Window);
     return watch != nullptr && !watch->Runs();
 }
 

@@ -4,7 +4,7 @@
 // another window comes to cover it, and when the window manager goes (which
 // leaves the windows it managed stacked as it had them).
 #include "platform/x11/NativeEventFilters.h"
-#include "platform/x11/WindowManagerWatch.h"
+#include "platform/x11/SelectionOwnerWatch.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -29,7 +29,7 @@ private:
 
     QWidget& FWindow;
     NativeEventFilters::Registration FRegistration;
-    WindowManagerWatch::Subscription FWindowManagerChanges;
+    SelectionOwnerWatch::Subscription FWindowManagerChanges;
     bool FRegistered = false;
     QElapsedTimer FSinceRaise;
     QTimer FPendingRaise;

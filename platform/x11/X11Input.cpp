@@ -1,7 +1,7 @@
 #include "platform/x11/X11Input.h"
 
 #include "platform/x11/NativeEventFilters.h"
-#include "platform/x11/WindowManagerWatch.h"
+#include "platform/x11/SelectionOwnerWatch.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -45,7 +45,7 @@ std::optional<bool> X11PointerOnScreenOf(const QWidget& Window)
 void GiveKeyboardFocus(QWidget& Window)
 {
     xcb_connection_t* server = ApplicationX11Connection();
-    const WindowManagerWatch* watch = WindowManagerWatch::ForApplication();
+    const SelectionOwnerWatch* watch = SelectionOwnerWatch::ForApplication(SelectionOwnerWatch::Manager::Window);
     const QWindow* handle = Window.windowHandle();
     if (server == nullptr || watch == nullptr || watch->Runs() || handle == nullptr || !Window.isVisible()) {
         Window.activateWindow();

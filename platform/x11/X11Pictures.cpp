@@ -42,8 +42,8 @@ void X11Pictures::Drop()
 }
 
 // Asked once per native window (the one reply waited for): the picture's
-// rows go to the server as they are only into a 24-bit window of 32-bit
-// pixels in the machine's own byte order.
+// rows go to the server as they are only into a window of 32-bit pixels in
+// the machine's own byte order: 24 bits deep, or 32 with alpha in the top byte.
 bool X11Pictures::TakesPictures(xcb_window_t Window)
 {
     if (FWindow == Window)
@@ -55,12 +55,14 @@ bool X11Pictures::TakesPictures(xcb_window_t Window)
         xcb_get_geometry_reply(FServer, xcb_get_geometry(FServer, Window), nullptr), &std::free);
     const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(FServer, xcb_get_window_attributes(FServer, Window), nullptr), &std::free);
-    if (!geometry || !attributes || geometry->depth != 24 || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+    if (!geometry || !attributes || (geometry->depth != 24 && geometry->depth != 32)
+        || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
         return false;
     FEventMask = attributes->your_event_mask;
+    FDepth = geometry->depth;
     bool fourBytes = false;
     for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0; xcb_format_next(&format))
-        if (format.data->depth == 24)
+        if (format.data->depth == FDepth)
             fourBytes = format.data->bits_per_pixel == 32;
     if (!fourBytes)
         return false;
@@ -98,7 +100,7 @@ xcb_pixmap_t X11Pictures::Upload(xcb_window_t Window, const TBitmap& Picture, in
         ScaleNearest(Picture, Scale, FScaled);
     const TBitmap& device = Scale > 1 ? FScaled : Picture;
     const xcb_pixmap_t pixmap = xcb_generate_id(FServer);
-    xcb_create_pixmap(FServer, 24, pixmap, Window, std::uint16_t(device.Width()), std::uint16_t(device.Height()));
+    xcb_create_pixmap(FServer, FDepth, pixmap, Window, std::uint16_t(device.Width()), std::uint16_t(device.Height()));
     // In bands of rows that fit one request.
     const auto rowBytes = std::uint32_t(device.Width()) * 4;
     const std::uint32_t most = xcb_get_maximum_request_length(FServer) * 4 - 64;
@@ -110,7 +112,7 @@ xcb_pixmap_t X11Pictures::Upload(xcb_window_t Window, const TBitmap& Picture, in
         for (int y = 0; y < rows; ++y)
             std::memcpy(band.data() + std::size_t(y) * rowBytes, device.ScanLine(top + y), rowBytes);
         xcb_put_image(FServer, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, FContext, std::uint16_t(device.Width()),
-                      std::uint16_t(rows), 0, std::int16_t(top), 0, 24, std::uint32_t(band.size()), band.data());
+                      std::uint16_t(rows), 0, std::int16_t(top), 0, FDepth, std::uint32_t(band.size()), band.data());
     }
     return pixmap;
 }

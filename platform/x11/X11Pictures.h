@@ -18,7 +18,8 @@ public:
 
     // Makes the 32-bit picture, at this many device pixels per pixel, the one
     // shown; false when the window's depth or byte order does not take the
-    // picture's rows as they are.
+    // picture's rows as they are. A window 32 bits deep takes the top byte
+    // as alpha, premultiplied.
     bool Set(xcb_window_t Window, const TBitmap& Picture, int Scale);
     // The pixmap of the picture shown, for Window; none before Set or for another window.
     xcb_pixmap_t Shown(xcb_window_t Window) const { return Window == FWindow ? FShown : XCB_NONE; }
@@ -37,6 +38,7 @@ private:
     // The native window the pictures were made for, and whether it takes them.
     xcb_window_t FWindow = XCB_NONE;
     bool FWindowTakesPictures = false;
+    std::uint8_t FDepth = 24;
     std::uint32_t FEventMask = 0;
     PictureCache FCache;
     xcb_gcontext_t FContext = XCB_NONE;

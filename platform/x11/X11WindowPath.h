@@ -27,6 +27,9 @@ public:
 
     void SetShape(HRGN Region) override;
     void Place(int Left, int Top, int Width, int Height) override;
+    // The window's visual is Qt's choice: pictures with alpha go into
+    // pixmaps of its depth.
+    bool ShowsAlpha() const override { return FUnshown.ShowsAlpha(); }
     bool KeepsPictures() const override;
     // Exposures of the window are copied from the picture by this path
     // itself, without Qt: nothing paints over it.

@@ -118,6 +118,16 @@ ScreenArea GrabScreen(XSession& session, int left, int top, int width, int heigh
         area.width = area.height = 0;
         return area;
     }
+    if (session.UnderWeston()) {
+        // XWayland's root holds nothing of what Weston shows.
+        int shotWidth = 0, shotHeight = 0;
+        const std::vector<std::uint32_t> screen = session.WestonScreen(shotWidth, shotHeight);
+        area.pixels.reserve(std::size_t(area.width * area.height));
+        for (int y = area.top; y < area.top + area.height; ++y)
+            for (int x = area.left; x < area.left + area.width; ++x)
+                area.pixels.push_back(x < shotWidth && y < shotHeight ? screen[std::size_t(y * shotWidth + x)] : 0);
+        return area;
+    }
     XImage* image = XGetImage(display, DefaultRootWindow(display), area.left, area.top, unsigned(area.width),
                               unsigned(area.height), AllPlanes, ZPixmap);
     if (image == nullptr)
@@ -171,8 +181,20 @@ void SetRootColour(XSession& session, std::uint32_t rgb)
 {
     Display* display = session.Connection();
     // The 24-bit TrueColor visual of Xvfb: the pixel value is the colour.
-    XSetWindowBackground(display, DefaultRootWindow(display), rgb);
-    XClearWindow(display, DefaultRootWindow(display));
+    const Window root = DefaultRootWindow(display);
+    XSetWindowBackground(display, root, rgb);
+    XClearWindow(display, root);
+    // A compositing manager paints the desktop from the root's picture, as
+    // desktop-setting programs name it; the pixmap lives as long as the
+    // test's connection.
+    const Pixmap picture = XCreatePixmap(display, root, 1, 1, unsigned(DefaultDepth(display, DefaultScreen(display))));
+    GC context = XCreateGC(display, picture, 0, nullptr);
+    XSetForeground(display, context, rgb);
+    XFillRectangle(display, picture, context, 0, 0, 1, 1);
+    XFreeGC(display, context);
+    for (const char* name : {"_XROOTPMAP_ID", "_XSETROOT_ID"})
+        XChangeProperty(display, root, XInternAtom(display, name, False), XA_PIXMAP, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&picture), 1);
     XSync(display, False);
 }
 

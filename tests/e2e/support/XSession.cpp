@@ -9,6 +9,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -143,6 +148,109 @@ XSession::XSession(WindowManager wm, int width, int height, Screens screens)
         StartWindowManager();
 }
 
+XSession::XSession(const OnWeston& Weston)
+{
+    char pattern[] = "/tmp/zelvano-weston-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) // mode 700, as Wayland wants its runtime folder
+        throw std::runtime_error("mkdtemp failed");
+    FRuntimeDir = pattern;
+    FWaylandSocket = "zelvano-weston";
+    const std::string config = FRuntimeDir + "/weston.ini";
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "0xff%06x", unsigned(Weston.Desktop & 0xFFFFFF));
+    // No panel: the desktop is its colour alone. (Turning off the idle
+    // time or the screen lock here keeps Weston from giving new windows the
+    // focus.)
+    std::ofstream(config) << "[shell]\nbackground-color=" << colour << "\npanel-position=none\n";
+    const std::string log = FRuntimeDir + "/weston.log";
+    FServer = SpawnChild({"weston", "--config=" + config, "--backend=headless-backend.so", "--xwayland", "--use-pixman",
+                          "--debug", "--socket=" + FWaylandSocket, "--width=" + std::to_string(Weston.Width),
+                          "--height=" + std::to_string(Weston.Height), "--log=" + log},
+                         {{"XDG_RUNTIME_DIR", FRuntimeDir}});
+    // Weston names the display its XWayland listens on once it does.
+    constexpr std::string_view listening = "xserver listening on display :";
+    std::string number;
+    WaitFor(
+        [&] {
+            std::ifstream in(log);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::size_t at = text.find(listening);
+            if (at == std::string::npos)
+                return false;
+            for (std::size_t i = at + listening.size(); i < text.size() && std::isdigit(text[i]) != 0; ++i)
+                number += text[i];
+            return !number.empty();
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(20));
+    if (number.empty())
+        throw std::runtime_error("Weston's XWayland did not start; see " + log);
+    FDisplayName = ":" + number;
+    XSetErrorHandler(ignoreXError);
+    // The first client starts XWayland.
+    FDisplay = XOpenDisplay(FDisplayName.c_str());
+    if (FDisplay == nullptr)
+        throw std::runtime_error("cannot open Weston's XWayland display " + FDisplayName);
+}
+
+std::vector<std::uint32_t> XSession::WestonScreen(int& Width, int& Height)
+{
+    Width = Height = 0;
+    char pattern[] = "/tmp/zelvano-weston-shot-XXXXXX";
+    if (mkdtemp(pattern) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    const std::filesystem::path folder = pattern;
+    // The screenshooter writes into its current folder, named by the time.
+    const std::string shoot = "cd '" + folder.string() + "' && WAYLAND_DISPLAY=" + FWaylandSocket + " XDG_RUNTIME_DIR='"
+                              + FRuntimeDir + "' weston-screenshooter >/dev/null 2>&1";
+    std::vector<std::uint32_t> pixels;
+    if (std::system(shoot.c_str()) == 0)
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().extension() != ".png")
+                continue;
+            const std::string png = entry.path().string(), raw = (folder / "screen.rgb").string();
+            const std::string size = (folder / "size").string();
+            const std::string convert =
+                "convert '" + png + "' -format '%w %h' -write info:'" + size + "' -depth 8 rgb:'" + raw + "'";
+            if (std::system(convert.c_str()) != 0)
+                break;
+            std::ifstream(size) >> Width >> Height;
+            std::ifstream in(raw, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (Width <= 0 || Height <= 0 || bytes.size() != std::size_t(Width) * std::size_t(Height) * 3) {
+                Width = Height = 0;
+                break;
+            }
+            pixels.reserve(std::size_t(Width) * std::size_t(Height));
+            for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
+                pixels.push_back(std::uint32_t(std::uint8_t(bytes[i])) << 16
+                                 | std::uint32_t(std::uint8_t(bytes[i + 1])) << 8 | std::uint8_t(bytes[i + 2]));
+            std::filesystem::copy_file(png, std::filesystem::path(FRuntimeDir) / "last-screenshot.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+            break;
+        }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return pixels;
+}
+
+bool XSession::StartCompositingManager()
+{
+    if (FCompositingManager <= 0)
+        // No configuration file: no shadows and no fading, the pixels as the windows give them.
+        FCompositingManager =
+            SpawnChild({"picom", "--config", "/dev/null", "--backend", "xrender"}, {{"DISPLAY", FDisplayName}});
+    const Atom owned = XInternAtom(FDisplay, ("_NET_WM_CM_S" + std::to_string(DefaultScreen(FDisplay))).c_str(), False);
+    return WaitFor([&] { return XGetSelectionOwner(FDisplay, owned) != 0; }, std::chrono::seconds(10));
+}
+
+bool XSession::StopCompositingManager()
+{
+    StopChild(FCompositingManager);
+    FCompositingManager = -1;
+    const Atom owned = XInternAtom(FDisplay, ("_NET_WM_CM_S" + std::to_string(DefaultScreen(FDisplay))).c_str(), False);
+    return WaitFor([&] { return XGetSelectionOwner(FDisplay, owned) == 0; }, std::chrono::seconds(5));
+}
+
 void XSession::StartWindowManager()
 {
     if (FWindowManager > 0)
@@ -190,8 +298,13 @@ XSession::~XSession()
 {
     if (FDisplay != nullptr)
         XCloseDisplay(FDisplay);
+    StopChild(FCompositingManager);
     StopChild(FWindowManager);
     StopChild(FServer);
+    if (!FRuntimeDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(FRuntimeDir, ignored);
+    }
 }
 
 Window XSession::WaitForWindow(const std::string& title, std::chrono::milliseconds timeout)
@@ -300,7 +413,16 @@ std::uint32_t XSession::ScreenPixel(int x, int y)
 
 void XSession::SaveScreenshot(const std::string& path)
 {
-    RunWithDisplay(*this, "import -window root '" + path + "'");
+    if (!UnderWeston()) {
+        RunWithDisplay(*this, "import -window root '" + path + "'");
+        return;
+    }
+    int width = 0, height = 0;
+    if (WestonScreen(width, height).empty())
+        return;
+    std::error_code ignored;
+    std::filesystem::copy_file(std::filesystem::path(FRuntimeDir) / "last-screenshot.png", path,
+                               std::filesystem::copy_options::overwrite_existing, ignored);
 }
 
 namespace {

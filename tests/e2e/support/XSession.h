@@ -30,6 +30,16 @@ public:
     enum class Screens { One, Two };
     explicit XSession(WindowManager wm = WindowManager::Absent, int width = 1024, int height = 768,
                       Screens screens = Screens::One);
+    // Starts Weston (headless, pixman, its debug protocol on for screenshots)
+    // on a private Wayland socket with a desktop of one colour (0xRRGGBB);
+    // the session's X server is Weston's XWayland. Its headless back-end has
+    // no seat: moving the pointer crashes that XWayland, so tests there use
+    // keys only.
+    struct OnWeston {
+        std::uint32_t Desktop;
+        int Width = 800, Height = 600;
+    };
+    explicit XSession(const OnWeston& Weston);
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -50,6 +60,17 @@ public:
     // Kills the X server outright, as a crash would; the test's own
     // connection is closed first, so only the program sees it break.
     void KillServer();
+    // Starts a compositing manager (picom) on the running Xvfb, or stops it;
+    // each returns once the screen's _NET_WM_CM_Sn selection is owned, or
+    // free again, false when that did not come in time.
+    bool StartCompositingManager();
+    bool StopCompositingManager();
+    // True when the X server is Weston's XWayland.
+    bool UnderWeston() const { return !FWaylandSocket.empty(); }
+    // The screen as shown, 0xRRGGBB row by row: Weston's own screenshot,
+    // which alone holds what the compositor drew.
+    std::vector<std::uint32_t> WestonScreen(int& Width, int& Height);
+
     // The window manager's process, -1 when none runs.
     pid_t WindowManagerPid() const { return FWindowManager; }
 
@@ -68,13 +89,18 @@ public:
     std::vector<std::string> WindowState(Window window);
     // One screen pixel as 0xRRGGBB.
     std::uint32_t ScreenPixel(int x, int y);
-    // Saves the whole screen as a PNG (through ImageMagick's import).
+    // Saves the whole screen as a PNG (through ImageMagick's import, or
+    // Weston's screenshooter).
     void SaveScreenshot(const std::string& path);
 
 private:
     pid_t FServer = -1;
     pid_t FWindowManager = -1;
+    pid_t FCompositingManager = -1;
     std::string FDisplayName;
+    // Weston's: its socket, and the runtime folder it and its clients share.
+    std::string FWaylandSocket;
+    std::string FRuntimeDir;
     ::Display* FDisplay = nullptr;
 };
 

@@ -55,7 +55,12 @@ public:
     bool Keeps = true; // shown and exposed, as an X path on a mapped window
     bool Takes = true; // takes the pictures it is given
     bool Shows = false;
+    bool Alpha = false; // a window with alpha on a composited screen
+    // The pixels of the last picture given, row by row.
+    std::vector<std::uint32_t> LastPicture;
+    int LastWidth = 0;
 
+    bool ShowsAlpha() const override { return Alpha; }
     void SetShape(HRGN Region) override { Requests.push_back(shapeText(Region)); }
     void Place(int Left, int Top, int Width, int Height) override
     {
@@ -66,6 +71,14 @@ public:
     bool SetPicture(const TBitmap& Picture) override
     {
         Requests.push_back("picture " + std::to_string(frameOf(Picture)) + (Takes ? "" : " refused"));
+        LastWidth = Picture.Width();
+        LastPicture.clear();
+        for (int y = 0; y < Picture.Height(); ++y)
+            for (int x = 0; x < Picture.Width(); ++x) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, Picture.ScanLine(y) + x * 4, 4);
+                LastPicture.push_back(pixel);
+            }
         Shows = Shows || Takes;
         return Takes;
     }
@@ -352,6 +365,61 @@ TEST(WindowPresenter, ResendingSendsTheShapeAndPlaceAgain)
     f.Presenter.ResendShape();
     f.Presenter.SendAll();
     EXPECT_EQ(f.Path.Requests, (Log {"shape 2x2", "flush", "place 1,2 3x4", "shape 2x2", "flush"}));
+}
+
+// In a window with alpha, the picture the path keeps is opaque inside the
+// shape it goes with and transparent outside: a frame's new picture goes in
+// before its new shape, and must already have that shape's alpha.
+struct AlphaCase {
+    const char* Name;
+    std::vector<Step> Steps;
+    int Inside; // the shape the last picture goes with: its top-left square of this side
+};
+
+void PrintTo(const AlphaCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+const AlphaCase kAlphaCases[] = {
+    {"AFrameInATickTakesTheAlphaOfItsOwnShape", {frame(1), kEventLoop, kBegin, frame(2), kStepRight, kEnd}, 2},
+    {"AFrameOutsideATickTakesTheAlphaOfItsOwnShape", {frame(1), kEventLoop, frame(3), kEventLoop}, 3},
+    {"AWindowsOwnPaintingTakesTheAlphaOfTheShape", {shape(2), painted(9)}, 2},
+    {"UpdateNowTakesTheAlphaOfTheShape", {frame(1), kEventLoop, shape(1), updateNow(5)}, 1},
+};
+
+class PresenterAlpha : public ::testing::TestWithParam<AlphaCase> {};
+
+TEST_P(PresenterAlpha, KeptPicturesAreOpaqueInsideTheShapeAndTransparentOutside)
+{
+    Fixture f;
+    f.Path.Alpha = true;
+    for (const Step& step : GetParam().Steps)
+        step.Apply(f);
+    ASSERT_EQ(f.Path.LastWidth, 4);
+    const std::uint32_t frame = f.Path.LastPicture.front() & 0xFFFFFF;
+    const int inside = GetParam().Inside;
+    for (std::size_t i = 0; i < f.Path.LastPicture.size(); ++i) {
+        const int x = int(i) % 4, y = int(i) / 4;
+        const std::uint32_t expected = x < inside && y < inside ? 0xFF000000u | frame : 0;
+        EXPECT_EQ(f.Path.LastPicture[i], expected) << "at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PresenterAlpha, ::testing::ValuesIn(kAlphaCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(WindowPresenter, AWindowWithoutAlphaShowsTheFormsPictureAsItIs)
+{
+    Fixture f;
+    TBitmap painted;
+    paintFrame(painted, 0x12345678u);
+    f.Presenter.SetShape(CreateRectRgn(0, 0, 1, 1));
+    EXPECT_EQ(&f.Presenter.ShownPicture(painted), &painted);
+    f.Path.Alpha = true;
+    const TBitmap& shown = f.Presenter.ShownPicture(painted);
+    EXPECT_NE(&shown, &painted);
+    EXPECT_EQ(frameOf(shown), 0xFF345678u) << "the top byte is the alpha";
 }
 
 } // namespace

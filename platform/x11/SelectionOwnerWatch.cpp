@@ -1,4 +1,4 @@
-#include "platform/x11/WindowManagerWatch.h"
+#include "platform/x11/SelectionOwnerWatch.h"
 
 #include <QGuiApplication>
 #include <QObject>
@@ -30,39 +30,42 @@ xcb_window_t RootOfScreen(xcb_connection_t* server, int number)
     return screens.data->root;
 }
 
-// Made once per application; Qt's object tree deletes it with the application.
+// Made once per application and manager; Qt's object tree deletes it with the application.
 class ApplicationWatch : public QObject {
 public:
-    ApplicationWatch(QObject& Application, xcb_connection_t* Server, NativeEventFilters& Filters)
-        : QObject(&Application), Watch(Server, Filters)
+    ApplicationWatch(QObject& Application, const QString& Name, xcb_connection_t* Server, NativeEventFilters& Filters,
+                     const std::string& Selection, int Screen)
+        : QObject(&Application), Watch(Server, Filters, Selection, Screen)
     {
         setObjectName(Name);
     }
-    static constexpr const char* Name = "zelvano-window-manager-watch";
-    WindowManagerWatch Watch;
+    SelectionOwnerWatch Watch;
 };
 
 } // namespace
 
-WindowManagerWatch* WindowManagerWatch::ForApplication()
+SelectionOwnerWatch* SelectionOwnerWatch::ForApplication(Manager Watched)
 {
     xcb_connection_t* server = ApplicationX11Connection();
     NativeEventFilters* filters = NativeEventFilters::ForApplication();
     if (server == nullptr || filters == nullptr)
         return nullptr;
+    const int screen = ApplicationScreen();
+    const std::string selection = (Watched == Manager::Window ? "WM_S" : "_NET_WM_CM_S") + std::to_string(screen);
+    const QString name = "zelvano-selection-watch-" + QString::fromStdString(selection);
     QCoreApplication* application = QCoreApplication::instance();
-    auto* watch = application->findChild<ApplicationWatch*>(ApplicationWatch::Name, Qt::FindDirectChildrenOnly);
-    if (watch == nullptr)
-        watch = new ApplicationWatch(*application, server, *filters); // owned by the application
+    auto* watch = application->findChild<ApplicationWatch*>(name, Qt::FindDirectChildrenOnly);
+    if (watch == nullptr) // owned by the application
+        watch = new ApplicationWatch(*application, name, server, *filters, selection, screen);
     return &watch->Watch;
 }
 
-WindowManagerWatch::WindowManagerWatch(xcb_connection_t* Server, NativeEventFilters& Filters)
+SelectionOwnerWatch::SelectionOwnerWatch(xcb_connection_t* Server, NativeEventFilters& Filters,
+                                         const std::string& Selection, int Screen)
 {
-    const int screen = ApplicationScreen();
-    const std::string name = "WM_S" + std::to_string(screen);
     const ReplyOf<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(Server, xcb_intern_atom(Server, 0, std::uint16_t(name.size()), name.c_str()), nullptr),
+        xcb_intern_atom_reply(Server, xcb_intern_atom(Server, 0, std::uint16_t(Selection.size()), Selection.c_str()),
+                              nullptr),
         &std::free);
     if (!atom)
         return;
@@ -77,7 +80,7 @@ WindowManagerWatch::WindowManagerWatch(xcb_connection_t* Server, NativeEventFilt
         FRegistration = Filters.Add(notify, [this](const xcb_generic_event_t& event) {
             return OwnerChanged(reinterpret_cast<const xcb_xfixes_selection_notify_event_t&>(event));
         });
-        xcb_xfixes_select_selection_input(Server, RootOfScreen(Server, screen), FSelection,
+        xcb_xfixes_select_selection_input(Server, RootOfScreen(Server, Screen), FSelection,
                                           XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
                                               | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
                                               | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
@@ -87,14 +90,14 @@ WindowManagerWatch::WindowManagerWatch(xcb_connection_t* Server, NativeEventFilt
     FRuns = owner && owner->owner != XCB_NONE;
 }
 
-WindowManagerWatch::Subscription WindowManagerWatch::Listen(Listener Hear)
+SelectionOwnerWatch::Subscription SelectionOwnerWatch::Listen(Listener Hear)
 {
     auto kept = std::make_shared<const Listener>(std::move(Hear));
     FListeners.push_back(kept);
     return kept;
 }
 
-bool WindowManagerWatch::OwnerChanged(const xcb_xfixes_selection_notify_event_t& Notify)
+bool SelectionOwnerWatch::OwnerChanged(const xcb_xfixes_selection_notify_event_t& Notify)
 {
     if (Notify.selection != FSelection)
         return false;
