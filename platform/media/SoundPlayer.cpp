@@ -225,6 +225,11 @@ GstElementPtr SoundPlayer::DeviceSink()
         GstElementPtr sink = MakeElement(factory);
         if (!sink)
             continue;
+        // Paced by the output alone. In sync with its clock, a sink that
+        // comes back from a stop of the process (SIGSTOP, a suspended
+        // session) finds that clock seconds ahead and skips the sound to
+        // catch up, while the walk goes on from where it was.
+        g_object_set(sink.get(), "sync", FALSE, nullptr);
         if (gst_element_set_state(sink.get(), GST_STATE_READY) == GST_STATE_CHANGE_SUCCESS)
             return sink;
         gst_element_set_state(sink.get(), GST_STATE_NULL);
