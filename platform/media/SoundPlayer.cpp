@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -321,6 +322,7 @@ void SoundPlayer::Close()
     FBus.reset();
     FPlaying = false;
     FAtEnd = false;
+    FEndAt.reset();
     FUnstarted = false;
     FFailedOpen = false;
     FOutputFailed = false;
@@ -336,8 +338,10 @@ bool SoundPlayer::Handle(GstMessage* message)
 {
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_EOS:
-        FPlaying = false;
-        FAtEnd = true;
+        if (FOutput.Kind == SoundOutput::TKind::Device)
+            BeginEnd();
+        else
+            Ended();
         return true;
     case GST_MESSAGE_ERROR: CloseAfterError(errorKind(message, FPipeline.get(), FFileName, true)); return false;
     default: return true;
@@ -380,8 +384,45 @@ void SoundPlayer::DrainBus()
     while (FBus) {
         GstMessagePtr message(gst_bus_pop(FBus.get()));
         if (!message || !Handle(message.get()))
-            return;
+            break;
     }
+    SettleEnd();
+}
+
+void SoundPlayer::Ended()
+{
+    FEndAt.reset();
+    FPlaying = false;
+    FAtEnd = true;
+}
+
+// The device sink, not synced to its clock, takes the end of the stream as
+// soon as the output has the last of it, about a tenth of a second before it
+// is heard; a rewind then would cut that off. So the sound ends when the
+// pipeline's clock, the output's own, has played it: running time and
+// position go together, as the player only ever seeks to the start with a
+// flush. A second at most, should that clock stand still.
+void SoundPlayer::BeginEnd()
+{
+    gint64 end = -1;
+    if (!gst_element_query_position(FPipeline.get(), GST_FORMAT_TIME, &end) || end < 0) {
+        Ended();
+        return;
+    }
+    FEndAt = GstClockTime(end);
+    FEndDeadline = g_get_monotonic_time() + G_USEC_PER_SEC;
+}
+
+void SoundPlayer::SettleEnd()
+{
+    if (!FEndAt || !FPipeline)
+        return;
+    GstObjectPtr<GstClock> clock(gst_element_get_clock(FPipeline.get()));
+    const GstClockTime base = gst_element_get_base_time(FPipeline.get());
+    const GstClockTime now = clock ? gst_clock_get_time(clock.get()) : GST_CLOCK_TIME_NONE;
+    const bool played = !GST_CLOCK_TIME_IS_VALID(now) || now < base || now - base >= *FEndAt;
+    if (played || g_get_monotonic_time() >= FEndDeadline)
+        Ended();
 }
 
 gboolean SoundPlayer::OnBusMessage(GstBus*, GstMessage* message, gpointer self)
@@ -422,6 +463,8 @@ void SoundPlayer::Stop()
 {
     DrainBus();
     RequireOpen();
+    if (FEndAt)
+        Ended(); // the little still to be heard is let go
     FPlaying = false;
     if (Unstarted())
         ReleaseOutput(); // nothing has been heard yet: back to the start

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Values as the media player's mode property has them; the program only
@@ -118,6 +119,9 @@ private:
     void ReleaseOutput();
     bool Unstarted() const;
     void DrainBus();
+    void BeginEnd();
+    void SettleEnd();
+    void Ended();
     // Returns false when the message closed the device.
     bool Handle(GstMessage* message);
     void CloseAfterError(SoundFailure kind);
@@ -131,6 +135,8 @@ private:
     std::chrono::steady_clock::time_point FNextRetry;
     bool FPlaying = false;
     bool FAtEnd = false;
+    std::optional<GstClockTime> FEndAt; // the stream has ended; its sound is heard until this running time
+    gint64 FEndDeadline = 0; // monotonic microseconds
     mutable bool FUnstarted = false; // the output has not run since Open or since ReleaseOutput()
     std::string FPlaybackError;
     PipelinePtr FPipeline;

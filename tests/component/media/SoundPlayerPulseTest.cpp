@@ -124,6 +124,24 @@ TEST_F(SoundPlayerOnPulseAudio, PlaysAtOnceHoweverLongAfterOpenOrStop)
     playsOnFrom(0);
 }
 
+// The output holds about a tenth of a second of sound when the stream ends;
+// the end is told once that has been heard, or the rewind of a sound that
+// repeats would cut it off.
+TEST_F(SoundPlayerOnPulseAudio, TheEndIsToldOnceTheOutputHasPlayedIt)
+{
+    SoundPlayer player(SoundOutput::Device());
+    player.Open(sound_.string());
+    player.Play();
+    // Timed from when the output got going (a first play may stall a moment).
+    std::int64_t position = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (position = player.PositionMs()) >= 100; }, 5s));
+    const auto start = Clock::now() - std::chrono::milliseconds(position);
+    ASSERT_TRUE(WaitUntil([&] { return player.Mode() != TMPModes::mpPlaying; }, 5s));
+    const auto heard = Clock::now() - start;
+    EXPECT_GE(heard, 1500ms - 40ms) << "the end came before the sound had been heard";
+    EXPECT_LT(heard, 1500ms + 500ms);
+}
+
 // No sound server and no card: Open says so in our words instead of playing
 // into a silent fake output, start rules then try again quietly, and the
 // sound opens by itself once a server is there.
