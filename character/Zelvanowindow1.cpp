@@ -41,12 +41,14 @@ private:
 
 // The player as the sound rules see it. After a failed open the file name
 // stays but no device is open: that failure was reported once when it
-// happened, so start attempts then do nothing instead of failing each tick.
+// happened, so start attempts then do nothing instead of failing each tick,
+// except that a file which failed for want of a sound output is opened
+// again, quietly, so that its sound comes back when the output does.
 class TForm1::Sound : public WalkSound {
 public:
     explicit Sound(TMediaPlayer& player) : FPlayer(player) {}
     bool IsPlaying() override { return FPlayer.Mode() == TMPModes::mpPlaying; }
-    bool HasSound() override { return !FPlayer.FileName().empty() && FPlayer.DeviceOpen(); }
+    bool HasSound() override { return !FPlayer.FileName().empty() && FPlayer.RetryOpen(); }
     void Play() override { FPlayer.Play(); }
     void Stop() override { FPlayer.Stop(); }
 

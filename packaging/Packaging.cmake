@@ -41,7 +41,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-ipafont-gothic")
 # Also loaded or read at run time, but the program still runs without them:
 # MP3, WMA and MIDI decoders (plugins), a General MIDI sound font for MIDI
-# files, Qt's own dialog texts in Japanese, and xdg-open for the information page.
+# files, the ALSA output for machines with a sound card and no sound server,
+# Qt's own dialog texts in Japanese, and xdg-open for the information page.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, timgm6mb-soundfont | fluid-soundfont-gm, qt6-translations-l10n, xdg-utils")
+    "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, gstreamer1.0-alsa, timgm6mb-soundfont | fluid-soundfont-gm, qt6-translations-l10n, xdg-utils")
 include(CPack)

@@ -4,7 +4,7 @@
 // count in no child. This is the sound engine alone: bench_memory measures
 // the real program.
 //
-//   bench_media_memory            all formats, device output (autoaudiosink)
+//   bench_media_memory            all formats, device output (PulseAudio, else ALSA)
 //   bench_media_memory --fake     all formats, real-time fake sink
 #include "platform/media/SoundPlayer.h"
 #include "tests/support/SoundFiles.h"
@@ -85,9 +85,9 @@ int main(int argc, char** argv)
     const std::string mode = fake ? "--fake-child-of" : "--child-of";
 
     TempFolder folder;
-    std::printf("Output: %s\n\n| %-22s | %8s | %8s |\n|%s|%s|%s|\n", fake ? "fakesink sync=true" : "autoaudiosink",
-                "Sound", "VmHWM MB", "VmRSS MB", std::string(24, '-').c_str(), std::string(10, '-').c_str(),
-                std::string(10, '-').c_str());
+    std::printf("Output: %s\n\n| %-22s | %8s | %8s |\n|%s|%s|%s|\n",
+                fake ? "fakesink sync=true" : "device (PulseAudio, else ALSA)", "Sound", "VmHWM MB", "VmRSS MB",
+                std::string(24, '-').c_str(), std::string(10, '-').c_str(), std::string(10, '-').c_str());
     int failures = RunChild(program, {mode, "nothing opened", ""});
     for (auto format : {SoundFormat::Wav, SoundFormat::Mp3, SoundFormat::Midi, SoundFormat::Wma}) {
         const auto path = folder / ("sound." + FormatName(format));

@@ -41,6 +41,11 @@ SoundFailure streamFailure(int code)
 
 } // namespace
 
+bool IsOutputFailure(SoundFailure kind)
+{
+    return kind == SoundFailure::NoOutputDevice || kind == SoundFailure::DeviceLost;
+}
+
 SoundFailure ClassifySoundError(GQuark domain, int code, bool whilePlaying)
 {
     if (domain == GST_RESOURCE_ERROR)
@@ -59,6 +64,7 @@ const char* SoundFailureText(SoundFailure kind)
     case SoundFailure::Unreadable: return "ファイルを読み込めません。";
     case SoundFailure::NoDecoder: return "この種類のサウンドを再生する部品がありません。";
     case SoundFailure::Damaged: return "サウンドのデータが壊れているか、サウンドファイルではありません。";
+    case SoundFailure::NoSound: return "このファイルには音が入っていません。";
     case SoundFailure::NoOutputDevice: return "音を出す装置が使えません。";
     case SoundFailure::DeviceLost: return "音を出す装置が使えなくなりました。";
     case SoundFailure::Other: break;

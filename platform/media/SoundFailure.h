@@ -4,7 +4,11 @@
 // standard error only.
 #include <gst/gst.h>
 
-enum class SoundFailure { NotFound, Unreadable, NoDecoder, Damaged, NoOutputDevice, DeviceLost, Other };
+enum class SoundFailure { NotFound, Unreadable, NoDecoder, Damaged, NoSound, NoOutputDevice, DeviceLost, Other };
+
+// A failure of the sound output, not of the file: the same file may play
+// once an output is there again.
+bool IsOutputFailure(SoundFailure kind);
 
 // The kind of a GStreamer error. whilePlaying tells an output that went away
 // from one that could not be had at all.

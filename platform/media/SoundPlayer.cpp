@@ -6,22 +6,48 @@
 #include "platform/media/CdAudio.h"
 #include "platform/media/SoundFailure.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
 namespace {
 
 constexpr GstClockTime kOpenTimeout = 5 * GST_SECOND;
+// How often a sound whose output failed is tried again while start rules ask for it.
+constexpr std::chrono::milliseconds kRetryInterval {1000};
 constexpr unsigned kPlayFlagAudio = 1u << 1; // GST_PLAY_FLAG_AUDIO: no video, no subtitles
+// FluidSynth's own gain (0.2) leaves General MIDI at about -26 dBFS; at 2.0 a
+// note at velocity 100 peaks near -11 dBFS and a three-note chord near -6,
+// as loud as the other formats' sounds.
+constexpr double kMidiSynthGain = 2.0;
+// The outputs tried in turn: PipeWire serves PulseAudio's clients too.
+const char* const kDeviceSinks[] = {"pulsesink", "alsasink"};
 
 const char* const kNoDevice = "サウンドデバイスが開かれていません";
 const char* const kCdSources[] = {"cdparanoiasrc", "cdiocddasrc"};
 
-[[noreturn]] void failOpen(const std::string& path, const std::string& reason)
+// An Open that failed, and why: the player retries a file that failed for
+// want of an output, never one that is bad in itself.
+class OpenFailure : public Exception {
+public:
+    OpenFailure(const std::string& message, SoundFailure kind) : Exception(message), FKind(kind) {}
+    SoundFailure Kind() const { return FKind; }
+
+private:
+    SoundFailure FKind;
+};
+
+[[noreturn]] void failOpen(const std::string& path, const std::string& reason, SoundFailure kind = SoundFailure::Other)
 {
-    throw Exception("サウンドファイル「" + ShownName(path) + "」を開けません: " + reason);
+    throw OpenFailure("サウンドファイル「" + ShownName(path) + "」を開けません: " + reason, kind);
+}
+
+[[noreturn]] void failOpen(const std::string& path, SoundFailure kind)
+{
+    failOpen(path, SoundFailureText(kind), kind);
 }
 
 bool hasCdDrive()
@@ -55,7 +81,7 @@ std::string fileUri(const std::string& path)
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
     if (!std::filesystem::exists(status))
-        failOpen(path, "ファイルが見つかりません。");
+        failOpen(path, SoundFailure::NotFound);
     if (std::filesystem::is_directory(status))
         failOpen(path, "フォルダーです。");
     if (!std::filesystem::is_regular_file(status))
@@ -78,9 +104,18 @@ std::string soundUri(const std::string& path)
     return IsCdTrackPath(path) ? cdTrackUri(path) : fileUri(path);
 }
 
-// The user's words for the error's kind; the sound system's own English
-// text and details go to standard error, for whoever looks into it.
-std::string errorText(GstMessage* message, const std::string& path, bool whilePlaying)
+// A file with pictures or video and no audio stream: it prerolls with
+// nothing to hear, or its demuxer fails for want of a linked output.
+bool holdsNoSound(GstElement* pipeline)
+{
+    gint audio = 0, video = 0;
+    g_object_get(pipeline, "n-audio", &audio, "n-video", &video, nullptr);
+    return audio == 0 && video > 0;
+}
+
+// The kind of the error, told to standard error with the sound system's own
+// English text and details, for whoever looks into it.
+SoundFailure errorKind(GstMessage* message, GstElement* pipeline, const std::string& path, bool whilePlaying)
 {
     GError* raw = nullptr;
     gchar* rawDetail = nullptr;
@@ -94,8 +129,10 @@ std::string errorText(GstMessage* message, const std::string& path, bool whilePl
         std::cerr << " (" << ShownName(detail.get()) << ")";
     std::cerr << "\n";
     if (!error)
-        return SoundFailureText(SoundFailure::Other);
-    return SoundFailureText(ClassifySoundError(error->domain, error->code, whilePlaying));
+        return SoundFailure::Other;
+    if (error->domain == GST_STREAM_ERROR && holdsNoSound(pipeline))
+        return SoundFailure::NoSound;
+    return ClassifySoundError(error->domain, error->code, whilePlaying);
 }
 
 bool fromPipeline(GstMessage* message, GstElement* pipeline)
@@ -120,7 +157,7 @@ void waitPrerolled(GstElement* pipeline, GstBus* bus, const std::string& path)
         if (!message)
             continue;
         if (GST_MESSAGE_TYPE(message.get()) == GST_MESSAGE_ERROR)
-            failOpen(path, errorText(message.get(), path, false));
+            failOpen(path, errorKind(message.get(), pipeline, path, false));
         if (fromPipeline(message.get(), pipeline))
             return;
     }
@@ -164,7 +201,7 @@ SoundPlayer::~SoundPlayer()
 GstElementPtr SoundPlayer::MakeAudioSink()
 {
     if (FOutput.Kind == SoundOutput::TKind::Device)
-        return MakeElement("autoaudiosink");
+        return DeviceSink();
     const char* description = HasElement("audiobuffersplit")
                                   ? "audiobuffersplit output-buffer-duration=1/100 ! fakesink name=out sync=true"
                                   : "fakesink name=out sync=true";
@@ -180,13 +217,51 @@ GstElementPtr SoundPlayer::MakeAudioSink()
     return bin;
 }
 
-SoundPlayer::PipelinePtr SoundPlayer::MakePipeline(const std::string& uri)
+// autoaudiosink would fall back to a silent fake sink with no output there,
+// so the outputs are tried here, each taken to READY: a sound server or a
+// card that is there answers at once, and one that is not fails at once.
+GstElementPtr SoundPlayer::DeviceSink()
+{
+    for (const char* factory : kDeviceSinks) {
+        GstElementPtr sink = MakeElement(factory);
+        if (!sink)
+            continue;
+        // Paced by the output alone. In sync with its clock, a sink that
+        // comes back from a stop of the process (SIGSTOP, a suspended
+        // session) finds that clock seconds ahead and skips the sound to
+        // catch up, while the walk goes on from where it was.
+        g_object_set(sink.get(), "sync", FALSE, nullptr);
+        if (gst_element_set_state(sink.get(), GST_STATE_READY) == GST_STATE_CHANGE_SUCCESS)
+            return sink;
+        gst_element_set_state(sink.get(), GST_STATE_NULL);
+    }
+    return nullptr;
+}
+
+// FluidSynth's decoder is made by playbin, so its gain is set as it is made.
+void SoundPlayer::OnElementSetup(GstElement*, GstElement* element, gpointer)
+{
+    GstElementFactory* factory = gst_element_get_factory(element);
+    if (factory && g_strcmp0(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(factory)), "fluiddec") == 0)
+        g_object_set(element, "synth-gain", kMidiSynthGain, nullptr);
+}
+
+// Sound only: with no video, text or visualisation flag and fake sinks for
+// video and text, playbin never loads a video sink (some, DirectFB's among
+// them, crash in their own thread when there is nothing for them to show).
+SoundPlayer::PipelinePtr SoundPlayer::MakePipeline(const std::string& uri, const std::string& path)
 {
     GstElementPtr playbin = MakeElement("playbin");
+    GstElementPtr video = MakeElement("fakesink");
+    GstElementPtr text = MakeElement("fakesink");
+    if (!playbin || !video || !text)
+        throw Exception("GStreamer の再生部品 (playbin, fakesink) がインストールされていません");
     GstElementPtr sink = MakeAudioSink();
-    if (!playbin || !sink)
-        throw Exception("GStreamer の再生部品 (playbin, autoaudiosink) がインストールされていません");
-    g_object_set(playbin.get(), "uri", uri.c_str(), "flags", kPlayFlagAudio, "audio-sink", sink.get(), nullptr);
+    if (!sink)
+        failOpen(path, SoundFailure::NoOutputDevice);
+    g_signal_connect(playbin.get(), "element-setup", G_CALLBACK(&SoundPlayer::OnElementSetup), nullptr);
+    g_object_set(playbin.get(), "uri", uri.c_str(), "flags", kPlayFlagAudio, "audio-sink", sink.get(), "video-sink",
+                 video.get(), "text-sink", text.get(), nullptr);
     return PipelinePtr(playbin.release());
 }
 
@@ -196,9 +271,22 @@ void SoundPlayer::Open(const std::string& path)
     EnsureGstInit();
     FFileName = path;
     FFailedOpen = true; // until the pipeline is ready
-    PipelinePtr pipeline = MakePipeline(soundUri(path));
+    try {
+        OpenPipeline(path);
+    } catch (const OpenFailure& failure) {
+        FOutputFailed = IsOutputFailure(failure.Kind());
+        throw;
+    }
+}
+
+void SoundPlayer::OpenPipeline(const std::string& path)
+{
+    const std::string uri = soundUri(path);
+    PipelinePtr pipeline = MakePipeline(uri, path);
     GstBusPtr bus(gst_element_get_bus(pipeline.get()));
     waitPrerolled(pipeline.get(), bus.get(), path);
+    if (holdsNoSound(pipeline.get()))
+        failOpen(path, SoundFailure::NoSound);
     FPipeline = std::move(pipeline);
     FBus = std::move(bus);
     FWatch.Attach(FBus.get(), this);
@@ -234,8 +322,10 @@ void SoundPlayer::Close()
     FBus.reset();
     FPlaying = false;
     FAtEnd = false;
+    FEndAt.reset();
     FUnstarted = false;
     FFailedOpen = false;
+    FOutputFailed = false;
 }
 
 void SoundPlayer::RequireOpen() const
@@ -248,20 +338,45 @@ bool SoundPlayer::Handle(GstMessage* message)
 {
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_EOS:
-        FPlaying = false;
-        FAtEnd = true;
+        if (FOutput.Kind == SoundOutput::TKind::Device)
+            BeginEnd();
+        else
+            Ended();
         return true;
-    case GST_MESSAGE_ERROR: CloseAfterError(errorText(message, FFileName, true)); return false;
+    case GST_MESSAGE_ERROR: CloseAfterError(errorKind(message, FPipeline.get(), FFileName, true)); return false;
     default: return true;
     }
 }
 
-void SoundPlayer::CloseAfterError(const std::string& message)
+void SoundPlayer::CloseAfterError(SoundFailure kind)
 {
     const std::string name = FFileName;
     Close();
-    FPlaybackError = "サウンドファイル「" + ShownName(name) + "」を再生できません: " + message;
+    FPlaybackError = "サウンドファイル「" + ShownName(name) + "」を再生できません: " + SoundFailureText(kind);
     FFailedOpen = true;
+    FOutputFailed = IsOutputFailure(kind);
+}
+
+// Quiet while the output stays away: that failure has been told. A file
+// that fails in itself now (it went meanwhile) is told once, and not retried.
+bool SoundPlayer::RetryOpen()
+{
+    if (IsOpen())
+        return true;
+    if (!FFailedOpen || !FOutputFailed)
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < FNextRetry)
+        return false;
+    FNextRetry = now + kRetryInterval;
+    const std::string path = FFileName;
+    try {
+        Open(path);
+    } catch (const OpenFailure& failure) {
+        if (!IsOutputFailure(failure.Kind()))
+            FPlaybackError = failure.Message();
+    }
+    return IsOpen();
 }
 
 void SoundPlayer::DrainBus()
@@ -269,8 +384,45 @@ void SoundPlayer::DrainBus()
     while (FBus) {
         GstMessagePtr message(gst_bus_pop(FBus.get()));
         if (!message || !Handle(message.get()))
-            return;
+            break;
     }
+    SettleEnd();
+}
+
+void SoundPlayer::Ended()
+{
+    FEndAt.reset();
+    FPlaying = false;
+    FAtEnd = true;
+}
+
+// The device sink, not synced to its clock, takes the end of the stream as
+// soon as the output has the last of it, about a tenth of a second before it
+// is heard; a rewind then would cut that off. So the sound ends when the
+// pipeline's clock, the output's own, has played it: running time and
+// position go together, as the player only ever seeks to the start with a
+// flush. A second at most, should that clock stand still.
+void SoundPlayer::BeginEnd()
+{
+    gint64 end = -1;
+    if (!gst_element_query_position(FPipeline.get(), GST_FORMAT_TIME, &end) || end < 0) {
+        Ended();
+        return;
+    }
+    FEndAt = GstClockTime(end);
+    FEndDeadline = g_get_monotonic_time() + G_USEC_PER_SEC;
+}
+
+void SoundPlayer::SettleEnd()
+{
+    if (!FEndAt || !FPipeline)
+        return;
+    GstObjectPtr<GstClock> clock(gst_element_get_clock(FPipeline.get()));
+    const GstClockTime base = gst_element_get_base_time(FPipeline.get());
+    const GstClockTime now = clock ? gst_clock_get_time(clock.get()) : GST_CLOCK_TIME_NONE;
+    const bool played = !GST_CLOCK_TIME_IS_VALID(now) || now < base || now - base >= *FEndAt;
+    if (played || g_get_monotonic_time() >= FEndDeadline)
+        Ended();
 }
 
 gboolean SoundPlayer::OnBusMessage(GstBus*, GstMessage* message, gpointer self)
@@ -311,6 +463,8 @@ void SoundPlayer::Stop()
 {
     DrainBus();
     RequireOpen();
+    if (FEndAt)
+        Ended(); // the little still to be heard is let go
     FPlaying = false;
     if (Unstarted())
         ReleaseOutput(); // nothing has been heard yet: back to the start

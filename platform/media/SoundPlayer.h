@@ -12,11 +12,16 @@
 // then keeps the file name with no device open, and FailedOpen() is true until
 // the next Open() or Close(). The character's start rule skips Play() while no
 // device is open, so a failed file is reported once, by Open(), and not on
-// every timer tick.
+// every timer tick. When the failure was the sound output's (no sound server,
+// or it went away), the start rule asks RetryOpen() instead, which opens the
+// file again quietly once an output is back.
 #include "platform/media/Gst.h"
+#include "platform/media/SoundFailure.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 // Values as the media player's mode property has them; the program only
@@ -26,7 +31,7 @@ enum class TMPModes { mpNotReady = 0, mpStopped, mpPlaying, mpRecording, mpSeeki
 // Where the sound goes.
 struct SoundOutput {
     enum class TKind {
-        Device, // autoaudiosink: the sound server or card; silent fallback when there is none
+        Device, // the sound server (PulseAudio or PipeWire), else the card through ALSA; Open fails with neither
         FakeRealTime, // fakesink sync=true fed 10 ms buffers: real time with no device (tests, benchmarks)
     };
     TKind Kind = TKind::Device;
@@ -74,8 +79,16 @@ public:
     // Position in the sound; -1 when unknown or with no device.
     std::int64_t PositionMs() const;
     // An error the pipeline reported after a successful Open(), which closed
-    // the device (FailedOpen() is then true). Returned once; empty if none.
+    // the device (FailedOpen() is then true), or that a retry met. Returned
+    // once; empty if none.
     std::string TakePlaybackError();
+
+    // After a failure of the sound output (none there, or it went away while
+    // playing), opens the file again, stopped at its start, so that the
+    // sound comes back by itself once an output is there. At most one try a
+    // second, each quiet when the output is still away. True when a device
+    // is open now; false at once after a failure of the file itself.
+    bool RetryOpen();
 
 private:
     struct PipelineDelete {
@@ -97,23 +110,33 @@ private:
         GstBusPtr FBus;
     };
 
-    PipelinePtr MakePipeline(const std::string& uri);
+    void OpenPipeline(const std::string& path);
+    PipelinePtr MakePipeline(const std::string& uri, const std::string& path);
     GstElementPtr MakeAudioSink();
+    static GstElementPtr DeviceSink();
+    static void OnElementSetup(GstElement* playbin, GstElement* element, gpointer);
     void RequireOpen() const;
     void ReleaseOutput();
     bool Unstarted() const;
     void DrainBus();
+    void BeginEnd();
+    void SettleEnd();
+    void Ended();
     // Returns false when the message closed the device.
     bool Handle(GstMessage* message);
-    void CloseAfterError(const std::string& message);
+    void CloseAfterError(SoundFailure kind);
     static gboolean OnBusMessage(GstBus* bus, GstMessage* message, gpointer self);
     static void OnHandoff(GstElement* sink, GstBuffer* buffer, GstPad* pad, gpointer self);
 
     SoundOutput FOutput;
     std::string FFileName;
     bool FFailedOpen = false;
+    bool FOutputFailed = false; // the failure was the output's: the file may play once there is one
+    std::chrono::steady_clock::time_point FNextRetry;
     bool FPlaying = false;
     bool FAtEnd = false;
+    std::optional<GstClockTime> FEndAt; // the stream has ended; its sound is heard until this running time
+    gint64 FEndDeadline = 0; // monotonic microseconds
     mutable bool FUnstarted = false; // the output has not run since Open or since ReleaseOutput()
     std::string FPlaybackError;
     PipelinePtr FPipeline;

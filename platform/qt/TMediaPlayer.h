@@ -92,6 +92,9 @@ public:
     bool FailedOpen() const { return FPlayer->FailedOpen(); }
     // An error the sound reported while playing, which closed the device; once, empty if none.
     std::string TakePlaybackError() { return FPlayer->TakePlaybackError(); }
+    // After the sound output failed, opens FileName again once an output is
+    // there (quietly, at most once a second); true when a device is open.
+    bool RetryOpen() { return FPlayer->RetryOpen(); }
 
     void Loaded() override;
 

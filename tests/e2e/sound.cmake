@@ -5,4 +5,4 @@ include(${CMAKE_CURRENT_LIST_DIR}/support.cmake)
 # It measures when sound starts and stops: alone, so that other tests' load
 # does not starve the sound server.
 zelvano_add_e2e_test(sound_e2e_tests ${CMAKE_CURRENT_LIST_DIR}/sound/SoundWalkTest.cpp RUN_SERIAL)
-target_link_libraries(sound_e2e_tests PRIVATE zelvano_e2e_recording)
+target_link_libraries(sound_e2e_tests PRIVATE zelvano_e2e_recording zelvano_media_test_files)

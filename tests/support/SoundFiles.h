@@ -16,6 +16,16 @@ inline void PrintTo(SoundFormat format, std::ostream* out)
 // format (its GStreamer encoder is missing).
 bool WriteSound(const std::filesystem::path& path, SoundFormat format, double seconds);
 
+// A General MIDI tune, piano at velocity 100: three single notes of 0.5 s,
+// then the three together for 1 s.
+void WriteVelocity100Midi(const std::filesystem::path& path);
+
+// Files a user may choose that hold pictures or video: a PNG picture and an
+// MJPEG AVI with no sound (both named .wav), and a WMV with video and a
+// 440 Hz tone at half of full scale. False when an encoder is missing.
+enum class VisualFile { PictureNamedWav, SilentVideoNamedWav, WmvWithVideoAndSound };
+bool WriteVisualFile(const std::filesystem::path& path, VisualFile kind);
+
 // A fresh folder under the system's temporary folder, removed on destruction.
 class TempFolder {
 public:

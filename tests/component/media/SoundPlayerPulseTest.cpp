@@ -1,6 +1,7 @@
 // The device output on a private PulseAudio server with a null sink: the
 // fake sink cannot show how a real audio sink starts and resumes. Skipped
 // when pulseaudio or pacat is not installed.
+#include "platform/base/Exception.h"
 #include "platform/media/SoundPlayer.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/SoundServer.h"
@@ -121,6 +122,52 @@ TEST_F(SoundPlayerOnPulseAudio, PlaysAtOnceHoweverLongAfterOpenOrStop)
     player.Stop();
     std::this_thread::sleep_for(2s);
     playsOnFrom(0);
+}
+
+// The output holds about a tenth of a second of sound when the stream ends;
+// the end is told once that has been heard, or the rewind of a sound that
+// repeats would cut it off.
+TEST_F(SoundPlayerOnPulseAudio, TheEndIsToldOnceTheOutputHasPlayedIt)
+{
+    SoundPlayer player(SoundOutput::Device());
+    player.Open(sound_.string());
+    player.Play();
+    // Timed from when the output got going (a first play may stall a moment).
+    std::int64_t position = 0;
+    ASSERT_TRUE(WaitUntil([&] { return (position = player.PositionMs()) >= 100; }, 5s));
+    const auto start = Clock::now() - std::chrono::milliseconds(position);
+    ASSERT_TRUE(WaitUntil([&] { return player.Mode() != TMPModes::mpPlaying; }, 5s));
+    const auto heard = Clock::now() - start;
+    EXPECT_GE(heard, 1500ms - 40ms) << "the end came before the sound had been heard";
+    EXPECT_LT(heard, 1500ms + 500ms);
+}
+
+// No sound server and no card: Open says so in our words instead of playing
+// into a silent fake output, start rules then try again quietly, and the
+// sound opens by itself once a server is there.
+TEST_F(SoundPlayerOnPulseAudio, WithNoOutputOpenFailsOnceAndARetryOpensItWhenTheServerIsBack)
+{
+    const std::string address = server_->ClientEnvironment().at("PULSE_SERVER");
+    SoundPlayer player(SoundOutput::Device());
+    {
+        ScopedEnv nowhere("PULSE_SERVER", "unix:/nonexistent");
+        try {
+            player.Open(sound_.string());
+            ADD_FAILURE() << "opened with no output";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                      "サウンドファイル「" + sound_.string() + "」を開けません: 音を出す装置が使えません。");
+        }
+        EXPECT_TRUE(player.FailedOpen());
+        for (int tick = 0; tick < 30; ++tick)
+            EXPECT_FALSE(player.RetryOpen());
+        EXPECT_TRUE(player.TakePlaybackError().empty()) << "a retry that failed the same way told it";
+    }
+    ASSERT_TRUE(WaitUntil([&] { return player.RetryOpen(); }, 3s)) << "the server is back, the sound is not";
+    EXPECT_EQ(player.Mode(), TMPModes::mpStopped);
+    player.Play();
+    EXPECT_TRUE(WaitUntil([&] { return player.PositionMs() >= 300; }, 2s));
+    EXPECT_TRUE(OurStreamPlays());
 }
 
 } // namespace

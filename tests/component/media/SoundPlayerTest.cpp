@@ -3,6 +3,7 @@
 #include "platform/base/Exception.h"
 #include "platform/media/SoundFailure.h"
 #include "platform/media/SoundPlayer.h"
+#include "tests/support/NamedRows.h"
 #include "tests/support/SoundFiles.h"
 #include "tests/support/Waiting.h"
 
@@ -342,6 +343,52 @@ TEST_F(SoundPlayerTest, ModeAndDeviceTellTheRulesWhatToDo)
     EXPECT_EQ(player_.Mode(), TMPModes::mpStopped);
 }
 
+// Sound only: a file with pictures or video never gets a video sink (some
+// crash in their own thread), so the picture and the silent video fail with
+// our words for a file with no sound, and the video's sound plays.
+struct VisualCase {
+    const char* name;
+    VisualFile kind;
+    bool plays;
+};
+void PrintTo(const VisualCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SoundPlayerVisualTest : public SoundPlayerTest, public ::testing::WithParamInterface<VisualCase> {};
+
+TEST_P(SoundPlayerVisualTest, PlaysOnlyTheSoundOfAFileWithPicturesOrVideo)
+{
+    const VisualCase& c = GetParam();
+    const auto path = Folder() / (std::string(c.name) + (c.kind == VisualFile::WmvWithVideoAndSound ? ".wmv" : ".wav"));
+    if (!WriteVisualFile(path, c.kind))
+        GTEST_SKIP() << "no encoder for " << c.name;
+    if (!c.plays) {
+        try {
+            player_.Open(path.string());
+            ADD_FAILURE() << "opened";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), OpenError(path, "このファイルには音が入っていません。"));
+        }
+        EXPECT_FALSE(player_.IsOpen());
+        EXPECT_FALSE(player_.RetryOpen()) << "a file with no sound is not tried again";
+        return;
+    }
+    player_.Open(path.string());
+    player_.Play();
+    EXPECT_TRUE(WaitUntil([&] { return player_.PositionMs() >= 500 && buffers_ > 20; }, 5s));
+    EXPECT_EQ(player_.Mode(), TMPModes::mpPlaying);
+    EXPECT_TRUE(player_.TakePlaybackError().empty());
+}
+
+const VisualCase kVisualCases[] = {
+    {"PictureNamedWav", VisualFile::PictureNamedWav, false},
+    {"SilentVideoNamedWav", VisualFile::SilentVideoNamedWav, false},
+    {"WmvWithVideoAndSound", VisualFile::WmvWithVideoAndSound, true},
+};
+INSTANTIATE_TEST_SUITE_P(Files, SoundPlayerVisualTest, ::testing::ValuesIn(kVisualCases), TRowName());
+
 TEST_F(SoundPlayerTest, DecodingPrefersMpg123OverLibav)
 {
     GstObjectPtr<GstPluginFeature> mpg123(gst_registry_lookup_feature(gst_registry_get(), "mpg123audiodec"));
@@ -383,9 +430,9 @@ TEST(SoundFailureKind, FollowsTheSoundSystemsErrorKind)
 
 TEST(SoundFailureKind, EachKindHasItsOwnJapaneseSentence)
 {
-    const SoundFailure kinds[] = {SoundFailure::NotFound, SoundFailure::Unreadable,     SoundFailure::NoDecoder,
-                                  SoundFailure::Damaged,  SoundFailure::NoOutputDevice, SoundFailure::DeviceLost,
-                                  SoundFailure::Other};
+    const SoundFailure kinds[] = {SoundFailure::NotFound,   SoundFailure::Unreadable, SoundFailure::NoDecoder,
+                                  SoundFailure::Damaged,    SoundFailure::NoSound,    SoundFailure::NoOutputDevice,
+                                  SoundFailure::DeviceLost, SoundFailure::Other};
     std::set<std::string> texts;
     for (const SoundFailure kind : kinds) {
         const std::string text = SoundFailureText(kind);

@@ -298,7 +298,7 @@ TEST_P(ABadSoundFile, IsToldInOneBoxWhileTheCharacterWalksOnAndAGoodFilePlaysAft
     if (c.answer == Answer::Plays) {
         ASSERT_TRUE(accepted) << failure;
         EXPECT_TRUE(WaitForMessageBoxes(FX, FWindow, 0, 1500ms).empty()) << "the file was refused";
-        // The synthesiser's piano is quiet (RMS about 300) and plays the tune's A (440 Hz).
+        // The synthesiser's piano plays the tune's A (440 Hz).
         const std::vector<std::int16_t> samples = recordWalk(FFolder / "bad-input.raw", 100, 0.2);
         const std::vector<SoundSegment> heard = LoudSegments(samples, 100, 0.2);
         ASSERT_FALSE(heard.empty()) << "it did not play\n" << Timeline(samples);

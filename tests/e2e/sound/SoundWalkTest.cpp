@@ -7,9 +7,14 @@
 
 #include "tests/e2e/sound/Recording.h"
 #include "tests/e2e/support/Watching.h"
+#include "tests/support/SoundFiles.h"
+
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <iostream>
 #include <cstdlib>
 #include <filesystem>
 
@@ -69,6 +74,11 @@ protected:
     {
         const std::filesystem::path sweep = FFolder.Path() / "sweep.wav";
         WriteSweep(sweep, Seconds, SweepStart, SweepSlope);
+        StartWith(sweep);
+    }
+
+    void StartWith(const std::filesystem::path& sweep)
+    {
         auto environment = FServer->ClientEnvironment();
         environment["DISPLAY"] = FSession.DisplayName();
         environment["QT_QPA_PLATFORM"] = "xcb";
@@ -228,6 +238,58 @@ TEST_F(SoundWhileWalking, ASoundThatEndsWhileTheKeyIsHeldStartsAgainFromItsBegin
         peak = std::max(peak, pitch);
     }
     EXPECT_GE(restarts, 2) << "the sound did not start again from its beginning";
+}
+
+// General MIDI through FluidSynth as loud as the other formats: notes at
+// velocity 100 peak between -12 and -3 dBFS, with no clipping. The tune
+// holds single notes and a chord, so both ends of the range are tried.
+TEST_F(SoundWhileWalking, MidiAtVelocity100PeaksBetweenMinus12AndMinus3DecibelsOfFullScale)
+{
+    const std::filesystem::path tune = FFolder.Path() / "tune.mid";
+    WriteVelocity100Midi(tune);
+    ASSERT_NO_FATAL_FAILURE(StartWith(tune));
+    // The tune lasts 2.5 s: thirty-five steps hear it to its end.
+    Walk(35);
+    ASSERT_TRUE(WaitForQuietEnd(FRecording, 100, 0.3)) << "the sound went on after the walk";
+    const std::vector<std::int16_t> samples = StopRecording();
+    ASSERT_FALSE(LoudSegments(samples, 100, 0.2).empty()) << "the tune did not play\n" << Timeline(samples);
+    int peak = 0;
+    for (const std::int16_t sample : samples)
+        peak = std::max(peak, std::abs(int(sample)));
+    const double dbfs = 20 * std::log10(peak / 32768.0);
+    std::cout << "MIDI peak " << peak << " (" << dbfs << " dBFS)" << std::endl;
+    EXPECT_GT(dbfs, -12.0) << Timeline(samples);
+    EXPECT_LT(dbfs, -3.0) << Timeline(samples);
+}
+
+// A stopped process (SIGSTOP, a debugger, a suspended session) plays on
+// where it was once continued, as its walk does: the sweep's pitch after
+// the stop follows on from the pitch before it, not from seconds later.
+TEST_F(SoundWhileWalking, AfterTheProcessWasStoppedTheSoundGoesOnWhereItWas)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWithSweep(10.0));
+    Key("keydown");
+    ASSERT_TRUE(WaitForHeard(FRecording, Threshold, 1.0, 10s)) << "the sound did not start";
+    kill(FPlayer->Pid(), SIGSTOP);
+    const bool recorded = WaitForRecorded(FRecording, 3.0);
+    kill(FPlayer->Pid(), SIGCONT);
+    ASSERT_TRUE(recorded) << "the recording stopped";
+    // The walk goes on with the key held: a second and a half more of it.
+    ASSERT_TRUE(WaitForRecorded(FRecording, 1.5)) << "the recording stopped";
+    Key("keyup");
+    ASSERT_TRUE(WaitForQuietEnd(FRecording, Threshold, 0.3)) << "the sound went on after the walk";
+    const std::vector<std::int16_t> samples = StopRecording();
+    SCOPED_TRACE(Timeline(samples));
+
+    const std::vector<SoundSegment> segments = LoudSegments(samples, Threshold, 0.3);
+    ASSERT_EQ(segments.size(), 2u) << "sound, the stop's silence, sound";
+    EXPECT_GT(segments[1].Start - segments[0].End, 2.0) << "the sound went on while the process was stopped";
+    const double before = PitchBetween(samples, segments[0].End - 0.13, segments[0].End - 0.03);
+    const double after = PitchBetween(samples, segments[1].Start + 0.03, segments[1].Start + 0.13);
+    // Up to half a second of the sweep may be lost in the sound server's
+    // buffers at the stop; three seconds skipped would be 600 Hz.
+    EXPECT_NEAR(after, before, SweepSlope * 0.5) << "the sound jumped from " << before << " Hz to " << after << " Hz";
+    EXPECT_FALSE(FPlayer->WaitForExit(0ms).has_value());
 }
 
 } // namespace
