@@ -7,12 +7,15 @@
 #include "tests/e2e/support/Desktops.h"
 #include "tests/e2e/support/PlayerSession.h"
 #include "tests/support/NamedRows.h"
+#include "tests/support/SoundServer.h"
 #include "tests/support/WavFile.h"
 
 #include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -62,13 +65,26 @@ TEST_P(NothingLeftBehind, ARunWithTwoChoicesLeavesNothingInTheHomeFolderButGStre
     fs::create_directories(home);
     fs::create_directories(sounds);
     WriteMonoWav(tone, 22050, 22050, [](std::uint32_t i) { return std::int16_t(6000 * std::sin(i * 0.05)); });
+    // A sound server, as a user's desktop has: without one the choice ends in a box.
+    if (const std::string missing = MissingSoundPrograms(); !missing.empty())
+        GTEST_SKIP() << "needs: " << missing;
+    const fs::path serverDir = FFolder / "server";
+    fs::create_directories(serverDir);
+    SoundServer server(serverDir);
+    if (!server.Ready())
+        GTEST_SKIP() << "the PulseAudio server could not be started here";
     const std::string h = home.string();
     {
-        PlayerSession player(FX, {{"HOME", h},
-                                  {"XDG_CONFIG_HOME", h + "/.config"},
-                                  {"XDG_CACHE_HOME", h + "/.cache"},
-                                  {"XDG_DATA_HOME", h + "/.local/share"},
-                                  {"XDG_STATE_HOME", h + "/.local/state"}});
+        std::map<std::string, std::string> environment = server.ClientEnvironment();
+        // The sound library keeps its cookie in the home folder; a user's desktop
+        // has one already. Here it is the server's own.
+        environment.insert_or_assign("PULSE_COOKIE", (serverDir / ".config" / "pulse" / "cookie").string());
+        environment.insert_or_assign("HOME", h);
+        environment.insert_or_assign("XDG_CONFIG_HOME", h + "/.config");
+        environment.insert_or_assign("XDG_CACHE_HOME", h + "/.cache");
+        environment.insert_or_assign("XDG_DATA_HOME", h + "/.local/share");
+        environment.insert_or_assign("XDG_STATE_HOME", h + "/.local/state");
+        PlayerSession player(FX, environment);
         std::string failure;
         ASSERT_TRUE(player.StartWithSound(tone.string(), failure)) << failure;
         ASSERT_TRUE(player.ChooseSound(tone.string(), failure)) << failure;
