@@ -77,7 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int measuredHeight = DrawTextA(dc, text.c_str(), count, &measured, format | DT_CALCRECT);
     Require(Snapshot(canvas, width, height) == before);
     Require(measured.Left == box.Left && measured.Top == box.Top);
-    Require(measured.Width() >= 0 && measured.Width() <= int(bytes) * kCell);
+    // A tab that moves on to the next stop is at most a stop wide: eight cells.
+    const int widestCell = (format & DT_EXPANDTABS) != 0 ? 8 * kCell : kCell;
+    Require(measured.Width() >= 0 && measured.Width() <= int(bytes) * widestCell);
     Require(measured.Height() == measuredHeight);
     Require(measuredHeight >= kLine && measuredHeight % kLine == 0);
     if ((format & DT_SINGLELINE) != 0)
