@@ -5,8 +5,18 @@
 include(${ZELVANO_ROOT}/tests/support/support.cmake)
 include(${ZELVANO_ROOT}/tests/e2e/support.cmake)
 
+find_package(PkgConfig REQUIRED)
+
+# The floor for the walk: a bare xcb client sending one reshape, one move and
+# one copy a step; bench_walk runs it beside the program.
+pkg_check_modules(XCB_SHAPE REQUIRED IMPORTED_TARGET xcb xcb-shape)
+add_executable(bench_walk_floor ${CMAKE_CURRENT_LIST_DIR}/walk/FloorClient.cpp)
+target_link_libraries(bench_walk_floor PRIVATE PkgConfig::XCB_SHAPE)
+
 add_executable(bench_walk ${CMAKE_CURRENT_LIST_DIR}/walk/WalkBench.cpp)
 target_link_libraries(bench_walk PRIVATE zelvano_e2e_player)
+target_compile_definitions(bench_walk PRIVATE ZELVANO_WALK_FLOOR="$<TARGET_FILE:bench_walk_floor>")
+add_dependencies(bench_walk bench_walk_floor)
 
 add_executable(bench_memory ${CMAKE_CURRENT_LIST_DIR}/memory/ProgramMemoryBench.cpp)
 target_link_libraries(bench_memory PRIVATE zelvano_e2e_player zelvano_media_test_files)
@@ -15,7 +25,6 @@ add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/startup/StartupBench.cpp)
 target_link_libraries(bench_startup PRIVATE zelvano_e2e_player)
 
 add_executable(bench_soundstart ${CMAKE_CURRENT_LIST_DIR}/soundstart/SoundStartBench.cpp)
-find_package(PkgConfig REQUIRED)
 pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
 target_link_libraries(bench_soundstart PRIVATE zelvano_e2e_player zelvano_media_test_files PkgConfig::XTST)
 

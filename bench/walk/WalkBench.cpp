@@ -1,8 +1,10 @@
 // CPU of walking: the real program walking by keys and following the mouse,
-// and oneko chasing the pointer, in turn on one private Xvfb, without and
-// with openbox. Client, X server and window manager are each read from
-// /proc/PID/stat over the same fixed window; each figure is the median of
-// the repeats, and every row of ours is set against oneko's in the same
+// the floor client (bench_walk_floor: the least a client can send for the
+// same walk) driven the same two ways, and oneko chasing the pointer, in turn
+// on one private Xvfb, without and with openbox. Client, X server and window
+// manager are each read from /proc/PID/stat over the same fixed window; each
+// figure is the median of the repeats, and every row of ours is set against
+// the floor's row driven the same way and against oneko's, in the same
 // window manager setting.
 //   bench_walk [--window SECONDS] [--repeat N] [--no-openbox] [--standing] [--quick]
 // Defaults: 30 s windows, 5 repeats (about 17 minutes); --quick is 2 s × 1.
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -30,7 +33,7 @@ constexpr std::uint32_t kDesktop = 0x3A6EA5;
 // already under way and start-up is over.
 constexpr int kLeadSeconds = 1;
 
-enum class Scenario { Keys, Mouse, Oneko, Standing, OnekoStill };
+enum class Scenario { Keys, FloorKeys, Mouse, FloorMouse, Oneko, Standing, OnekoStill };
 
 struct Options {
     int windowSeconds = 30;
@@ -41,13 +44,33 @@ struct Options {
     {
         if (standing)
             return {Scenario::Standing, Scenario::OnekoStill};
-        return {Scenario::Keys, Scenario::Mouse, Scenario::Oneko};
+        return {Scenario::Keys, Scenario::FloorKeys, Scenario::Mouse, Scenario::FloorMouse, Scenario::Oneko};
     }
 };
 
 bool IsOneko(Scenario scenario)
 {
     return scenario == Scenario::Oneko || scenario == Scenario::OnekoStill;
+}
+
+bool IsFloor(Scenario scenario)
+{
+    return scenario == Scenario::FloorKeys || scenario == Scenario::FloorMouse;
+}
+
+bool IsOurs(Scenario scenario)
+{
+    return !IsOneko(scenario) && !IsFloor(scenario);
+}
+
+// The floor client's row driven as this row of ours is; none for standing.
+std::optional<Scenario> FloorsCounterpart(Scenario scenario)
+{
+    if (scenario == Scenario::Keys)
+        return Scenario::FloorKeys;
+    if (scenario == Scenario::Mouse)
+        return Scenario::FloorMouse;
+    return std::nullopt;
 }
 
 // What a row of ours is set against.
@@ -64,11 +87,13 @@ struct Sample {
 
 std::string RowName(Scenario scenario, bool openbox)
 {
-    const char* what = scenario == Scenario::Keys       ? "our walk by keys"
-                       : scenario == Scenario::Mouse    ? "our walk following the mouse"
-                       : scenario == Scenario::Oneko    ? "oneko chasing the pointer"
-                       : scenario == Scenario::Standing ? "ours standing, keyboard control"
-                                                        : "oneko, pointer still";
+    const char* what = scenario == Scenario::Keys         ? "our walk by keys"
+                       : scenario == Scenario::FloorKeys  ? "floor client by keys"
+                       : scenario == Scenario::Mouse      ? "our walk following the mouse"
+                       : scenario == Scenario::FloorMouse ? "floor client following the mouse"
+                       : scenario == Scenario::Oneko      ? "oneko chasing the pointer"
+                       : scenario == Scenario::Standing   ? "ours standing, keyboard control"
+                                                          : "oneko, pointer still";
     return std::string(what) + (openbox ? ", openbox" : ", no window manager");
 }
 
@@ -117,6 +142,36 @@ Sample Measure(XSession& session, pid_t client, int windowSeconds, const std::fu
     throw std::runtime_error(what);
 }
 
+// A rectangle of held keys (autorepeat included), so the window stays on
+// the screen: right 3 s, down 2 s, left 3 s, up 2 s.
+class HeldKeys {
+public:
+    explicit HeldKeys(XSession& session) : FSession(session) {}
+    ~HeldKeys()
+    {
+        if (!FHeld.empty())
+            RunWithDisplay(FSession, "xdotool keyup " + FHeld);
+    }
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+    void AtSecond(int s)
+    {
+        static const char* const legs[] = {"Right", "Right", "Right", "Down", "Down",
+                                           "Left",  "Left",  "Left",  "Up",   "Up"};
+        if (FHeld == legs[s % 10])
+            return;
+        if (!FHeld.empty())
+            RunWithDisplay(FSession, "xdotool keyup " + FHeld);
+        FHeld = legs[s % 10];
+        RunWithDisplay(FSession, "xdotool keydown " + FHeld);
+    }
+
+private:
+    XSession& FSession;
+    std::string FHeld;
+};
+
 Sample OurWalk(XSession& session, Scenario scenario, int windowSeconds)
 {
     PlayerSession player(session);
@@ -130,27 +185,49 @@ Sample OurWalk(XSession& session, Scenario scenario, int windowSeconds)
     } else {
         MovePointer(session, 1010, 750); // out of the walk's way
     }
-    // A rectangle of held keys (autorepeat included), so the window stays on
-    // the screen: right 3 s, down 2 s, left 3 s, up 2 s.
-    static const char* const legs[] = {"Right", "Right", "Right", "Down", "Down", "Left", "Left", "Left", "Up", "Up"};
-    std::string held;
+    std::optional<HeldKeys> keys;
+    if (scenario == Scenario::Keys)
+        keys.emplace(session);
     std::set<std::pair<int, int>> places;
     const Sample sample = Measure(session, player.Process().Pid(), windowSeconds, [&](int s) {
         places.insert(session.Position(player.CharacterWindow()));
-        if (scenario == Scenario::Mouse) {
+        if (scenario == Scenario::Mouse)
             JumpPointer(session, s);
-        } else if (scenario == Scenario::Keys && held != legs[s % 10]) {
-            if (!held.empty())
-                player.Xdotool("keyup " + held);
-            held = legs[s % 10];
-            player.Xdotool("keydown " + held);
-        }
+        else if (keys)
+            keys->AtSecond(s);
     });
-    if (!held.empty())
-        player.Xdotool("keyup " + held);
+    keys.reset();
     // A walk that never left its place measured standing, not walking.
     if (scenario != Scenario::Standing && places.size() < 2)
         Fail(RowName(scenario, session.WindowManagerPid() > 0) + ": the character did not move");
+    return sample;
+}
+
+// The floor client walks the same walk, driven the same way as ours.
+Sample FloorWalk(XSession& session, Scenario scenario, int windowSeconds)
+{
+    const bool byKeys = scenario == Scenario::FloorKeys;
+    if (byKeys)
+        MovePointer(session, 1010, 750);
+    ChildProcess floor({ZELVANO_WALK_FLOOR, byKeys ? "keys" : "mouse", ZELVANO_ASSETS_DIR},
+                       {{"DISPLAY", session.DisplayName()}});
+    const Window window = session.WaitForWindow("zelvano-walk-floor", 5s);
+    if (window == 0)
+        Fail("the floor client mapped no window");
+    std::optional<HeldKeys> keys;
+    if (byKeys)
+        keys.emplace(session);
+    std::set<std::pair<int, int>> places;
+    const Sample sample = Measure(session, floor.Pid(), windowSeconds, [&](int s) {
+        places.insert(session.Position(window));
+        if (keys)
+            keys->AtSecond(s);
+        else
+            JumpPointer(session, s);
+    });
+    keys.reset();
+    if (places.size() < 2)
+        Fail(RowName(scenario, session.WindowManagerPid() > 0) + ": the floor client did not move");
     return sample;
 }
 
@@ -184,6 +261,8 @@ Sample Run(XSession& session, Scenario scenario, int windowSeconds)
     switch (scenario) {
     case Scenario::Oneko: return OnekoChase(session, windowSeconds);
     case Scenario::OnekoStill: return OnekoStill(session, windowSeconds);
+    case Scenario::FloorKeys:
+    case Scenario::FloorMouse: return FloorWalk(session, scenario, windowSeconds);
     default: return OurWalk(session, scenario, windowSeconds);
     }
 }
@@ -236,8 +315,9 @@ void PrintTable(const Options& options, const std::map<std::string, Row>& rows)
     std::printf("\nCPU while %s, %% of one core: medians of %d windows of %d s, one Xvfb, %ld cores\n\n",
                 options.standing ? "standing" : "walking", options.repeats, options.windowSeconds,
                 sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("| scenario | client | X server | window manager | total | total min–max | ours/oneko |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| scenario | client | X server | window manager | total | total min–max | ours ÷ floor | ours/oneko |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (const bool openbox : {false, true}) {
         if (openbox && !options.withOpenbox)
             continue;
@@ -250,11 +330,16 @@ void PrintTable(const Options& options, const std::map<std::string, Row>& rows)
                 std::snprintf(wm, sizeof wm, "%.2f", Median(row.Column(&Sample::wm)));
             char ratio[16] = "–";
             const double oneko = Median(rows.at(RowName(OnekosCounterpart(scenario), openbox)).Totals());
-            if (!IsOneko(scenario))
+            if (IsOurs(scenario))
                 std::snprintf(ratio, sizeof ratio, oneko > 0 ? "%.1f" : "n/a", total / oneko);
-            std::printf("| %s | %.2f | %.2f | %s | %.2f | %.2f–%.2f | %s |\n", name.c_str(),
+            char overFloor[16] = "–";
+            if (const std::optional<Scenario> floor = FloorsCounterpart(scenario)) {
+                const double floorTotal = Median(rows.at(RowName(*floor, openbox)).Totals());
+                std::snprintf(overFloor, sizeof overFloor, floorTotal > 0 ? "%.2f" : "n/a", total / floorTotal);
+            }
+            std::printf("| %s | %.2f | %.2f | %s | %.2f | %.2f–%.2f | %s | %s |\n", name.c_str(),
                         Median(row.Column(&Sample::client)), Median(row.Column(&Sample::server)), wm, total,
-                        Smallest(row.Totals()), Largest(row.Totals()), ratio);
+                        Smallest(row.Totals()), Largest(row.Totals()), overFloor, ratio);
         }
     }
 }
