@@ -224,7 +224,8 @@ int main(int argc, char** argv)
     const int fd = xcb_get_file_descriptor(c);
     auto next = Clock::now() + std::chrono::milliseconds(100);
     for (;;) {
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()).count();
+        // Rounded up: a wait rounded down to 0 ms would spin until the step.
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
         if (wait > 0) {
             pollfd p {fd, POLLIN, 0};
             poll(&p, 1, int(wait));
