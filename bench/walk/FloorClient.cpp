@@ -181,7 +181,9 @@ int main(int argc, char** argv)
 
     std::vector<xcb_pixmap_t> pixmaps;
     const xcb_gcontext_t gc = xcb_generate_id(c);
-    xcb_create_gc(c, gc, window, 0, nullptr);
+    // No NoExpose event after each copy: nothing of the window is ever hidden from it.
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(c, gc, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     for (const Bytes& picture : pictures) {
         pixmaps.push_back(xcb_generate_id(c));
         xcb_create_pixmap(c, 24, pixmaps.back(), window, WindowWidth, WindowHeight);
