@@ -39,14 +39,25 @@ void StayAbove::Watch()
         });
         if (SelectionOwnerWatch* watch = SelectionOwnerWatch::ForApplication(SelectionOwnerWatch::Manager::Window))
             FWindowManagerChanges = watch->Listen([this](bool runs) {
+                HearVisibility(!runs);
                 if (!runs && KeepsItselfAbove())
                     RaiseSoon();
             });
     }
-    // Qt does not ask for visibility changes: add them to the events it takes.
+    const SelectionOwnerWatch* watch = SelectionOwnerWatch::ForApplication(SelectionOwnerWatch::Manager::Window);
+    HearVisibility(watch != nullptr && !watch->Runs());
+}
+
+// Qt does not ask for visibility changes: they are added to the events it
+// takes while no window manager runs. Under one the stay-above state keeps
+// the window on top, and the manager's own reshaping of its frame would send
+// two of them a step.
+void StayAbove::HearVisibility(bool Hear)
+{
+    xcb_connection_t* connection = ApplicationX11Connection();
     // The window handle's id: the widget's own can name a native window that
     // was replaced when the window's flags changed.
-    if (FWindow.windowHandle() == nullptr)
+    if (connection == nullptr || FWindow.windowHandle() == nullptr)
         return;
     const auto id = xcb_window_t(FWindow.windowHandle()->winId());
     const auto cookie = xcb_get_window_attributes(connection, id);
@@ -54,7 +65,10 @@ void StayAbove::Watch()
         xcb_get_window_attributes_reply(connection, cookie, nullptr), &std::free);
     if (!attributes)
         return;
-    const std::uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
+    const std::uint32_t others = attributes->your_event_mask & ~std::uint32_t(XCB_EVENT_MASK_VISIBILITY_CHANGE);
+    const std::uint32_t mask = Hear ? others | XCB_EVENT_MASK_VISIBILITY_CHANGE : others;
+    if (mask == attributes->your_event_mask)
+        return;
     xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 }

@@ -1,6 +1,8 @@
 // What the walk costs the X server, as the server's record extension sees
-// the program's requests: on the X path each tick is one reshape, one move
-// and one copy of a kept picture, and nothing waits for a reply.
+// the program's requests and the events sent to it: on the X path each tick
+// is one reshape, one move and one copy of a kept picture, nothing waits for
+// a reply, and under a window manager a step sends the program no
+// visibility change.
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -26,8 +29,10 @@ constexpr int kConfigureWindow = 12, kCopyArea = 62;
 // InputSelected, GetRectangles.
 const std::set<int> kShapeRequestsWithReplies {0, 5, 7, 8};
 constexpr int kShapeRectangles = 1;
+constexpr int kVisibilityNotify = 15;
 
-// The requests of one client, by major and minor opcode, while recording.
+// The requests of one client, by major and minor opcode, and the events the
+// server sent it, by type, while recording.
 class RequestRecorder {
 public:
     RequestRecorder(XSession& Session, Window OfClient) : FControl(Session.Connection())
@@ -42,6 +47,7 @@ public:
         // Extension requests need a range of minor opcodes too.
         range->ext_requests.ext_major = {128, 255};
         range->ext_requests.ext_minor = {0, 255};
+        range->delivered_events = {2, 127};
         XRecordClientSpec client = OfClient;
         FContext = XRecordCreateContext(FControl, 0, &client, 1, &range, 1);
         XFree(range);
@@ -85,6 +91,7 @@ public:
     int ShapeOpcode = 0;
     std::map<std::pair<int, int>, int> Counts; // (major, minor) -> requests
     std::vector<std::pair<int, int>> Order; // as the server took them
+    std::map<int, int> Events; // type, without the sent-by-a-client bit -> events
 
     // The requests around the first of this one, for a failure's message.
     std::string Around(std::pair<int, int> request) const
@@ -108,6 +115,11 @@ private:
             const std::pair<int, int> request {bytes[0], bytes[0] >= 128 ? bytes[1] : 0};
             ++self->Counts[request];
             self->Order.push_back(request);
+        }
+        if (data->category == XRecordFromServer && data->data_len > 0) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(data->data);
+            if (bytes[0] >= 2) // neither an error nor a reply
+                ++self->Events[bytes[0] & 0x7F];
         }
         XRecordFreeData(data);
     }
@@ -155,6 +167,38 @@ TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
         EXPECT_FALSE(waits) << requests << " requests " << request.first << "." << request.second
                             << " waited for a reply; the first among:" << recorder.Around(request);
     }
+}
+
+// Under a window manager, which reshapes its frame after each of the
+// window's reshapes: the stay-above state keeps the window on top there, so
+// the program does not ask to hear of being covered, and a step sends it no
+// visibility change.
+class WalkEventsUnderOpenbox : public StartedPlayer<> {
+protected:
+    WalkEventsUnderOpenbox() : StartedPlayer(XSession::WindowManager::Openbox)
+    {
+        FEnvironment = WindowPathEnvironment(kWindowPaths[0]);
+    }
+};
+
+TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoVisibilityChange)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const auto start = FX.Position(FWindow);
+    FPlayer->Xdotool("keydown Right");
+    WaitFor(
+        [&] {
+            recorder.Collect();
+            return FX.Position(FWindow).first >= start.first + 12 * 8;
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(20));
+    FPlayer->Xdotool("keyup Right");
+    const std::vector<WindowSample> rest = SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5);
+    recorder.Finish();
+
+    const int steps = (rest.back().x - start.first) / 8;
+    ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
+    EXPECT_EQ(recorder.Events[kVisibilityNotify], 0) << "visibility changes in " << steps << " steps";
 }
 
 } // namespace
