@@ -134,6 +134,18 @@ void TRgn::Paint()
     PaintTransparent();
 }
 
+bool TRgn::AddPaintKey(std::vector<std::uint64_t>& Key) const
+{
+    if (!FShown || FRgnBitmap->Empty()) {
+        Key.push_back(0);
+        return true;
+    }
+    if (FTransparent || Designing())
+        return false;
+    Key.push_back(FRgnBitmap->Generation());
+    return true;
+}
+
 void TRgn::PaintTransparent()
 {
     const int width = Width();

@@ -3,6 +3,9 @@
 // on the parent's surface through a canvas offset and clipped to it.
 #include "platform/controls/TControl.h"
 
+#include <cstdint>
+#include <vector>
+
 class TCanvas;
 
 class TGraphicControl : public TControl {
@@ -17,6 +20,15 @@ public:
 
     // Called by the parent with a canvas whose origin is the control's top-left.
     void PaintOn(TCanvas& ControlCanvas);
+
+    // Appends what alone decides the pixels Paint puts on its bounds, so that
+    // equal keys paint equal pixels whatever lies under the control; false
+    // when the control cannot tell (its painting must then be done).
+    virtual bool AddPaintKey(std::vector<std::uint64_t>& Key) const
+    {
+        (void)Key;
+        return false;
+    }
 
 protected:
     virtual void Paint() {}

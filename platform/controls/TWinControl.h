@@ -6,6 +6,7 @@
 #include "platform/controls/TControl.h"
 #include "platform/rgnhandles/RgnHandles.h"
 
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     // nothing from then on, and the others paint all the same: what each
     // threw is returned, the one time it threw, to be told.
     [[nodiscard]] std::vector<std::exception_ptr> PaintControls(TCanvas& Surface, const TRect& Dirty);
+    // What PaintControls would paint inside Area, as a key: equal keys paint
+    // equal pixels there. False when a child cannot tell.
+    bool AddControlsPaintKey(const TRect& Area, std::vector<std::uint64_t>& Key) const;
 
     // The front-most visible child at the point (client coordinates), or
     // null: enabled ones only unless AllowDisabled, non-windowed ones only

@@ -339,6 +339,17 @@ const TBitmap& TForm::PaintPicture()
     return FSurface;
 }
 
+std::optional<std::vector<std::uint64_t>> TForm::PictureKey() const
+{
+    // A clear brush leaves what was painted before: the controls alone decide.
+    if (FBrush->Style() != bsClear)
+        return std::nullopt;
+    std::vector<std::uint64_t> key {std::uint64_t(std::int64_t(FWidth)), std::uint64_t(std::int64_t(FHeight))};
+    if (!AddControlsPaintKey(ClientRect(), key))
+        return std::nullopt;
+    return key;
+}
+
 void TForm::PaintSurface()
 {
     if (const auto failures = PaintBackBuffer(ClientRect()); !failures.empty())

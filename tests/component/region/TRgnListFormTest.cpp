@@ -143,4 +143,36 @@ TEST(TRgnListRealFrame, WindowTakesTheStoredOutlineOfTheFirstFrame)
     EXPECT_EQ(MaskText(mask, 189, 271), RegionText(f.Frame("Rgn1")->RgnHandle(), 189, 271));
 }
 
+// The window path keeps the frames it was shown, so the form must tell when
+// what it paints is the same: the same frame shown again is, a frame whose
+// picture was changed in place, or hidden, is not; a transparent frame mixes
+// with what lies under it and cannot tell.
+TEST_F(TRgnListOnAForm, ThePictureKeyFollowsWhatTheShownFramesPaint)
+{
+    List->Add(Rgn1);
+    List->SetWndRgn();
+    EXPECT_FALSE(F.Form.PictureKey().has_value()) << "the backdrop cannot tell what it paints";
+    // Frames alone, as the character's form has.
+    F.Backdrop->SetVisible(false);
+    List->Add(Rgn1);
+    List->SetWndRgn();
+    const auto shown = F.Form.PictureKey();
+    ASSERT_TRUE(shown.has_value());
+    List->Add(Rgn1);
+    List->SetWndRgn();
+    EXPECT_EQ(F.Form.PictureKey(), shown) << "the same frame again";
+
+    Rgn1->RgnBitmap()->ScanLine(0)[0] ^= 0xFF;
+    const auto changed = F.Form.PictureKey();
+    EXPECT_NE(changed, shown) << "its picture changed in place";
+
+    List->SetWndRgn();
+    EXPECT_NE(F.Form.PictureKey(), changed) << "no frame shown";
+
+    Rgn1->SetTransparent(true);
+    List->Add(Rgn1);
+    List->SetWndRgn();
+    EXPECT_FALSE(F.Form.PictureKey().has_value());
+}
+
 } // namespace
