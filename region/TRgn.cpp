@@ -134,16 +134,16 @@ void TRgn::Paint()
     PaintTransparent();
 }
 
-bool TRgn::AddPaintKey(std::vector<std::uint64_t>& Key) const
+TPaintKnown TRgn::AddPaintKey(std::vector<std::uint64_t>& Key) const
 {
     if (!FShown || FRgnBitmap->Empty()) {
         Key.push_back(0);
-        return true;
+        return TPaintKnown::Nothing;
     }
-    if (FTransparent || Designing())
-        return false;
+    if (FTransparent || Designing() || FRgnBitmap->Transparent())
+        return TPaintKnown::Unknown;
     Key.push_back(FRgnBitmap->Generation());
-    return true;
+    return TPaintKnown::WholeBounds;
 }
 
 void TRgn::PaintTransparent()

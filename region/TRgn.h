@@ -47,7 +47,7 @@ public:
 
     // Drawn opaquely its picture is all it paints; drawn transparently it
     // mixes with what lies under it, and cannot tell.
-    bool AddPaintKey(std::vector<std::uint64_t>& Key) const override;
+    TPaintKnown AddPaintKey(std::vector<std::uint64_t>& Key) const override;
 
 protected:
     void Paint() override;

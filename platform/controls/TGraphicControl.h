@@ -8,6 +8,13 @@
 
 class TCanvas;
 
+// What a control's key says of its painting.
+enum class TPaintKnown {
+    Unknown, // it cannot tell: its painting must be done
+    Nothing, // it paints nothing
+    WholeBounds, // it paints every pixel of its bounds, whatever lay under it
+};
+
 class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* AOwner);
@@ -22,12 +29,11 @@ public:
     void PaintOn(TCanvas& ControlCanvas);
 
     // Appends what alone decides the pixels Paint puts on its bounds, so that
-    // equal keys paint equal pixels whatever lies under the control; false
-    // when the control cannot tell (its painting must then be done).
-    virtual bool AddPaintKey(std::vector<std::uint64_t>& Key) const
+    // equal keys paint equal pixels.
+    virtual TPaintKnown AddPaintKey(std::vector<std::uint64_t>& Key) const
     {
         (void)Key;
-        return false;
+        return TPaintKnown::Unknown;
     }
 
 protected:

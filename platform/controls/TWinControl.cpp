@@ -108,8 +108,9 @@ std::vector<std::exception_ptr> TWinControl::PaintControls(TCanvas& Surface, con
     return failures;
 }
 
-bool TWinControl::AddControlsPaintKey(const TRect& Area, std::vector<std::uint64_t>& Key) const
+TPaintKnown TWinControl::AddControlsPaintKey(const TRect& Area, std::vector<std::uint64_t>& Key) const
 {
+    bool covered = false;
     // The same children, in the same order, as PaintControls paints.
     for (TControl* control : FControls) {
         auto* graphic = dynamic_cast<TGraphicControl*>(control);
@@ -122,10 +123,13 @@ bool TWinControl::AddControlsPaintKey(const TRect& Area, std::vector<std::uint64
         Key.push_back(std::uint64_t(reinterpret_cast<std::uintptr_t>(graphic)));
         for (const int edge : {bounds.Left, bounds.Top, bounds.Right, bounds.Bottom})
             Key.push_back(std::uint64_t(std::int64_t(edge)));
-        if (!graphic->AddPaintKey(Key))
-            return false;
+        const TPaintKnown known = graphic->AddPaintKey(Key);
+        if (known == TPaintKnown::Unknown)
+            return TPaintKnown::Unknown;
+        if (known == TPaintKnown::WholeBounds && bounds.Intersect(Area) == Area)
+            covered = true;
     }
-    return true;
+    return covered ? TPaintKnown::WholeBounds : TPaintKnown::Nothing;
 }
 
 TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls) const

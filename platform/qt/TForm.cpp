@@ -339,13 +339,13 @@ const TBitmap& TForm::PaintPicture()
     return FSurface;
 }
 
-std::optional<std::vector<std::uint64_t>> TForm::PictureKey() const
+std::optional<std::vector<std::uint64_t>> TForm::PictureKey(const TRect& Seen) const
 {
-    // A clear brush leaves what was painted before: the controls alone decide.
-    if (FBrush->Style() != bsClear)
-        return std::nullopt;
+    // Only where one control paints all of it: elsewhere what was painted
+    // before shows through, and the same key could mean other pixels.
     std::vector<std::uint64_t> key {std::uint64_t(std::int64_t(FWidth)), std::uint64_t(std::int64_t(FHeight))};
-    if (!AddControlsPaintKey(ClientRect(), key))
+    const TRect area = Seen.Intersect(ClientRect());
+    if (area.IsEmpty() || AddControlsPaintKey(area, key) != TPaintKnown::WholeBounds)
         return std::nullopt;
     return key;
 }

@@ -119,14 +119,24 @@ bool WindowPresenter::PutPicture()
     }
     // A tick that shows the frame already shown paints nothing and sends
     // no picture: the path still shows it.
-    auto key = FForm.PictureKey();
+    const RgnRect seen = RegionBounds(FShape.get());
+    auto key = FForm.PictureKey(TRect {seen.Left, seen.Top, seen.Right, seen.Bottom});
     if (ShowsSamePicture(key)) {
         FPictureSame = true;
         return true;
     }
     FShownKey.reset();
+    // A picture with alpha also follows the shape, which the key does not tell.
+    const bool known = key && !FPath.ShowsAlpha();
+    // Another frame the path already keeps is shown without being painted.
+    if (known && FPath.ShowKnownPicture(*key)) {
+        FShownKey = std::move(key);
+        return true;
+    }
     if (!FPath.SetPicture(ShownPicture(FForm.PaintPicture())))
         return false;
+    if (known)
+        FPath.KnowShownPictureAs(*key);
     FShownKey = std::move(key);
     return true;
 }

@@ -33,9 +33,14 @@ public:
     virtual bool PaintsWholeShape() const = 0;
     // Paints the whole client area; the picture the window is to show.
     virtual const TBitmap& PaintPicture() = 0;
-    // What alone decides the picture PaintPicture would paint now: equal
-    // keys, equal pictures. Empty when the form cannot tell.
-    virtual std::optional<std::vector<std::uint64_t>> PictureKey() const { return std::nullopt; }
+    // What alone decides the pixels PaintPicture would paint now inside Seen
+    // (what the shape lets show): equal keys, equal pixels there. Empty when
+    // the form cannot tell.
+    virtual std::optional<std::vector<std::uint64_t>> PictureKey(const TRect& Seen) const
+    {
+        (void)Seen;
+        return std::nullopt;
+    }
 };
 
 class WindowPresenter {

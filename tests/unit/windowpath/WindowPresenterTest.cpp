@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,14 @@ std::string rectText(const TRect& r)
            + std::to_string(r.Bottom);
 }
 
+std::string keyText(const PictureKey& Key)
+{
+    std::string text;
+    for (const std::uint64_t part : Key)
+        text += (text.empty() ? "" : ".") + std::to_string(part);
+    return text;
+}
+
 class RecordingPath : public WindowPath {
 public:
     Log Requests;
@@ -72,6 +81,7 @@ public:
     bool SetPicture(const TBitmap& Picture) override
     {
         Requests.push_back("picture " + std::to_string(frameOf(Picture)) + (Takes ? "" : " refused"));
+        LastFrame = frameOf(Picture);
         LastWidth = Picture.Width();
         LastPicture.clear();
         for (int y = 0; y < Picture.Height(); ++y)
@@ -83,6 +93,22 @@ public:
         Shows = Shows || Takes;
         return Takes;
     }
+    // Keeps the pictures it was given by key, as the X path keeps pixmaps.
+    void KnowShownPictureAs(const PictureKey& Key) override
+    {
+        Requests.push_back("know " + keyText(Key));
+        Known[Key] = LastFrame;
+    }
+    bool ShowKnownPicture(const PictureKey& Key) override
+    {
+        const auto known = Known.find(Key);
+        if (known == Known.end())
+            return false;
+        Requests.push_back("known " + std::to_string(known->second));
+        return true;
+    }
+    std::map<PictureKey, std::uint32_t> Known;
+    std::uint32_t LastFrame = 0;
     bool ShowsPicture() const override { return Shows; }
     void ShowPicture() override { Requests.push_back("show"); }
     void Repaint(const TRect& Area) override { Requests.push_back("repaint " + rectText(Area)); }
@@ -104,7 +130,7 @@ public:
         return FPicture;
     }
 
-    std::optional<std::vector<std::uint64_t>> PictureKey() const override
+    std::optional<std::vector<std::uint64_t>> PictureKey(const TRect&) const override
     {
         if (!Keyed)
             return std::nullopt;
@@ -361,30 +387,30 @@ const Sequence kSequences[] = {
      {kBegin, frame(1), kStepRight, kEnd},
      {"quiet", "place 28,20 189x271", "show", "loud", "flush"},
      true},
-    {"AnotherFrameIsPaintedAndSent",
+    {"AnotherFrameIsPaintedAndSentOnceAndFoundByItsKeyAfter",
      PathKind::KeepsPictures,
      {frame(1), kEventLoop},
-     {kBegin, frame(2), kEnd},
-     {"paint", "picture 2", "quiet", "shape 2x2", "show", "loud", "flush"},
+     {kBegin, frame(2), kEnd, kBegin, frame(1), kEnd},
+     {"paint", "picture 2", "know 2.0", "quiet", "shape 2x2", "show", "loud", "flush", "known 1", "quiet", "shape 1x1",
+      "show", "loud", "flush"},
      true},
     {"AFramesPictureChangedInPlaceIsPaintedAndSentAgain",
      PathKind::KeepsPictures,
      {frame(1), kEventLoop},
      {kChangeInPlace, kBegin, frame(1), kEnd},
-     {"paint", "picture 1", "quiet", "show", "loud", "flush"},
+     {"paint", "picture 1", "know 1.1", "quiet", "show", "loud", "flush"},
      true},
-    {"AfterTheWindowPaintedItselfTheFrameIsSentAgain",
+    {"AfterTheWindowPaintedItselfTheFrameIsShownAgain",
      PathKind::KeepsPictures,
      {frame(1), kEventLoop},
-     {painted(1), kBegin, frame(1), kEnd},
-     {"picture 1", "flush", "paint", "picture 1", "quiet", "show", "loud", "flush"},
+     {painted(2), kBegin, frame(1), kEnd},
+     {"picture 2", "flush", "known 1", "quiet", "show", "loud", "flush"},
      true},
-    {"AfterRepaintsByTheWindowTheFrameIsSentAgain",
+    {"AfterRepaintsByTheWindowTheFrameIsShownAgain",
      PathKind::KeepsPictures,
      {frame(1), kEventLoop},
      {kNoShape, invalidate(0, 0, 5, 5), shape(1), kBegin, frame(1), kEnd},
-     {"shape none", "flush", "repaint 0,0,5,5", "shape 1x1", "flush", "paint", "picture 1", "quiet", "show", "loud",
-      "flush"},
+     {"shape none", "flush", "repaint 0,0,5,5", "shape 1x1", "flush", "known 1", "quiet", "show", "loud", "flush"},
      true},
     {"ARefusedPictureIsPaintedAgainAtEveryFrame",
      PathKind::RefusesPictures,
