@@ -134,6 +134,18 @@ void TRgn::Paint()
     PaintTransparent();
 }
 
+TPaintKnown TRgn::AddPaintKey(std::vector<std::uint64_t>& Key) const
+{
+    if (!FShown || FRgnBitmap->Empty()) {
+        Key.push_back(0);
+        return TPaintKnown::Nothing;
+    }
+    if (FTransparent || Designing() || FRgnBitmap->Transparent())
+        return TPaintKnown::Unknown;
+    Key.push_back(FRgnBitmap->Generation());
+    return TPaintKnown::WholeBounds;
+}
+
 void TRgn::PaintTransparent()
 {
     const int width = Width();

@@ -45,6 +45,10 @@ public:
     const TBitmap& MaskBmp() const { return *FMaskBmp; }
     const TBitmap& ImageBmp() const { return *FImageBmp; }
 
+    // Drawn opaquely its picture is all it paints; drawn transparently it
+    // mixes with what lies under it, and cannot tell.
+    TPaintKnown AddPaintKey(std::vector<std::uint64_t>& Key) const override;
+
 protected:
     void Paint() override;
     TBitmap& OutlinePicture() const override { return *FRgnBitmap; }

@@ -108,6 +108,30 @@ std::vector<std::exception_ptr> TWinControl::PaintControls(TCanvas& Surface, con
     return failures;
 }
 
+TPaintKnown TWinControl::AddControlsPaintKey(const TRect& Area, std::vector<std::uint64_t>& Key) const
+{
+    bool covered = false;
+    // The same children, in the same order, as PaintControls paints.
+    for (TControl* control : FControls) {
+        auto* graphic = dynamic_cast<TGraphicControl*>(control);
+        if (graphic == nullptr || !graphic->Visible()
+            || std::find(FUnpaintable.begin(), FUnpaintable.end(), graphic) != FUnpaintable.end())
+            continue;
+        const TRect bounds = graphic->BoundsRect();
+        if (bounds.Intersect(Area).IsEmpty())
+            continue;
+        Key.push_back(std::uint64_t(reinterpret_cast<std::uintptr_t>(graphic)));
+        for (const int edge : {bounds.Left, bounds.Top, bounds.Right, bounds.Bottom})
+            Key.push_back(std::uint64_t(std::int64_t(edge)));
+        const TPaintKnown known = graphic->AddPaintKey(Key);
+        if (known == TPaintKnown::Unknown)
+            return TPaintKnown::Unknown;
+        if (known == TPaintKnown::WholeBounds && bounds.Intersect(Area) == Area)
+            covered = true;
+    }
+    return covered ? TPaintKnown::WholeBounds : TPaintKnown::Nothing;
+}
+
 TControl* TWinControl::ControlAtPos(TPoint Pos, bool AllowDisabled, bool AllowWinControls) const
 {
     for (auto it = FControls.rbegin(); it != FControls.rend(); ++it) {

@@ -3,9 +3,11 @@
 // paints its non-windowed children on its own surface, and owns the mouse
 // router that applies the input rules for everything inside it.
 #include "platform/controls/MouseRouter.h"
+#include "platform/controls/TGraphicControl.h"
 #include "platform/controls/TControl.h"
 #include "platform/rgnhandles/RgnHandles.h"
 
+#include <cstdint>
 #include <exception>
 #include <vector>
 
@@ -40,6 +42,11 @@ public:
     // nothing from then on, and the others paint all the same: what each
     // threw is returned, the one time it threw, to be told.
     [[nodiscard]] std::vector<std::exception_ptr> PaintControls(TCanvas& Surface, const TRect& Dirty);
+    // What PaintControls would paint inside Area, as a key: equal keys paint
+    // equal pixels there. WholeBounds when one child paints all of Area,
+    // Nothing when what lay there before shows through somewhere, Unknown
+    // when a child cannot tell.
+    TPaintKnown AddControlsPaintKey(const TRect& Area, std::vector<std::uint64_t>& Key) const;
 
     // The front-most visible child at the point (client coordinates), or
     // null: enabled ones only unless AllowDisabled, non-windowed ones only

@@ -8,6 +8,7 @@
 #include "platform/graphics/TPaletteMatcher.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <new>
 
@@ -202,8 +203,15 @@ void TBitmap::SetTransparentMode(TTransparentMode Value)
     SetTransparentColor(Value == tmAuto ? clDefault : TransparentColor());
 }
 
+std::uint64_t TBitmap::NextGeneration()
+{
+    static std::atomic<std::uint64_t> last {0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void TBitmap::Changed()
 {
+    MovedOn();
     if (!OnChange)
         return;
     // A copy, so a handler that replaces OnChange does not destroy itself mid-call.
@@ -278,6 +286,7 @@ int TBitmap::BytesPerRow() const
 
 std::uint8_t* TBitmap::ScanLine(int Y)
 {
+    MovedOn();
     return const_cast<std::uint8_t*>(static_cast<const TBitmap*>(this)->ScanLine(Y));
 }
 
@@ -310,6 +319,7 @@ void TBitmap::SetPaletteEntry(int Index, TRGBQuad Entry)
 {
     if (Index < 0 || Index >= PaletteCount())
         throw EListError("パレットのインデックスが範囲を超えています (" + std::to_string(Index) + ")");
+    MovedOn();
     if (!FPalette)
         FPalette = std::make_unique<TPaletteEntries>();
     (*FPalette)[static_cast<std::size_t>(Index)] = Entry;

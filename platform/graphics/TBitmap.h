@@ -128,6 +128,13 @@ public:
     // Raises OnChange; the canvas calls it after each drawing operation.
     void Changed();
 
+    // Which state of the pixels this is: a number no other state of any
+    // bitmap has had. It moves on at every change, and whenever a row is
+    // taken for writing (ScanLine, SetPixelValue...), so a picture that was
+    // copied elsewhere is known again without comparing its pixels. A row
+    // pointer kept and written through later goes unnoticed.
+    std::uint64_t Generation() const { return FGeneration; }
+
 private:
     void Clear();
     void CheckPixel(int X, int Y) const;
@@ -153,4 +160,8 @@ private:
     // would each carry a kilobyte of table otherwise.
     std::unique_ptr<TPaletteEntries> FPalette;
     std::unique_ptr<TCanvas> FCanvas;
+    std::uint64_t FGeneration = NextGeneration();
+
+    static std::uint64_t NextGeneration();
+    void MovedOn() { FGeneration = NextGeneration(); }
 };

@@ -339,6 +339,17 @@ const TBitmap& TForm::PaintPicture()
     return FSurface;
 }
 
+std::optional<std::vector<std::uint64_t>> TForm::PictureKey(const TRect& Seen) const
+{
+    // Only where one control paints all of it: elsewhere what was painted
+    // before shows through, and the same key could mean other pixels.
+    std::vector<std::uint64_t> key {std::uint64_t(std::int64_t(FWidth)), std::uint64_t(std::int64_t(FHeight))};
+    const TRect area = Seen.Intersect(ClientRect());
+    if (area.IsEmpty() || AddControlsPaintKey(area, key) != TPaintKnown::WholeBounds)
+        return std::nullopt;
+    return key;
+}
+
 void TForm::PaintSurface()
 {
     if (const auto failures = PaintBackBuffer(ClientRect()); !failures.empty())

@@ -100,6 +100,9 @@ public:
     // The back buffer as the window shows it: with alpha from the shape in a
     // window that shows alpha.
     const TBitmap& WindowPicture() { return FPresenter->ShownPicture(FSurface); }
+    // What alone decides the pixels painted now inside Seen, as the
+    // presenter compares them: empty when a control cannot tell.
+    std::optional<std::vector<std::uint64_t>> PictureKey(const TRect& Seen) const override;
     // Paints the whole client area into the back buffer now; the first
     // failure of a control's Paint is passed on once the rest has painted.
     void PaintSurface();

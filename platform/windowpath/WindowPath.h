@@ -9,7 +9,13 @@
 #include "platform/graphics/TRect.h"
 #include "platform/rgnhandles/RgnHandles.h"
 
+#include <cstdint>
+#include <vector>
+
 class TBitmap;
+
+// What alone decides a picture: equal keys, equal pixels.
+using PictureKey = std::vector<std::uint64_t>;
 
 class WindowPath {
 public:
@@ -32,6 +38,15 @@ public:
     // Makes the 32-bit picture the one the window shows; false when the path
     // cannot take it as it is.
     virtual bool SetPicture(const TBitmap& Picture) = 0;
+    // The picture set last is known by this key from now on.
+    virtual void KnowShownPictureAs(const PictureKey& Key) { (void)Key; }
+    // Makes a picture known by this key the one shown, without its pixels;
+    // false when the path keeps none.
+    virtual bool ShowKnownPicture(const PictureKey& Key)
+    {
+        (void)Key;
+        return false;
+    }
     // True when the window shows a picture the path keeps.
     virtual bool ShowsPicture() const = 0;
     // Copies the whole picture onto the window now.

@@ -20,10 +20,11 @@ void WindowPresenter::EndBatch()
         return;
     // The new picture is in the path before the shape changes and is copied
     // onto the window right after the shape and the place, in one flush.
+    FPictureSame = false;
     const bool picture = FPicturePending && PutPicture();
     if (FPicturePending && !picture)
         RepaintInside({0, 0, FWidth, FHeight});
-    const bool changes = FShapePending || FPlacePending || picture;
+    const bool changes = FShapePending || FPlacePending || (picture && !FPictureSame);
     const bool copied = changes && KeepsPictures() && FPath.ShowsPicture();
     if (copied)
         FPath.BeginQuietChange();
@@ -51,8 +52,13 @@ void WindowPresenter::SetShape(UniqueRgn Region)
         return;
     if (FBatchDepth > 0) {
         FShapePending = true;
+        if (FPath.ShowsAlpha())
+            FShownKey.reset();
         return;
     }
+    // A picture with alpha follows the shape.
+    if (FPath.ShowsAlpha())
+        FShownKey.reset();
     FPath.SetShape(FShape.get());
     FPath.Flush();
 }
@@ -83,6 +89,7 @@ void WindowPresenter::SendPlace()
 
 void WindowPresenter::SendAll()
 {
+    FShownKey.reset();
     SendPlace();
     FPath.SetShape(FShape.get());
     FPath.Flush();
@@ -106,7 +113,37 @@ bool WindowPresenter::KeepsPictures() const
 
 bool WindowPresenter::PutPicture()
 {
-    return KeepsPictures() && FPath.SetPicture(ShownPicture(FForm.PaintPicture()));
+    if (!KeepsPictures()) {
+        FShownKey.reset();
+        return false;
+    }
+    // A tick that shows the frame already shown paints nothing and sends
+    // no picture: the path still shows it.
+    const RgnRect seen = RegionBounds(FShape.get());
+    auto key = FForm.PictureKey(TRect {seen.Left, seen.Top, seen.Right, seen.Bottom});
+    if (ShowsSamePicture(key)) {
+        FPictureSame = true;
+        return true;
+    }
+    FShownKey.reset();
+    // A picture with alpha also follows the shape, which the key does not tell.
+    const bool known = key && !FPath.ShowsAlpha();
+    // Another frame the path already keeps is shown without being painted.
+    if (known && FPath.ShowKnownPicture(*key)) {
+        FShownKey = std::move(key);
+        return true;
+    }
+    if (!FPath.SetPicture(ShownPicture(FForm.PaintPicture())))
+        return false;
+    if (known)
+        FPath.KnowShownPictureAs(*key);
+    FShownKey = std::move(key);
+    return true;
+}
+
+bool WindowPresenter::ShowsSamePicture(const std::optional<std::vector<std::uint64_t>>& Key) const
+{
+    return Key && FShownKey && *Key == *FShownKey && FPath.ShowsPicture();
 }
 
 const TBitmap& WindowPresenter::ShownPicture(const TBitmap& Painted)
@@ -123,6 +160,7 @@ void WindowPresenter::Invalidate(const TRect& Area)
         PresentSoon();
         return;
     }
+    FShownKey.reset();
     RepaintInside(Area);
 }
 
@@ -138,6 +176,7 @@ void WindowPresenter::RepaintInside(const TRect& Area)
 void WindowPresenter::UpdateNow()
 {
     if (!KeepsPictures()) {
+        FShownKey.reset();
         FPath.RepaintNow();
         return;
     }
@@ -147,6 +186,8 @@ void WindowPresenter::UpdateNow()
 
 void WindowPresenter::Painted(const TBitmap& Shown)
 {
+    // The window painted itself from the form, maybe only a part of it.
+    FShownKey.reset();
     // What the path shows by itself must be what the window just painted.
     if (KeepsPictures() && FPath.SetPicture(ShownPicture(Shown)))
         FPath.Flush();

@@ -10,7 +10,10 @@
 #include "platform/graphics/TRect.h"
 #include "platform/rgnhandles/RgnHandles.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class WindowPath;
 
@@ -30,6 +33,14 @@ public:
     virtual bool PaintsWholeShape() const = 0;
     // Paints the whole client area; the picture the window is to show.
     virtual const TBitmap& PaintPicture() = 0;
+    // What alone decides the pixels PaintPicture would paint now inside Seen
+    // (what the shape lets show): equal keys, equal pixels there. Empty when
+    // the form cannot tell.
+    virtual std::optional<std::vector<std::uint64_t>> PictureKey(const TRect& Seen) const
+    {
+        (void)Seen;
+        return std::nullopt;
+    }
 };
 
 class WindowPresenter {
@@ -81,6 +92,7 @@ public:
 private:
     bool KeepsPictures() const;
     bool PutPicture();
+    bool ShowsSamePicture(const std::optional<std::vector<std::uint64_t>>& Key) const;
     void SendPlace();
     void RepaintInside(const TRect& Area);
     void PresentSoon();
@@ -97,4 +109,8 @@ private:
     bool FPicturePending = false;
     bool FPresentPosted = false;
     TBitmap FWithAlpha;
+    // The key of the picture the path shows, while known: a present of the
+    // same key paints nothing and sends no picture.
+    std::optional<std::vector<std::uint64_t>> FShownKey;
+    bool FPictureSame = false;
 };

@@ -39,6 +39,7 @@ void X11Pictures::Drop()
     FWindow = XCB_NONE;
     FWindowTakesPictures = false;
     FShown = XCB_NONE;
+    FKnown.clear();
 }
 
 // Asked once per native window (the one reply waited for): the picture's
@@ -84,12 +85,36 @@ bool X11Pictures::Set(xcb_window_t Window, const TBitmap& Picture, int Scale)
         return false;
     xcb_pixmap_t pixmap = FCache.Find(Picture, Scale);
     if (pixmap == XCB_NONE) {
-        for (const xcb_pixmap_t dropped : FCache.MakeRoom(FShown))
-            xcb_free_pixmap(FServer, dropped);
+        const std::vector<xcb_pixmap_t> dropped = FCache.MakeRoom(FShown);
+        for (const xcb_pixmap_t gone : dropped)
+            xcb_free_pixmap(FServer, gone);
+        if (!dropped.empty())
+            std::erase_if(FKnown, [&](const auto& known) { return known.second != FShown; });
         pixmap = Upload(Window, Picture, Scale);
         FCache.Add(Picture, Scale, pixmap);
     }
     FShown = pixmap;
+    return true;
+}
+
+void X11Pictures::KnowShownAs(xcb_window_t Window, const std::vector<std::uint64_t>& Key, int Scale)
+{
+    if (Window != FWindow || FShown == XCB_NONE)
+        return;
+    // Keys that never come back (a picture changed in place) are let go.
+    if (FKnown.size() >= 4 * kMostPictures)
+        FKnown.clear();
+    FKnown[{Key, Scale}] = FShown;
+}
+
+bool X11Pictures::ShowKnown(xcb_window_t Window, const std::vector<std::uint64_t>& Key, int Scale)
+{
+    if (Window != FWindow || !FWindowTakesPictures)
+        return false;
+    const auto known = FKnown.find({Key, Scale});
+    if (known == FKnown.end())
+        return false;
+    FShown = known->second;
     return true;
 }
 

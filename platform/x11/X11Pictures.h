@@ -9,6 +9,11 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
 class X11Pictures {
 public:
     explicit X11Pictures(xcb_connection_t* Server);
@@ -21,6 +26,10 @@ public:
     // picture's rows as they are. A window 32 bits deep takes the top byte
     // as alpha, premultiplied.
     bool Set(xcb_window_t Window, const TBitmap& Picture, int Scale);
+    // The picture shown is known by this key, at this scale, from now on.
+    void KnowShownAs(xcb_window_t Window, const std::vector<std::uint64_t>& Key, int Scale);
+    // Makes the picture known by this key the one shown; false for none.
+    bool ShowKnown(xcb_window_t Window, const std::vector<std::uint64_t>& Key, int Scale);
     // The pixmap of the picture shown, for Window; none before Set or for another window.
     xcb_pixmap_t Shown(xcb_window_t Window) const { return Window == FWindow ? FShown : XCB_NONE; }
     xcb_gcontext_t Context() const { return FContext; }
@@ -43,6 +52,9 @@ private:
     PictureCache FCache;
     xcb_gcontext_t FContext = XCB_NONE;
     xcb_pixmap_t FShown = XCB_NONE;
+    // The pixmaps by the keys of their pictures: a frame shown again is
+    // found without hashing its pixels.
+    std::map<std::pair<std::vector<std::uint64_t>, int>, xcb_pixmap_t> FKnown;
     // A picture at the device pixel ratio, on its way to the server.
     TBitmap FScaled;
 };

@@ -83,6 +83,20 @@ bool X11WindowPath::SetPicture(const TBitmap& Picture)
     return true;
 }
 
+void X11WindowPath::KnowShownPictureAs(const PictureKey& Key)
+{
+    FPictures.KnowShownAs(NativeWindow(), Key, DeviceScale());
+}
+
+bool X11WindowPath::ShowKnownPicture(const PictureKey& Key)
+{
+    const xcb_window_t window = NativeWindow();
+    if (!FPictures.ShowKnown(window, Key, DeviceScale()))
+        return false;
+    FExposures.AnswerFrom(window, FWindow.windowHandle(), FPictures.Shown(window), FPictures.Context());
+    return true;
+}
+
 bool X11WindowPath::ShowsPicture() const
 {
     return FPictures.Shown(NativeWindow()) != XCB_NONE;

@@ -34,6 +34,8 @@ public:
     // Exposures of the window are copied from the picture by this path
     // itself, without Qt: nothing paints over it.
     bool SetPicture(const TBitmap& Picture) override;
+    void KnowShownPictureAs(const PictureKey& Key) override;
+    bool ShowKnownPicture(const PictureKey& Key) override;
     bool ShowsPicture() const override;
     void ShowPicture() override;
     void Repaint(const TRect& Area) override { FUnshown.Repaint(Area); }

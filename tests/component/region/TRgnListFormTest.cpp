@@ -143,4 +143,43 @@ TEST(TRgnListRealFrame, WindowTakesTheStoredOutlineOfTheFirstFrame)
     EXPECT_EQ(MaskText(mask, 189, 271), RegionText(f.Frame("Rgn1")->RgnHandle(), 189, 271));
 }
 
+// The window path keeps the frames it was shown and finds them again by the
+// form's key, so equal keys must paint equal pixels where the shape lets them
+// show: the same frame shown again has the same key; a frame whose picture
+// was changed in place has another. Where something cannot tell (a
+// transparent frame, the backdrop), or the frames leave part of what is seen
+// as it was painted before, the form has no key.
+TEST_F(TRgnListOnAForm, ThePictureKeyFollowsWhatTheShownFramesPaint)
+{
+    const auto keySeen = [this] {
+        const RgnRect seen = RegionBounds(F.Form.WindowRgn());
+        return F.Form.PictureKey({seen.Left, seen.Top, seen.Right, seen.Bottom});
+    };
+    List->Add(Rgn1);
+    List->SetWndRgn();
+    EXPECT_FALSE(keySeen().has_value()) << "the backdrop cannot tell what it paints";
+    // Frames alone, as the character's form has.
+    F.Backdrop->SetVisible(false);
+    EXPECT_FALSE(F.Form.PictureKey({0, 0, kWidth, kHeight}).has_value())
+        << "beside the frame what was painted before shows through";
+    const auto shown = keySeen();
+    ASSERT_TRUE(shown.has_value());
+    List->Add(Rgn1);
+    List->SetWndRgn();
+    EXPECT_EQ(keySeen(), shown) << "the same frame again";
+
+    Rgn1->RgnBitmap()->ScanLine(0)[0] ^= 0xFF;
+    const auto changed = keySeen();
+    ASSERT_TRUE(changed.has_value());
+    EXPECT_NE(changed, shown) << "its picture changed in place";
+
+    List->SetWndRgn();
+    EXPECT_FALSE(keySeen().has_value()) << "no frame shown";
+
+    Rgn1->SetTransparent(true);
+    List->Add(Rgn1);
+    List->SetWndRgn();
+    EXPECT_FALSE(keySeen().has_value()) << "a transparent frame mixes with what lies under it";
+}
+
 } // namespace

@@ -387,3 +387,69 @@ TEST(TCanvas, ATransparentMonochromeBitmapLeavesOutItsWhite)
 }
 
 } // namespace
+
+// A picture copied elsewhere (a window path keeps the frames it was shown) is
+// known again by its generation: every way of changing the pixels, raw
+// writes included, moves it on, and reading leaves it.
+struct GenerationCase {
+    const char* Name;
+    std::function<void(TBitmap&)> Act;
+    bool MovesOn;
+};
+void PrintTo(const GenerationCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
+class Generation : public testing::TestWithParam<GenerationCase> {};
+
+TEST_P(Generation, MovesOnWithEveryChangeOfThePixelsOnly)
+{
+    TBitmap b;
+    b.SetPixelFormat(pf32bit);
+    b.SetSize(3, 2);
+    const std::uint64_t before = b.Generation();
+    GetParam().Act(b);
+    EXPECT_EQ(b.Generation() != before, GetParam().MovesOn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TBitmap, Generation,
+    testing::Values(GenerationCase {"ARowWrittenInPlace", [](TBitmap& b) { b.ScanLine(1)[0] ^= 0xFF; }, true},
+                    GenerationCase {"SetPixelValue", [](TBitmap& b) { b.SetPixelValue(0, 0, 7); }, true},
+                    GenerationCase {"SetPixelColor", [](TBitmap& b) { b.SetPixelColor(2, 1, RGB(1, 2, 3)); }, true},
+                    GenerationCase {"CanvasDrawing", [](TBitmap& b) { b.Canvas().FillRect(Rect(0, 0, 1, 1)); }, true},
+                    GenerationCase {"SetSize", [](TBitmap& b) { b.SetSize(4, 4); }, true},
+                    GenerationCase {"SetPixelFormat", [](TBitmap& b) { b.SetPixelFormat(pf8bit); }, true},
+                    GenerationCase {"SetPaletteEntry",
+                                    [](TBitmap& b) {
+                                        b.SetPixelFormat(pf8bit);
+                                        const std::uint64_t converted = b.Generation();
+                                        b.SetPaletteEntry(3, TRGBQuad {1, 2, 3, 0});
+                                        EXPECT_NE(b.Generation(), converted);
+                                    },
+                                    true},
+                    GenerationCase {"AssignedFromAnother",
+                                    [](TBitmap& b) {
+                                        TBitmap other;
+                                        b.Assign(&other);
+                                    },
+                                    true},
+                    GenerationCase {"ReadingRowsAndPixels",
+                                    [](TBitmap& b) {
+                                        const TBitmap& read = b;
+                                        (void)read.ScanLine(1);
+                                        (void)read.PixelValue(0, 0);
+                                        (void)read.PixelColor(2, 1);
+                                    },
+                                    false}),
+    TRowName());
+
+TEST(TBitmapGeneration, TwoBitmapsNeverShareOne)
+{
+    TBitmap first, second;
+    EXPECT_NE(first.Generation(), second.Generation());
+    second.SetSize(2, 2);
+    first.SetSize(2, 2);
+    EXPECT_NE(first.Generation(), second.Generation());
+}

@@ -9,6 +9,8 @@
 
 #include <climits>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,14 @@ std::string rectText(const TRect& r)
            + std::to_string(r.Bottom);
 }
 
+std::string keyText(const PictureKey& Key)
+{
+    std::string text;
+    for (const std::uint64_t part : Key)
+        text += (text.empty() ? "" : ".") + std::to_string(part);
+    return text;
+}
+
 class RecordingPath : public WindowPath {
 public:
     Log Requests;
@@ -71,6 +81,7 @@ public:
     bool SetPicture(const TBitmap& Picture) override
     {
         Requests.push_back("picture " + std::to_string(frameOf(Picture)) + (Takes ? "" : " refused"));
+        LastFrame = frameOf(Picture);
         LastWidth = Picture.Width();
         LastPicture.clear();
         for (int y = 0; y < Picture.Height(); ++y)
@@ -82,6 +93,22 @@ public:
         Shows = Shows || Takes;
         return Takes;
     }
+    // Keeps the pictures it was given by key, as the X path keeps pixmaps.
+    void KnowShownPictureAs(const PictureKey& Key) override
+    {
+        Requests.push_back("know " + keyText(Key));
+        Known[Key] = LastFrame;
+    }
+    bool ShowKnownPicture(const PictureKey& Key) override
+    {
+        const auto known = Known.find(Key);
+        if (known == Known.end())
+            return false;
+        Requests.push_back("known " + std::to_string(known->second));
+        return true;
+    }
+    std::map<PictureKey, std::uint32_t> Known;
+    std::uint32_t LastFrame = 0;
     bool ShowsPicture() const override { return Shows; }
     void ShowPicture() override { Requests.push_back("show"); }
     void Repaint(const TRect& Area) override { Requests.push_back("repaint " + rectText(Area)); }
@@ -103,7 +130,18 @@ public:
         return FPicture;
     }
 
+    std::optional<std::vector<std::uint64_t>> PictureKey(const TRect&) const override
+    {
+        if (!Keyed)
+            return std::nullopt;
+        return std::vector<std::uint64_t> {std::uint64_t(Frame), InPlaceChanges};
+    }
+
     bool PaintsWhole = true;
+    // Tells its picture by a key, as a form of opaque frames does: the frame
+    // shown and how often its picture was changed in place.
+    bool Keyed = false;
+    std::uint64_t InPlaceChanges = 0;
     int Frame = 1;
     int Left = 20, Top = 20, Width = 189, Height = 271;
 
@@ -136,7 +174,20 @@ struct Fixture {
 
 // One thing a form or the window system does.
 struct Step {
-    enum Kind { Begin, End, Frame, Shape, Walk, Resize, Reported, Invalidate, UpdateNow, Painted, EventLoop } What;
+    enum Kind {
+        Begin,
+        End,
+        Frame,
+        Shape,
+        Walk,
+        Resize,
+        Reported,
+        Invalidate,
+        UpdateNow,
+        Painted,
+        ChangeInPlace,
+        EventLoop
+    } What;
     int A = 0, B = 0, C = 0, D = 0;
 
     void Apply(Fixture& f) const
@@ -175,12 +226,14 @@ struct Step {
             f.Presenter.Painted(shown);
             break;
         }
+        case ChangeInPlace: ++form.InPlaceChanges; break;
         case EventLoop: f.Queue.RunQueued(); break;
         }
     }
 };
 
 const Step kBegin {Step::Begin}, kEnd {Step::End}, kEventLoop {Step::EventLoop};
+const Step kChangeInPlace {Step::ChangeInPlace};
 Step frame(int n)
 {
     return {Step::Frame, n};
@@ -226,6 +279,7 @@ struct Sequence {
     std::vector<Step> Before;
     std::vector<Step> Steps;
     Log Expected;
+    bool Keyed = false;
 };
 
 void PrintTo(const Sequence& s, std::ostream* os)
@@ -320,6 +374,50 @@ const Sequence kSequences[] = {
      {},
      {bounds(INT_MIN, INT_MAX, -5, 3), bounds(5, -7, 2, INT_MIN)},
      {"place -1048576,1048576 0x3", "flush", "place 5,-7 2x0", "flush"}},
+    // A form that tells its picture by a key.
+    {"AFrameAlreadyShownIsNeitherPaintedNorSent",
+     PathKind::KeepsPictures,
+     {frame(1), kEventLoop},
+     {kBegin, frame(1), kEnd, kEventLoop, frame(1), kEventLoop, updateNow(1)},
+     {},
+     true},
+    {"AFrameAlreadyShownIsCopiedAfterAStep",
+     PathKind::KeepsPictures,
+     {frame(1), kEventLoop},
+     {kBegin, frame(1), kStepRight, kEnd},
+     {"quiet", "place 28,20 189x271", "show", "loud", "flush"},
+     true},
+    {"AnotherFrameIsPaintedAndSentOnceAndFoundByItsKeyAfter",
+     PathKind::KeepsPictures,
+     {frame(1), kEventLoop},
+     {kBegin, frame(2), kEnd, kBegin, frame(1), kEnd},
+     {"paint", "picture 2", "know 2.0", "quiet", "shape 2x2", "show", "loud", "flush", "known 1", "quiet", "shape 1x1",
+      "show", "loud", "flush"},
+     true},
+    {"AFramesPictureChangedInPlaceIsPaintedAndSentAgain",
+     PathKind::KeepsPictures,
+     {frame(1), kEventLoop},
+     {kChangeInPlace, kBegin, frame(1), kEnd},
+     {"paint", "picture 1", "know 1.1", "quiet", "show", "loud", "flush"},
+     true},
+    {"AfterTheWindowPaintedItselfTheFrameIsShownAgain",
+     PathKind::KeepsPictures,
+     {frame(1), kEventLoop},
+     {painted(2), kBegin, frame(1), kEnd},
+     {"picture 2", "flush", "known 1", "quiet", "show", "loud", "flush"},
+     true},
+    {"AfterRepaintsByTheWindowTheFrameIsShownAgain",
+     PathKind::KeepsPictures,
+     {frame(1), kEventLoop},
+     {kNoShape, invalidate(0, 0, 5, 5), shape(1), kBegin, frame(1), kEnd},
+     {"shape none", "flush", "repaint 0,0,5,5", "shape 1x1", "flush", "known 1", "quiet", "show", "loud", "flush"},
+     true},
+    {"ARefusedPictureIsPaintedAgainAtEveryFrame",
+     PathKind::RefusesPictures,
+     {frame(1), kEventLoop},
+     {kBegin, frame(1), kEnd},
+     {"paint", "picture 1 refused", "repaint 0,0,189,271"},
+     true},
 };
 
 class PresenterSequence : public ::testing::TestWithParam<Sequence> {};
@@ -331,6 +429,7 @@ TEST_P(PresenterSequence, SendsTheExpectedRequests)
     f.Path.Keeps = s.Path != PathKind::Repaints;
     f.Path.Takes = s.Path == PathKind::KeepsPictures;
     f.Form.PaintsWhole = s.Path != PathKind::FormPaintsPart;
+    f.Form.Keyed = s.Keyed;
     f.Presenter.SetBounds(f.Form.Left, f.Form.Top, f.Form.Width, f.Form.Height);
     for (const Step& step : s.Before)
         step.Apply(f);
@@ -374,6 +473,7 @@ struct AlphaCase {
     const char* Name;
     std::vector<Step> Steps;
     int Inside; // the shape the last picture goes with: its top-left square of this side
+    bool Keyed = false;
 };
 
 void PrintTo(const AlphaCase& c, std::ostream* os)
@@ -386,6 +486,11 @@ const AlphaCase kAlphaCases[] = {
     {"AFrameOutsideATickTakesTheAlphaOfItsOwnShape", {frame(1), kEventLoop, frame(3), kEventLoop}, 3},
     {"AWindowsOwnPaintingTakesTheAlphaOfTheShape", {shape(2), painted(9)}, 2},
     {"UpdateNowTakesTheAlphaOfTheShape", {frame(1), kEventLoop, shape(1), updateNow(5)}, 1},
+    {"TheFrameShownTakesTheAlphaOfANewShape", {frame(1), kEventLoop, shape(3), updateNow(1)}, 3, true},
+    {"TheFrameShownTakesTheAlphaOfANewShapeInATick",
+     {frame(1), kEventLoop, kBegin, shape(2), frame(1), shape(3), kEnd},
+     3,
+     true},
 };
 
 class PresenterAlpha : public ::testing::TestWithParam<AlphaCase> {};
@@ -394,6 +499,7 @@ TEST_P(PresenterAlpha, KeptPicturesAreOpaqueInsideTheShapeAndTransparentOutside)
 {
     Fixture f;
     f.Path.Alpha = true;
+    f.Form.Keyed = GetParam().Keyed;
     for (const Step& step : GetParam().Steps)
         step.Apply(f);
     ASSERT_EQ(f.Path.LastWidth, 4);
