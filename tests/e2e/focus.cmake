@@ -8,3 +8,4 @@ zelvano_add_e2e_test(e2e_focus_tests
   ${CMAKE_CURRENT_LIST_DIR}/focus/WindowManagerGoneTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/focus/SecondScreenTest.cpp
   TIMEOUT 60)
+target_link_libraries(e2e_focus_tests PRIVATE zelvano_media_test_files)

@@ -10,6 +10,7 @@
 #include "tests/e2e/support/Desktops.h"
 #include "tests/e2e/support/PlayerSession.h"
 #include "tests/support/NamedRows.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/Waiting.h"
 
 #include <algorithm>
@@ -22,26 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kShortWord = 10, kLongRun = 220;
-
-class Folder {
-public:
-    Folder()
-    {
-        char pattern[] = "/tmp/zelvano-long-name-XXXXXX";
-        if (mkdtemp(pattern) != nullptr)
-            FPath = pattern;
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        if (!FPath.empty())
-            fs::remove_all(FPath, ignored);
-    }
-    const fs::path& Path() const { return FPath; }
-
-private:
-    fs::path FPath;
-};
 
 // The horizontal strokes of black text in a picture: in each row, the runs
 // of black pixels at least 20 long (a gap of one pixel joins two), in
@@ -110,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, LongNameBox, testing::ValuesIn(kDesktops), TR
 
 TEST_P(LongNameBox, ShowsAllOfTheNameAndTheMessageInsideTheScreen)
 {
-    Folder folder;
+    TempFolder folder;
     ASSERT_FALSE(folder.Path().empty());
     const std::string name = std::string(kShortWord, '_') + " " + std::string(kLongRun, '_') + ".wav";
     ASSERT_EQ(name.size(), 235u);

@@ -8,6 +8,7 @@
 #include "tests/e2e/support/Desktops.h"
 #include "tests/e2e/support/Watching.h"
 #include "tests/support/NamedRows.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/SoundServer.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WavFile.h"
@@ -25,26 +26,6 @@ namespace fs = std::filesystem;
 // Far from where the dialog, the character and its boxes appear: without a
 // window manager the focus would follow the pointer there.
 constexpr const char* kPointerAway = "mousemove 1010 750";
-
-class Folder {
-public:
-    Folder()
-    {
-        char pattern[] = "/tmp/zelvano-focus-XXXXXX";
-        if (mkdtemp(pattern) != nullptr)
-            FPath = pattern;
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        if (!FPath.empty())
-            fs::remove_all(FPath, ignored);
-    }
-    const fs::path& Path() const { return FPath; }
-
-private:
-    fs::path FPath;
-};
 
 // Waits until the window has walked this many steps right of From.
 bool WalkedRight(XSession& x, Window window, int from, int steps)
@@ -76,7 +57,7 @@ TEST_P(ErrorBoxFocus, AKeyHeldAsABoxOpensWalksOnWhileHeldAndHaltsWhenReleasedToT
 {
     if (const std::string missing = MissingSoundPrograms(); !missing.empty())
         GTEST_SKIP() << "needs: " << missing;
-    Folder folder;
+    TempFolder folder;
     ASSERT_FALSE(folder.Path().empty());
     const fs::path serverDir = folder.Path() / "server", tone = folder.Path() / "tone.wav";
     fs::create_directory(serverDir);
@@ -110,7 +91,7 @@ TEST_P(ErrorBoxFocus, AKeyHeldAsABoxOpensWalksOnWhileHeldAndHaltsWhenReleasedToT
 
 TEST_P(ErrorBoxFocus, KeysSteerTheCharacterAgainOnceTheBoxAfterTheStartDialogCloses)
 {
-    Folder folder;
+    TempFolder folder;
     ASSERT_FALSE(folder.Path().empty());
     const fs::path noise = folder.Path() / "noise.wav";
     std::mt19937 random(5);
