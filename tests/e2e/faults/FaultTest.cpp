@@ -6,6 +6,7 @@
 
 #include "tests/e2e/sound/Recording.h"
 #include "tests/e2e/support/PlayerSession.h"
+#include "tests/support/SoundFiles.h"
 #include "tests/support/Waiting.h"
 #include "tests/support/WavFile.h"
 
@@ -28,26 +29,6 @@ void WriteTone(const fs::path& path, double seconds, double hz)
         return std::int16_t(8000 * std::sin(2 * M_PI * hz * i / SoundServer::Rate));
     });
 }
-
-class Folder {
-public:
-    Folder()
-    {
-        char pattern[] = "/tmp/zelvano-faults-XXXXXX";
-        if (mkdtemp(pattern) != nullptr)
-            FPath = pattern;
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        if (!FPath.empty())
-            fs::remove_all(FPath, ignored);
-    }
-    const fs::path& Path() const { return FPath; }
-
-private:
-    fs::path FPath;
-};
 
 // Waits until the window has come this far from From (negative: to the
 // left): steps of the program's own tick.
@@ -73,8 +54,7 @@ TEST(SoundServerKilled, IsToldOnceWhileWalkingGoesOnAndTheNextChoicePlaysOnceItI
 {
     if (const std::string missing = MissingSoundPrograms(); !missing.empty())
         GTEST_SKIP() << "needs: " << missing;
-    Folder folder;
-    ASSERT_FALSE(folder.Path().empty());
+    TempFolder folder;
     const fs::path serverDir = folder.Path() / "server", log = folder.Path() / "stderr.txt";
     fs::create_directory(serverDir);
     auto server = std::make_unique<SoundServer>(serverDir);
@@ -139,8 +119,7 @@ TEST(SoundServerKilled, IsToldOnceWhileWalkingGoesOnAndTheNextChoicePlaysOnceItI
 
 TEST(XServerKilled, EndsTheProgramWithinASecondWithOneLineAndStatusOne)
 {
-    Folder folder;
-    ASSERT_FALSE(folder.Path().empty());
+    TempFolder folder;
     const fs::path log = folder.Path() / "stderr.txt";
     XSession x;
     PlayerSession player(x, {}, StandardErrorTo(log.string()));

@@ -504,6 +504,20 @@ bool WaitForCoverSettled(XSession& session, Window character, Window cover, std:
                    timeout, 20ms);
 }
 
+CoverCheck CoverTheCharacter(XSession& session, Window character, const std::string& screenshotPath)
+{
+    constexpr std::uint32_t kCover = 0x2040C0;
+    const Window cover = OpenCoveringWindow(session, kCover);
+    if (cover == Window(0))
+        return {"the covering window did not appear", {}};
+    if (!WaitForCoverSettled(session, character, cover, 3s))
+        return {"the cover stayed above the character", {}};
+    const auto [x, y] = session.Position(character);
+    const PictureCheck check = WaitForFrameOnScreen(session, x, y, 1, kCover, 3s);
+    session.SaveScreenshot(screenshotPath);
+    return {check.mismatches == 0 ? std::string() : check.firstMismatches, {x, y}};
+}
+
 std::vector<std::string> StandardErrorTo(const std::string& path, const std::vector<std::string>& then)
 {
     std::vector<std::string> launcher {"sh", "-c", "exec \"$@\" 2>>" + ShellQuoted(path), "sh"};

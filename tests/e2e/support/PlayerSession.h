@@ -83,6 +83,15 @@ Window OpenCoveringWindow(XSession& session, std::uint32_t colour);
 // runs) and the character stands above it; false if it did not in time.
 bool WaitForCoverSettled(XSession& session, Window character, Window cover, std::chrono::milliseconds timeout);
 
+// Opens a covering window (as OpenCoveringWindow) and checks that the
+// character ends up above it, its frame 1 whole on screen over the cover;
+// saves a screenshot there. Failure is empty when all of it held.
+struct CoverCheck {
+    std::string failure;
+    std::pair<int, int> position;
+};
+CoverCheck CoverTheCharacter(XSession& session, Window character, const std::string& screenshotPath);
+
 // Asks the window to close, as a window manager's close button does.
 void RequestClose(XSession& session, Window window);
 

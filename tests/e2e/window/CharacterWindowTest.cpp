@@ -160,18 +160,11 @@ INSTANTIATE_TEST_SUITE_P(Paths, CharacterWindowManaged, ::testing::ValuesIn(kWin
 
 TEST_P(CharacterWindowManaged, StaysAboveAWindowRaisedOverIt)
 {
-    constexpr std::uint32_t kCover = 0x2040C0;
-    const Window cover = OpenCoveringWindow(FX, kCover);
-    ASSERT_NE(cover, Window(0));
-    EXPECT_TRUE(WaitForCoverSettled(FX, FWindow, cover, 3s)) << "the cover stayed above the character";
-    const auto [x, y] = FX.Position(FWindow);
-    EXPECT_EQ(std::pair(x, y), std::pair(kStartX, kStartY));
-
     // Figure pixels show the picture; everything else in the box now shows
     // the covering window beneath.
-    const PictureCheck check = WaitForFrameOnScreen(FX, x, y, 1, kCover, 3s);
-    FX.SaveScreenshot(PathArtifact("window-managed-above"));
-    EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
+    const CoverCheck check = CoverTheCharacter(FX, FWindow, PathArtifact("window-managed-above"));
+    EXPECT_EQ(check.failure, "");
+    EXPECT_EQ(check.position, std::pair(kStartX, kStartY));
     const std::vector<std::string> state = FX.WindowState(FWindow);
     EXPECT_NE(std::find(state.begin(), state.end(), "_NET_WM_STATE_ABOVE"), state.end());
 }

@@ -94,14 +94,9 @@ TEST_P(OnADesktop, AStepStartsFromWhereTheWindowWasMovedTo)
 
 TEST_P(OnADesktop, StaysAboveAWindowThatCoversIt)
 {
-    constexpr std::uint32_t kCover = 0x2040C0;
-    const Window cover = OpenCoveringWindow(FX, kCover);
-    ASSERT_NE(cover, Window(0));
-    EXPECT_TRUE(WaitForCoverSettled(FX, FWindow, cover, 3s)) << "the cover stayed above the character";
-    const auto [x, y] = FX.Position(FWindow);
-    const PictureCheck check = WaitForFrameOnScreen(FX, x, y, 1, kCover, 3s);
-    FX.SaveScreenshot(ArtifactPath(std::string("desktop-above-") + GetParam().name + ".png"));
-    EXPECT_EQ(check.mismatches, 0) << check.firstMismatches;
+    const CoverCheck check =
+        CoverTheCharacter(FX, FWindow, ArtifactPath(std::string("desktop-above-") + GetParam().name + ".png"));
+    EXPECT_EQ(check.failure, "");
 }
 
 TEST_P(OnADesktop, ASoundThatFailsIsToldInABoxAboveTheCharacter)
