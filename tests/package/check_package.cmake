@@ -1,16 +1,28 @@
-# cmake -DSTEP=build|contents|desktop|unpack -DPACKAGE_DIR=... -DBUILD_DIR=... -DDPKG_DEB=...
-#       -DDESKTOP_FILE_VALIDATE=... -P check_package.cmake
+# cmake -DSTEP=build|contents|desktop|metainfo|unpack|lintian -DPACKAGE_DIR=... -DBUILD_DIR=...
+#       -DDPKG_DEB=... [-DDESKTOP_FILE_VALIDATE=...] [-DAPPSTREAMCLI=...] [-DLINTIAN=...]
+#       [-DSOURCE_DIR=...] -P check_package.cmake
 # build:    cpack makes the .deb into PACKAGE_DIR; its Depends has what
 #           dpkg-shlibdeps found and the runtime packages no library names.
-# contents: dpkg-deb --contents lists the programs, entries, icons, man pages.
-# desktop:  every .desktop entry in the package is valid.
-# unpack:   dpkg-deb -x into a fresh root: the files are there and ldd finds
-#           every library of each program.
+# contents: dpkg-deb --contents lists the programs, entries, metainfo, icons,
+#           man pages, copyright and changelog.
+# desktop:  every .desktop entry in the package is valid, named after its
+#           program's id, and names that program and its own icon.
+# metainfo: the AppStream metainfo validates (appstreamcli --strict, without
+#           the network: not even an informational note), is named after the
+#           player's id, launches its desktop entry, has the Japanese texts,
+#           and its screenshot is a picture of the source tree (SOURCE_DIR).
+# unpack:   dpkg-deb -x into a fresh root: the files are there, ldd finds
+#           every library of each program, and each icon is a PNG of its size.
+# lintian:  lintian reports neither error nor warning on the package in
+#           PACKAGE_DIR; its pedantic and informational notes are printed.
 cmake_minimum_required(VERSION 3.25)
 
 set(programs zelvano-player zelvano-gallery zelvano-design)
-set(entries zelvano-player zelvano-gallery)
-set(icon_sizes 48 64 128 256)
+# Each program with a desktop entry, and the AppStream id its entry and icon are named after.
+set(entries zelvano-player=io.github.zelvano.Player zelvano-gallery=io.github.zelvano.Gallery)
+set(player_id io.github.zelvano.Player)
+set(icon_sizes 16 22 24 32 48 64 128 256)
+set(doc_dir ./usr/share/doc/zelvano-player)
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -51,17 +63,29 @@ if(STEP STREQUAL "build")
 elseif(STEP STREQUAL "contents")
   find_package_file(deb)
   run(${DPKG_DEB} --contents "${deb}")
-  set(paths "")
+  set(paths "./usr/share/metainfo/${player_id}.metainfo.xml" "${doc_dir}/copyright" "${doc_dir}/changelog.Debian.gz")
   foreach(p IN LISTS programs)
-    list(APPEND paths "./usr/bin/${p}" "./usr/share/man/man1/${p}.1")
+    list(APPEND paths "./usr/bin/${p}" "./usr/share/man/man1/${p}.1.gz")
   endforeach()
   foreach(e IN LISTS entries)
-    list(APPEND paths "./usr/share/applications/${e}.desktop")
-  endforeach()
-  foreach(s IN LISTS icon_sizes)
-    list(APPEND paths "./usr/share/icons/hicolor/${s}x${s}/apps/zelvano-player.png")
+    string(REGEX REPLACE ".*=" "" id "${e}")
+    list(APPEND paths "./usr/share/applications/${id}.desktop")
+    foreach(s IN LISTS icon_sizes)
+      list(APPEND paths "./usr/share/icons/hicolor/${s}x${s}/apps/${id}.png")
+    endforeach()
   endforeach()
   expect_in("${run_output}" "The package's contents" ${paths})
+elseif(STEP STREQUAL "lintian")
+  find_package_file(deb)
+  # Errors and warnings fail the check; what --pedantic and --display-info
+  # add is printed for information.
+  execute_process(COMMAND ${LINTIAN} --pedantic --display-info --fail-on error,warning "${deb}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" faults "${out}")
+  if(NOT status EQUAL 0 OR faults)
+    message(FATAL_ERROR "lintian ${deb} (${status}):\n${out}${err}")
+  endif()
+  message(STATUS "lintian: no error, no warning. Pedantic and informational notes:\n${out}")
 else()
   find_package_file(deb)
   string(RANDOM LENGTH 8 suffix)
@@ -69,13 +93,48 @@ else()
   file(REMOVE_RECURSE "${root}")
   run(${DPKG_DEB} -x "${deb}" "${root}")
   if(STEP STREQUAL "desktop")
+    file(GLOB desktop_files RELATIVE "${root}/usr/share/applications" "${root}/usr/share/applications/*")
+    set(expected "")
     foreach(e IN LISTS entries)
-      run(${DESKTOP_FILE_VALIDATE} "${root}/usr/share/applications/${e}.desktop")
+      string(REGEX MATCH "^[^=]*" program "${e}")
+      string(REGEX REPLACE ".*=" "" id "${e}")
+      list(APPEND expected "${id}.desktop")
+      run(${DESKTOP_FILE_VALIDATE} "${root}/usr/share/applications/${id}.desktop")
       if(NOT run_output STREQUAL "")
-        message(FATAL_ERROR "${e}.desktop: ${run_output}")
+        message(FATAL_ERROR "${id}.desktop: ${run_output}")
       endif()
-      file(READ "${root}/usr/share/applications/${e}.desktop" entry)
-      expect_in("${entry}" "${e}.desktop" "Exec=${e}\n" "Icon=zelvano-player\n" "Name[ja]=" "Comment[ja]=")
+      file(READ "${root}/usr/share/applications/${id}.desktop" entry)
+      expect_in("${entry}" "${id}.desktop" "Exec=${program}\n" "Icon=${id}\n" "Name[ja]=" "Comment[ja]=")
+    endforeach()
+    list(SORT expected)
+    list(SORT desktop_files)
+    if(NOT desktop_files STREQUAL expected)
+      message(FATAL_ERROR "desktop entries: expected ${expected}, found ${desktop_files}")
+    endif()
+  elseif(STEP STREQUAL "metainfo")
+    set(metainfo "${root}/usr/share/metainfo/${player_id}.metainfo.xml")
+    run(${APPSTREAMCLI} validate --no-net --strict --explain "${metainfo}")
+    file(READ "${metainfo}" text)
+    expect_in("${text}" "${player_id}.metainfo.xml" "<id>${player_id}</id>"
+              "<launchable type=\"desktop-id\">${player_id}.desktop</launchable>" "<name xml:lang=\"ja\">"
+              "<summary xml:lang=\"ja\">" "<p xml:lang=\"ja\">" "<content_rating type=\"oars-1.1\"" "<release ")
+    if(NOT EXISTS "${root}/usr/share/applications/${player_id}.desktop")
+      message(FATAL_ERROR "the metainfo launches ${player_id}.desktop, which the package lacks")
+    endif()
+    # Each screenshot is a picture of the source tree, at the path its address ends with.
+    string(REGEX MATCHALL "<image>[^<]*</image>" images "${text}")
+    if(NOT images)
+      message(FATAL_ERROR "${player_id}.metainfo.xml has no screenshot")
+    endif()
+    foreach(image IN LISTS images)
+      string(REGEX REPLACE "^<image>.*/main/(.*)</image>$" "\\1" path "${image}")
+      set(header "")
+      if(EXISTS "${SOURCE_DIR}/${path}" AND NOT path STREQUAL image)
+        file(READ "${SOURCE_DIR}/${path}" header LIMIT 8 HEX)
+      endif()
+      if(NOT header STREQUAL "89504e470d0a1a0a")
+        message(FATAL_ERROR "screenshot ${image}: ${SOURCE_DIR}/${path} is not a PNG of the source tree")
+      endif()
     endforeach()
   elseif(STEP STREQUAL "unpack")
     foreach(p IN LISTS programs)
@@ -89,8 +148,16 @@ else()
         message(FATAL_ERROR "${p} has libraries that do not resolve:\n${run_output}")
       endif()
     endforeach()
-    foreach(s IN LISTS icon_sizes)
-      set(icon "${root}/usr/share/icons/hicolor/${s}x${s}/apps/zelvano-player.png")
+    set(icons "")
+    foreach(e IN LISTS entries)
+      string(REGEX REPLACE ".*=" "" id "${e}")
+      foreach(s IN LISTS icon_sizes)
+        list(APPEND icons "${s}:${root}/usr/share/icons/hicolor/${s}x${s}/apps/${id}.png")
+      endforeach()
+    endforeach()
+    foreach(sized_icon IN LISTS icons)
+      string(REGEX MATCH "^[0-9]+" s "${sized_icon}")
+      string(REGEX REPLACE "^[0-9]+:" "" icon "${sized_icon}")
       # The PNG header's width and height, big-endian at bytes 16 and 20.
       file(READ "${icon}" header LIMIT 24 HEX)
       string(SUBSTRING "${header}" 0 16 signature)

@@ -1,5 +1,8 @@
-// The programs' icon: the character's front frame on a transparent square,
-// scaled nearest-neighbour so its pixels stay crisp at every size.
+// The programs' icons. The player's is the character: at 48 pixels and more
+// its front frame on a transparent square, scaled nearest-neighbour so its
+// pixels stay crisp; below that its head, drawn for each size, since the
+// whole figure would be a smudge. The gallery's is its star button, drawn
+// for each size.
 #pragma once
 
 #include <cstdint>
@@ -9,5 +12,6 @@ namespace artgen {
 
 // RGBA, Size * Size pixels, rows from the top.
 std::vector<uint8_t> drawIcon(int size);
+std::vector<uint8_t> drawGalleryIcon(int size);
 
 } // namespace artgen

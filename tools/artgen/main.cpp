@@ -1,6 +1,7 @@
 // zelvano-artgen OUTDIR: draws the sixteen walk frames Rgn1.bmp .. Rgn16.bmp.
 // zelvano-artgen gallery OUTDIR: draws the gallery's button and frame pictures.
-// zelvano-artgen icons OUTDIR: draws the programs' icon, zelvano-player-SIZE.png.
+// zelvano-artgen icons OUTDIR: draws the programs' icons, zelvano-player-SIZE.png
+// and zelvano-gallery-SIZE.png.
 // Output is a pure function of this source, so the committed pictures can be
 // regenerated and checked byte for byte.
 #include <cstdio>
@@ -23,7 +24,9 @@ namespace {
 constexpr int kMaxRunsPerRow = 101;
 constexpr int kMaxRectangles = 700;
 
-constexpr int kIconSizes[] = {48, 64, 128, 256};
+// The sizes desktops ask for: panels and menus 16 to 32, launchers and
+// software centres 48 and more.
+constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 bool writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
@@ -53,12 +56,15 @@ int drawGallery(const std::filesystem::path& outDir)
 
 int drawIcons(const std::filesystem::path& outDir)
 {
-    for (int size : kIconSizes) {
-        const std::string name = "zelvano-player-" + std::to_string(size) + ".png";
-        if (!writeFile(outDir / name, artgen::encodePng(size, size, artgen::drawIcon(size))))
-            return 1;
-        std::printf("%s\n", name.c_str());
-    }
+    for (int size : kIconSizes)
+        for (const bool player : {true, false}) {
+            const std::string name =
+                std::string(player ? "zelvano-player-" : "zelvano-gallery-") + std::to_string(size) + ".png";
+            const auto pixels = player ? artgen::drawIcon(size) : artgen::drawGalleryIcon(size);
+            if (!writeFile(outDir / name, artgen::encodePng(size, size, pixels)))
+                return 1;
+            std::printf("%s\n", name.c_str());
+        }
     return 0;
 }
 

@@ -29,7 +29,11 @@ public:
     {
         const std::filesystem::path target(Target);
         const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();
-        FPath = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + std::string.
+        std::string name = ".";
+        name += target.filename().string();
+        name += ".XXXXXX";
+        FPath = (folder / name).string();
         // mkstemp opens with O_CREAT | O_EXCL: never an existing file, never through a link.
         FDescriptor = ::mkstemp(FPath.data());
         if (FDescriptor < 0)
