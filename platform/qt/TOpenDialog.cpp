@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <future>
+
 namespace {
 
 QStringList NameFilters(const std::string& StoredFilter)
@@ -73,13 +75,13 @@ QString ShownText(const QString& filter)
 bool TOpenDialog::Execute()
 {
     const QStringList filters = NameFilters(FFilter);
+    // Read from their files while the dialog is made, which takes longer.
+    std::future<QStringList> typeTexts = std::async(std::launch::async, FileTypeTexts, filters);
     KeepNoDialogState();
     // Parented to the active window so it stays above a stay-on-top form.
     QWidget* const owner = QApplication::activeWindow();
-    TranslatedFolderTypes types; // outlives the dialog, whose model asks it
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setIconProvider(&types);
     // The list shows the descriptions as stored, not Qt's pattern lists.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -98,7 +100,7 @@ bool TOpenDialog::Execute()
         dialog.setDirectory(current.absolutePath());
     if (!FFileName.empty())
         dialog.selectFile(current.fileName());
-    FitFileDialogColumns(dialog);
+    FitFileDialogColumns(dialog, typeTexts.get());
 
     // At start-up no window has the focus yet: the form that shows itself
     // after its OnShow takes it then.
