@@ -6,9 +6,9 @@
 // dialog cancelled the same way) and oneko. Idle also gives the resident
 // memory's proportional share, its private pages and the heap, and ours ÷
 // the floor.
-//   bench_memory [--repeat N] [--play SECONDS] [--quick]
-// Defaults: 3 runs of each, 4 s of playing; --quick is idle, the floor and
-// WAV, once, 1 s.
+//   bench_memory [--repeat N] [--play SECONDS] [--idle] [--quick]
+// Defaults: 3 runs of each, 4 s of playing; --idle: only idle and the floor;
+// --quick is idle, the floor and WAV, once, 1 s.
 #include "bench/support/BenchSounds.h"
 #include "bench/support/DialogFloor.h"
 #include "bench/support/ProcessFigures.h"
@@ -33,6 +33,7 @@ struct Options {
     int repeats = 3;
     double playSeconds = 4;
     bool quick = false;
+    bool idleOnly = false;
 };
 
 enum class Program { Ours, DialogFloor, Oneko };
@@ -123,7 +124,9 @@ Options Parse(int argc, char** argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--quick") {
+        if (arg == "--idle") {
+            options.idleOnly = true;
+        } else if (arg == "--quick") {
             options.quick = true;
             options.repeats = 1;
             options.playSeconds = 1;
@@ -132,7 +135,7 @@ Options Parse(int argc, char** argv)
         } else if (arg == "--play" && i + 1 < argc) {
             options.playSeconds = std::max(0.5, std::atof(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: bench_memory [--repeat N] [--play SECONDS] [--quick]\n");
+            std::fprintf(stderr, "usage: bench_memory [--repeat N] [--play SECONDS] [--idle] [--quick]\n");
             std::exit(2);
         }
     }
@@ -141,14 +144,16 @@ Options Parse(int argc, char** argv)
 
 // The test sounds: a 440 Hz tone in each format; AIFF and AU converted from
 // the WAV with sox. A format this machine cannot make is left out.
-std::vector<Case> MakeCases(const TempFolder& folder, bool quick)
+std::vector<Case> MakeCases(const TempFolder& folder, const Options& options)
 {
     std::vector<Case> cases {{"idle (no sound chosen)", {}, Program::Ours},
                              {"floor: QFileDialog alone, idle", {}, Program::DialogFloor}};
+    if (options.idleOnly)
+        return cases;
     const std::filesystem::path wav = folder / "tone.wav";
     WriteSound(wav, SoundFormat::Wav, kSoundSeconds);
     cases.push_back({"playing WAV", wav, Program::Ours});
-    if (quick)
+    if (options.quick)
         return cases;
     const auto encoded = WriteTones(folder, {SoundFormat::Mp3, SoundFormat::Midi, SoundFormat::Wma}, kSoundSeconds);
     for (const BenchTone& tone : encoded)
@@ -210,7 +215,7 @@ int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
     return RunWithBenchSoundServer("bench_memory", [&](const TempFolder& folder, const SoundServer& server) {
-        const std::vector<Case> cases = MakeCases(folder, options.quick);
+        const std::vector<Case> cases = MakeCases(folder, options);
 
         std::vector<std::vector<Figures>> runs(cases.size());
         for (int repeat = 1; repeat <= options.repeats; ++repeat)
