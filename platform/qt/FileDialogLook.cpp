@@ -172,6 +172,8 @@ JapaneseQtTexts::JapaneseQtTexts()
 
 JapaneseQtTexts::~JapaneseQtTexts()
 {
+    if (QCoreApplication::instance() == nullptr)
+        return; // gone with the application
     if (FFolderTypes)
         QCoreApplication::removeTranslator(FFolderTypes.get());
     if (FQt)

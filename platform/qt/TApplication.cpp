@@ -85,6 +85,7 @@ TApplication::~TApplication()
     // to the fixed-metrics engine.
     if (FTextEngineInstalled)
         SetTextEngine(nullptr);
+    FJapaneseQtTexts.reset();
     FQtApplication.reset();
     if (Application == this)
         Application = nullptr;
