@@ -13,6 +13,10 @@
 
 #include <future>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 QStringList NameFilters(const std::string& StoredFilter)
@@ -73,6 +77,17 @@ QString ShownText(const QString& filter)
 } // namespace
 
 bool TOpenDialog::Execute()
+{
+    const bool chosen = ShowDialog();
+#ifdef __GLIBC__
+    // The dialog's list, icons and file types are freed with it: the pages
+    // they took go back to the system rather than stay with the program.
+    malloc_trim(0);
+#endif
+    return chosen;
+}
+
+bool TOpenDialog::ShowDialog()
 {
     const QStringList filters = NameFilters(FFilter);
     // Read from their files while the dialog is made, which takes longer.
