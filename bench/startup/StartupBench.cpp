@@ -223,7 +223,21 @@ int main(int argc, char** argv)
     const auto ratio = [](const std::vector<double>& ours, const std::vector<double>& floor) {
         return statsOf(ours).median / statsOf(floor).median;
     };
+    // Each round measures both, one after the other, so the load of the
+    // machine at that moment falls on both alike.
+    const auto pairedRatio = [](const std::vector<double>& ours, const std::vector<double>& floor) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < ours.size() && i < floor.size(); ++i)
+            ratios.push_back(ours[i] / floor[i]);
+        return statsOf(ratios);
+    };
+    const Stats mappedRounds = pairedRatio(dialogMapped, floorMapped);
+    const Stats paintedRounds = pairedRatio(dialogPainted, floorPainted);
     std::printf("\nours ÷ floor (medians): dialog mapped **%.2f**, dialog painted **%.2f**\n",
                 ratio(dialogMapped, floorMapped), ratio(dialogPainted, floorPainted));
+    std::printf("ours ÷ floor (median of the rounds' own ratios, min–max): dialog mapped **%.2f** (%.2f–%.2f), "
+                "dialog painted **%.2f** (%.2f–%.2f)\n",
+                mappedRounds.median, mappedRounds.min, mappedRounds.max, paintedRounds.median, paintedRounds.min,
+                paintedRounds.max);
     return 0;
 }
