@@ -1,6 +1,5 @@
 // Zelvano-Player: the character that walks about the desktop.
 #include "app/ZelvanoPlayer.h"
-#include "character/CharacterResources.h"
 #include "platform/qt/Desktop.h"
 
 #include <malloc.h>
@@ -12,7 +11,5 @@ int main(int argc, char** argv)
     // Decoders load on streaming threads; one allocation pool keeps what each
     // reload leaves behind from piling up (MIDI sound fonts above all).
     mallopt(M_ARENA_MAX, 1);
-    // The window's artwork is read while Qt starts.
-    StartReadingCharacterResources();
     return RunZelvanoPlayer(argc, argv);
 }

@@ -5,11 +5,6 @@
 #include <string>
 #include <vector>
 
-// Starts reading the description and every asset on a thread of their own,
-// to be ready by the time the window is made (Qt starts meanwhile); the two
-// calls below then take what was read. Without it they read as they are asked.
-void StartReadingCharacterResources();
-
 std::string CharacterDescription();
 // The bytes of an asset the description names, e.g. "Rgn1.bmp". Throws
 // Exception naming the asset when there is none of that name.
