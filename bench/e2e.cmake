@@ -18,11 +18,22 @@ target_link_libraries(bench_walk PRIVATE zelvano_e2e_player)
 target_compile_definitions(bench_walk PRIVATE ZELVANO_WALK_FLOOR="$<TARGET_FILE:bench_walk_floor>")
 add_dependencies(bench_walk bench_walk_floor)
 
+# The floor for start-up and idle memory: a Qt program that only shows the
+# file dialog as ours shows its start dialog; bench_memory and bench_startup
+# run it beside the program.
+add_executable(bench_dialog_floor ${CMAKE_CURRENT_LIST_DIR}/dialogfloor/DialogFloor.cpp)
+target_link_libraries(bench_dialog_floor PRIVATE Qt6::Widgets)
+
 add_executable(bench_memory ${CMAKE_CURRENT_LIST_DIR}/memory/ProgramMemoryBench.cpp)
 target_link_libraries(bench_memory PRIVATE zelvano_e2e_player zelvano_media_test_files)
 
 add_executable(bench_startup ${CMAKE_CURRENT_LIST_DIR}/startup/StartupBench.cpp)
 target_link_libraries(bench_startup PRIVATE zelvano_e2e_player)
+
+foreach(bench bench_memory bench_startup)
+  target_compile_definitions(${bench} PRIVATE ZELVANO_DIALOG_FLOOR="$<TARGET_FILE:bench_dialog_floor>")
+  add_dependencies(${bench} bench_dialog_floor)
+endforeach()
 
 add_executable(bench_soundstart ${CMAKE_CURRENT_LIST_DIR}/soundstart/SoundStartBench.cpp)
 pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)

@@ -86,12 +86,13 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no program links but the programs load or read at run time, so
 # dpkg-shlibdeps cannot see it:
+# - GStreamer itself, loaded with the first sound chosen (on x86-64);
 # - GStreamer's playbin and its WAV, AU and AIFF parsers are plugins, loaded
 #   by name; without them no sound plays at all;
 # - the Japanese texts (dialog title, menu, error messages) need a font with
 #   Japanese glyphs, or they show as boxes.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-ipafont-gothic")
+    "libgstreamer1.0-0, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-ipafont-gothic")
 # Also loaded or read at run time, but the program still runs without them:
 # MP3, WMA and MIDI decoders (plugins), a General MIDI sound font for MIDI
 # files, the ALSA output for machines with a sound card and no sound server,

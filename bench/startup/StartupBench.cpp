@@ -1,7 +1,10 @@
 // Start-up of the real program on Xvfb: from the launch to the start dialog
 // on screen, and from Escape on that dialog to the first painted frame;
-// beside it, oneko from its launch to its window mapped.
+// beside it, in the same rounds, the floor (a Qt program that only shows the
+// file dialog) from its launch to its dialog on screen, told the same way,
+// and oneko from its launch to its window mapped.
 //   bench_startup [RUNS] [--quick]      default 10 runs; --quick: 1, no warm-up
+#include "bench/support/DialogFloor.h"
 #include "tests/e2e/support/PlayerSession.h"
 
 #include <X11/Xutil.h>
@@ -53,24 +56,25 @@ struct Run {
     double dialogMapped = -1, dialogPainted = -1, frameMapped = -1, framePainted = -1;
 };
 
-Run measureOnce()
+// A fresh server with the desktop in one colour, its root window watched
+// for maps.
+void PrepareDesktop(XSession& session)
 {
-    XSession session;
     SetRootColour(session, kDesktop);
     Display* display = session.Connection();
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
+}
 
-    Run run;
-    const Clock::time_point launched = Clock::now();
-    PlayerSession player(session);
-    const Clock::time_point deadline = launched + std::chrono::seconds(15);
-
+// From the launch to the start dialog mapped, and painted: the middle of the
+// dialog no longer shows the desktop. False when either did not come.
+bool WaitForDialogOnScreen(XSession& session, Clock::time_point launched, Clock::time_point deadline, Run& run)
+{
+    Display* display = session.Connection();
     const Window dialog = waitForMap(session, PlayerSession::DialogTitle, deadline);
     if (dialog == 0)
-        return run;
+        return false;
     run.dialogMapped = msBetween(launched, Clock::now());
-    // Painted: the middle of the dialog no longer shows the desktop.
     XWindowAttributes attributes;
     XGetWindowAttributes(display, dialog, &attributes);
     int dx = 0, dy = 0;
@@ -78,8 +82,21 @@ Run measureOnce()
     XTranslateCoordinates(display, dialog, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2, &dx,
                           &dy, &child);
     if (!pollUntil([&] { return session.ScreenPixel(dx, dy) != kDesktop; }, deadline))
-        return run;
+        return false;
     run.dialogPainted = msBetween(launched, Clock::now());
+    return true;
+}
+
+Run measureOnce()
+{
+    XSession session;
+    PrepareDesktop(session);
+    Run run;
+    const Clock::time_point launched = Clock::now();
+    PlayerSession player(session);
+    const Clock::time_point deadline = launched + std::chrono::seconds(15);
+    if (!WaitForDialogOnScreen(session, launched, deadline, run))
+        return run;
 
     // The first frame: its torso shows the picture and a shadow hole the desktop.
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the dialog takes the focus
@@ -93,6 +110,17 @@ Run measureOnce()
     if (!pollUntil([&] { return session.ScreenPixel(kStartX + tx, kStartY + ty) == art.Colour(1, tx, ty); }, deadline))
         return run;
     run.framePainted = msBetween(escaped, Clock::now());
+    return run;
+}
+
+Run measureFloorOnce()
+{
+    XSession session;
+    PrepareDesktop(session);
+    Run run;
+    const Clock::time_point launched = Clock::now();
+    DialogFloorSession floor(session);
+    WaitForDialogOnScreen(session, launched, launched + std::chrono::seconds(15), run);
     return run;
 }
 
@@ -140,21 +168,38 @@ int main(int argc, char** argv)
         else
             runs = std::max(1, std::atoi(argv[i]));
     }
-    if (quick)
+    if (quick) {
         runs = 1;
-    else
-        measureOnce(); // warms the caches (fonts, GStreamer's registry)
+    } else { // warms the caches (fonts, GStreamer's registry)
+        measureOnce();
+        measureFloorOnce();
+    }
     std::vector<double> dialogMapped, dialogPainted, frameMapped, framePainted, onekoMapped;
+    std::vector<double> floorMapped, floorPainted;
     for (int i = 0; i < runs; ++i) {
-        const Run r = measureOnce();
+        // Ours first in odd rounds, the floor first in even ones.
+        Run r, f;
+        if (i % 2 == 0) {
+            r = measureOnce();
+            f = measureFloorOnce();
+        } else {
+            f = measureFloorOnce();
+            r = measureOnce();
+        }
         if (r.framePainted < 0) {
             std::fprintf(stderr, "run %d did not reach the first frame\n", i + 1);
+            return 1;
+        }
+        if (f.dialogPainted < 0) {
+            std::fprintf(stderr, "run %d: the floor's dialog was not painted\n", i + 1);
             return 1;
         }
         dialogMapped.push_back(r.dialogMapped);
         dialogPainted.push_back(r.dialogPainted);
         frameMapped.push_back(r.frameMapped);
         framePainted.push_back(r.framePainted);
+        floorMapped.push_back(f.dialogMapped);
+        floorPainted.push_back(f.dialogPainted);
         const double cat = onekoMappedMs();
         if (cat < 0) {
             std::fprintf(stderr, "run %d: oneko mapped no window\n", i + 1);
@@ -172,6 +217,27 @@ int main(int argc, char** argv)
     line("zelvano-player: launch → start dialog painted", dialogPainted);
     line("zelvano-player: Escape → character window mapped", frameMapped);
     line("zelvano-player: Escape → first frame painted", framePainted);
+    line("floor (QFileDialog alone): launch → dialog mapped", floorMapped);
+    line("floor (QFileDialog alone): launch → dialog painted", floorPainted);
     line("oneko: launch → window mapped", onekoMapped);
+    const auto ratio = [](const std::vector<double>& ours, const std::vector<double>& floor) {
+        return statsOf(ours).median / statsOf(floor).median;
+    };
+    // Each round measures both, one after the other, so the load of the
+    // machine at that moment falls on both alike.
+    const auto pairedRatio = [](const std::vector<double>& ours, const std::vector<double>& floor) {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < ours.size() && i < floor.size(); ++i)
+            ratios.push_back(ours[i] / floor[i]);
+        return statsOf(ratios);
+    };
+    const Stats mappedRounds = pairedRatio(dialogMapped, floorMapped);
+    const Stats paintedRounds = pairedRatio(dialogPainted, floorPainted);
+    std::printf("\nours ÷ floor (medians): dialog mapped **%.2f**, dialog painted **%.2f**\n",
+                ratio(dialogMapped, floorMapped), ratio(dialogPainted, floorPainted));
+    std::printf("ours ÷ floor (median of the rounds' own ratios, min–max): dialog mapped **%.2f** (%.2f–%.2f), "
+                "dialog painted **%.2f** (%.2f–%.2f)\n",
+                mappedRounds.median, mappedRounds.min, mappedRounds.max, paintedRounds.median, paintedRounds.min,
+                paintedRounds.max);
     return 0;
 }

@@ -65,3 +65,46 @@ inline double Largest(const std::vector<double>& values)
 {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
+
+// A process's resident memory from /proc/PID/smaps, in kB: all of it, its
+// proportional share (shared pages divided among the processes mapping
+// them), the pages the process has written and no other maps (its own data,
+// relocated library pages), the anonymous pages (heap, stacks, allocations
+// of their own mapping) and of them the heap's.
+struct ResidentMemory {
+    long Rss = 0, Pss = 0, PrivateDirty = 0, Anonymous = 0, Heap = 0;
+};
+
+inline ResidentMemory ReadResidentMemory(pid_t pid)
+{
+    ResidentMemory memory;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+    bool inHeap = false;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first.empty())
+            continue;
+        if (first.back() != ':') { // a mapping's header: "start-end perms offset dev inode [path]"
+            std::string perms, offset, device, inode, path;
+            words >> perms >> offset >> device >> inode >> path;
+            inHeap = path == "[heap]";
+            continue;
+        }
+        long kb = 0;
+        words >> kb;
+        if (first == "Rss:") {
+            memory.Rss += kb;
+            if (inHeap)
+                memory.Heap += kb;
+        } else if (first == "Pss:") {
+            memory.Pss += kb;
+        } else if (first == "Private_Dirty:") {
+            memory.PrivateDirty += kb;
+        } else if (first == "Anonymous:") {
+            memory.Anonymous += kb;
+        }
+    }
+    return memory;
+}

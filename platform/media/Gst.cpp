@@ -1,5 +1,7 @@
 #include "platform/media/Gst.h"
 
+#include "platform/media/GstOnDemand.h"
+
 namespace {
 
 // libav's MP3 decoder outranks mpg123 (or ties and wins by name) but costs far
@@ -21,6 +23,8 @@ void preferSmallMp3Decoder()
 void EnsureGstInit()
 {
     static const bool initialised = [] {
+        if (!LoadGStreamer())
+            return false;
         gst_init(nullptr, nullptr);
         preferSmallMp3Decoder();
         return true;

@@ -30,7 +30,9 @@ using GCharPtr = std::unique_ptr<gchar, GFree>;
 // Null when the factory is not installed.
 GstElementPtr MakeElement(const char* factory);
 
-// Calls gst_init once per process and sets the decoder preferences.
+// Loads GStreamer where it is loaded on demand, then calls gst_init once per
+// process and sets the decoder preferences; does nothing when GStreamer
+// cannot be loaded (LoadGStreamer has told why).
 void EnsureGstInit();
 
 // Whether an element factory of this name is installed.

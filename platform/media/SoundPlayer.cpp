@@ -4,6 +4,7 @@
 #include "platform/base/ProgramName.h"
 #include "platform/base/ShownName.h"
 #include "platform/media/CdAudio.h"
+#include "platform/media/GstOnDemand.h"
 #include "platform/media/SoundFailure.h"
 
 #include <chrono>
@@ -268,10 +269,12 @@ SoundPlayer::PipelinePtr SoundPlayer::MakePipeline(const std::string& uri, const
 void SoundPlayer::Open(const std::string& path)
 {
     Close();
-    EnsureGstInit();
     FFileName = path;
     FFailedOpen = true; // until the pipeline is ready
     try {
+        if (!LoadGStreamer())
+            failOpen(path, "サウンドを再生する GStreamer を読み込めません。");
+        EnsureGstInit();
         OpenPipeline(path);
     } catch (const OpenFailure& failure) {
         FOutputFailed = IsOutputFailure(failure.Kind());

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QProcess>
 
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -76,10 +76,12 @@ bool PrepareX11Platform(const char* Program)
     setenv("QT_QPA_PLATFORM", "xcb", 0);
     if (std::strncmp(std::getenv("QT_QPA_PLATFORM"), "xcb", 3) != 0)
         return true;
-    if (Display* display = XOpenDisplay(nullptr)) {
-        XCloseDisplay(display);
+    // The connection's set-up alone, as Qt's platform plugin makes it.
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool opened = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (opened)
         return true;
-    }
     const char* name = std::getenv("DISPLAY");
     std::fprintf(stderr, "%s: cannot open the X display \"%s\"; it needs an X11 or XWayland session\n", Program,
                  name != nullptr ? name : "");

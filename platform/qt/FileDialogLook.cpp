@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QAbstractFileIconProvider>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QRegularExpression>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -63,13 +66,14 @@ QStringList DateSamples()
     return {QLocale::system().toString(late, QLocale::ShortFormat)};
 }
 
-// The types of the files the filters show, and a folder's.
-QStringList TypeSamples(const QFileDialog& Dialog)
+} // namespace
+
+QStringList FileTypeTexts(const QStringList& NameFilters)
 {
-    QStringList samples {TranslatedFolderTypes().type(QFileInfo(QDir::tempPath()))};
+    QStringList samples {QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath()))};
     const QMimeDatabase types;
     static const QRegularExpression patterns(QStringLiteral("\\(([^()]*)\\)\\s*$"));
-    for (const QString& filter : Dialog.nameFilters()) {
+    for (const QString& filter : NameFilters) {
         const QRegularExpressionMatch match = patterns.match(filter);
         if (!match.hasMatch())
             continue;
@@ -82,6 +86,8 @@ QStringList TypeSamples(const QFileDialog& Dialog)
     }
     return samples;
 }
+
+namespace {
 
 // A long file name: twenty full-width characters after the icon.
 int NameWidth(const QTreeView& View)
@@ -127,23 +133,61 @@ private:
 
 } // namespace
 
-QString TranslatedFolderTypes::type(const QFileInfo& Info) const
+namespace {
+
+// The types Qt gives folders and drives, in the file dialog's words of the
+// translation it is given. Asked from the dialog model's own thread too.
+class FolderTypeWords : public QTranslator {
+public:
+    explicit FolderTypeWords(const QTranslator& Qt) : FQt(Qt) {}
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* Context, const char* Source, const char*, int Count) const override
+    {
+        if (std::strcmp(Context, "QAbstractFileIconProvider") != 0)
+            return {};
+        for (const char* word : {"Folder", "File Folder", "Drive"})
+            if (std::strcmp(Source, word) == 0)
+                return FQt.translate("QFileDialog", Source, nullptr, Count);
+        return {};
+    }
+
+private:
+    const QTranslator& FQt;
+};
+
+} // namespace
+
+JapaneseQtTexts::JapaneseQtTexts()
 {
-    if (Info.isRoot())
-        return QCoreApplication::translate("QFileDialog", "Drive");
-    if (Info.isDir())
-        return QCoreApplication::translate("QFileDialog", "Folder");
-    return QFileIconProvider::type(Info);
+    auto qt = std::make_unique<QTranslator>();
+    if (!qt->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    QCoreApplication::installTranslator(qt.get());
+    FFolderTypes = std::make_unique<FolderTypeWords>(*qt);
+    QCoreApplication::installTranslator(FFolderTypes.get());
+    FQt = std::move(qt);
 }
 
-void FitFileDialogColumns(QFileDialog& Dialog)
+JapaneseQtTexts::~JapaneseQtTexts()
+{
+    if (QCoreApplication::instance() == nullptr)
+        return; // gone with the application
+    if (FFolderTypes)
+        QCoreApplication::removeTranslator(FFolderTypes.get());
+    if (FQt)
+        QCoreApplication::removeTranslator(FQt.get());
+}
+
+void FitFileDialogColumns(QFileDialog& Dialog, const QStringList& TypeTexts)
 {
     auto* view = Dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (view == nullptr || view->header()->count() < ColumnCount)
         return;
     QHeaderView& header = *view->header();
-    const int widths[ColumnCount] = {NameWidth(*view), WidestCell(*view, SizeSamples()),
-                                     WidestCell(*view, TypeSamples(Dialog)), WidestCell(*view, DateSamples())};
+    const int widths[ColumnCount] = {NameWidth(*view), WidestCell(*view, SizeSamples()), WidestCell(*view, TypeTexts),
+                                     WidestCell(*view, DateSamples())};
     for (int column = 0; column < ColumnCount; ++column)
         header.resizeSection(column, std::max(widths[column], header.sectionSizeHint(column)));
     Dialog.installEventFilter(new WidenWhenShown(Dialog, *view));

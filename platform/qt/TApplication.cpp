@@ -6,6 +6,7 @@
 #include "platform/graphics/BreakOpportunities.h"
 #include "platform/graphics/PixelScale.h"
 #include "platform/qt/DesktopLook.h"
+#include "platform/qt/FileDialogLook.h"
 #include "platform/qt/ModalFocus.h"
 #include "platform/qt/QtInputSource.h"
 #include "platform/qt/QtTimerDriver.h"
@@ -13,10 +14,8 @@
 #include "platform/qt/TQtTextEngine.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 #include <QWidget>
 
 #include <iostream>
@@ -86,6 +85,7 @@ TApplication::~TApplication()
     // to the fixed-metrics engine.
     if (FTextEngineInstalled)
         SetTextEngine(nullptr);
+    FJapaneseQtTexts.reset();
     FQtApplication.reset();
     if (Application == this)
         Application = nullptr;
@@ -116,13 +116,8 @@ void TApplication::Initialize()
 // translation installed they stay English.
 void TApplication::InstallJapaneseQtTexts()
 {
-    if (FQtTranslator)
-        return;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return;
-    QCoreApplication::installTranslator(translator.get());
-    FQtTranslator = std::move(translator);
+    if (!FJapaneseQtTexts)
+        FJapaneseQtTexts = std::make_unique<JapaneseQtTexts>();
 }
 
 void TApplication::SetTitle(const std::string& Value)

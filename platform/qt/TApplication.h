@@ -11,7 +11,7 @@
 #include <string>
 
 class QApplication;
-class QTranslator;
+class JapaneseQtTexts;
 class TForm;
 
 class TApplication : public TComponent {
@@ -62,7 +62,7 @@ private:
     void InstallJapaneseQtTexts();
 
     std::unique_ptr<QApplication> FQtApplication;
-    std::unique_ptr<QTranslator> FQtTranslator;
+    std::unique_ptr<JapaneseQtTexts> FJapaneseQtTexts;
     std::string FTitle;
     TForm* FMainForm = nullptr;
     TExceptionPresenter FPresenter;

@@ -11,6 +11,12 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <future>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 QStringList NameFilters(const std::string& StoredFilter)
@@ -72,14 +78,25 @@ QString ShownText(const QString& filter)
 
 bool TOpenDialog::Execute()
 {
+    const bool chosen = ShowDialog();
+#ifdef __GLIBC__
+    // The dialog's list, icons and file types are freed with it: the pages
+    // they took go back to the system rather than stay with the program.
+    malloc_trim(0);
+#endif
+    return chosen;
+}
+
+bool TOpenDialog::ShowDialog()
+{
     const QStringList filters = NameFilters(FFilter);
+    // Read from their files while the dialog is made, which takes longer.
+    std::future<QStringList> typeTexts = std::async(std::launch::async, FileTypeTexts, filters);
     KeepNoDialogState();
     // Parented to the active window so it stays above a stay-on-top form.
     QWidget* const owner = QApplication::activeWindow();
-    TranslatedFolderTypes types; // outlives the dialog, whose model asks it
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setIconProvider(&types);
     // The list shows the descriptions as stored, not Qt's pattern lists.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -98,7 +115,7 @@ bool TOpenDialog::Execute()
         dialog.setDirectory(current.absolutePath());
     if (!FFileName.empty())
         dialog.selectFile(current.fileName());
-    FitFileDialogColumns(dialog);
+    FitFileDialogColumns(dialog, typeTexts.get());
 
     // At start-up no window has the focus yet: the form that shows itself
     // after its OnShow takes it then.

@@ -31,6 +31,8 @@ public:
     bool Execute();
 
 private:
+    bool ShowDialog();
+
     std::string FTitle;
     std::string FFilter;
     int FFilterIndex = 1;

@@ -404,6 +404,7 @@ namespace {
 
 TEST(SoundFailureKind, FollowsTheSoundSystemsErrorKind)
 {
+    EnsureGstInit(); // the error domains are GStreamer's
     struct Case {
         const char* name;
         GQuark domain;

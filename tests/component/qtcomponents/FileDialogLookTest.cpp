@@ -2,6 +2,7 @@
 // one): every cell whole, the columns side by side within the list, and a
 // folder typed in Japanese. Cut cells showed as "WA…ィオ", "312…KiB" and a
 // date without its year, a folder as "Folder".
+#include "platform/qt/FileDialogLook.h"
 #include "platform/qt/TOpenDialog.h"
 #include "tests/support/EventLoop.h"
 #include "tests/support/ModalWatcher.h"
@@ -10,8 +11,6 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -58,21 +57,15 @@ void FillFolder(const fs::path& folder)
 
 class FileDialogLook : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(translator.get());
-            Translator = std::move(translator);
-        }
-    }
-    static void TearDownTestSuite() { Translator.reset(); }
+    // Qt's texts as the program installs them.
+    static void SetUpTestSuite() { Texts = std::make_unique<JapaneseQtTexts>(); }
+    static void TearDownTestSuite() { Texts.reset(); }
 
-    static std::unique_ptr<QTranslator> Translator;
+    static std::unique_ptr<JapaneseQtTexts> Texts;
     TempFolder Folder;
 };
 
-std::unique_ptr<QTranslator> FileDialogLook::Translator;
+std::unique_ptr<JapaneseQtTexts> FileDialogLook::Texts;
 
 // Whether the list holds every entry with its type known (the dialog's
 // model finds types in a thread of its own).
@@ -131,7 +124,7 @@ TEST_F(FileDialogLook, EveryCellFitsItsColumnAndTheColumnsFitTheList)
     ASSERT_TRUE(listed) << "the folder's entries did not all come with their types";
     EXPECT_EQ(cut, std::vector<std::string>());
     EXPECT_LE(columnsWidth, listWidth) << "the columns do not fit side by side";
-    ASSERT_NE(Translator, nullptr) << "Qt's Japanese translation is not installed";
+    ASSERT_TRUE(Texts->Installed()) << "Qt's Japanese translation is not installed";
     EXPECT_EQ(folderType, "フォルダ");
 }
 
