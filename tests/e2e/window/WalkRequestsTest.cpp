@@ -2,7 +2,7 @@
 // the program's requests and the events sent to it: on the X path each tick
 // is one reshape, one move and one copy of a kept picture, nothing waits for
 // a reply, and under a window manager a step sends the program no
-// visibility change.
+// visibility change and no exposure, and copies its picture once.
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ constexpr int kConfigureWindow = 12, kCopyArea = 62;
 // InputSelected, GetRectangles.
 const std::set<int> kShapeRequestsWithReplies {0, 5, 7, 8};
 constexpr int kShapeRectangles = 1;
-constexpr int kVisibilityNotify = 15;
+constexpr int kExpose = 12, kVisibilityNotify = 15;
 
 // The requests of one client, by major and minor opcode, and the events the
 // server sent it, by type, while recording.
@@ -171,34 +171,50 @@ TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
 
 // Under a window manager, which reshapes its frame after each of the
 // window's reshapes: the stay-above state keeps the window on top there, so
-// the program does not ask to hear of being covered, and a step sends it no
-// visibility change.
+// the program does not ask to hear of being covered, and what the frame's
+// new shape uncovers is filled in by the server, so a step sends the program
+// neither a visibility change nor an exposure.
 class WalkEventsUnderOpenbox : public StartedPlayer<> {
 protected:
     WalkEventsUnderOpenbox() : StartedPlayer(XSession::WindowManager::Openbox)
     {
         FEnvironment = WindowPathEnvironment(kWindowPaths[0]);
     }
+
+    // Twelve steps or so to the right, recorded; the steps taken.
+    int WalkRight(RequestRecorder& recorder)
+    {
+        const auto start = FX.Position(FWindow);
+        FPlayer->Xdotool("keydown Right");
+        WaitFor(
+            [&] {
+                recorder.Collect();
+                return FX.Position(FWindow).first >= start.first + 12 * 8;
+            },
+            std::chrono::seconds(10), std::chrono::milliseconds(20));
+        FPlayer->Xdotool("keyup Right");
+        const std::vector<WindowSample> rest =
+            SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5);
+        recorder.Finish();
+        return (rest.back().x - start.first) / 8;
+    }
 };
 
 TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoVisibilityChange)
 {
     RequestRecorder recorder(FX, FWindow);
-    const auto start = FX.Position(FWindow);
-    FPlayer->Xdotool("keydown Right");
-    WaitFor(
-        [&] {
-            recorder.Collect();
-            return FX.Position(FWindow).first >= start.first + 12 * 8;
-        },
-        std::chrono::seconds(10), std::chrono::milliseconds(20));
-    FPlayer->Xdotool("keyup Right");
-    const std::vector<WindowSample> rest = SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5);
-    recorder.Finish();
-
-    const int steps = (rest.back().x - start.first) / 8;
+    const int steps = WalkRight(recorder);
     ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
     EXPECT_EQ(recorder.Events[kVisibilityNotify], 0) << "visibility changes in " << steps << " steps";
+}
+
+TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoExposureAndCopiesItsPictureOnce)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const int steps = WalkRight(recorder);
+    ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
+    EXPECT_EQ(recorder.Events[kExpose], 0) << "exposures in " << steps << " steps";
+    EXPECT_EQ((recorder.Counts[{kCopyArea, 0}]), steps) << "copies in " << steps << " steps";
 }
 
 } // namespace
