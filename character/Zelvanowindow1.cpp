@@ -153,6 +153,9 @@ void TForm1::ShowFrame(int Number)
 
 void TForm1::Timer1Timer(TObject*)
 {
+    // A held steering key repeats here, once a tick, where the window system
+    // sends no repeats: each is a fresh key-down, as the handlers expect.
+    RepeatHeldKey();
     // Only the tick's last frame and position can ever be seen.
     const TWindowUpdateBatch batch(*this);
     Window window(*this);

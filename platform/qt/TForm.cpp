@@ -418,6 +418,11 @@ std::optional<bool> TForm::KeyDownNow(std::uint16_t Key) const
     return X11KeyDown(native->second);
 }
 
+void TForm::RepeatHeldKey()
+{
+    FWindow->RepeatHeldKey();
+}
+
 bool TForm::PointerOnOwnScreen() const
 {
     return X11PointerOnScreenOf(*FWindow).value_or(true);

@@ -6,6 +6,7 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/support/Desktops.h"
 #include "tests/e2e/support/Watching.h"
 #include "tests/e2e/support/WindowPaths.h"
 #include "tests/support/Waiting.h"
@@ -14,6 +15,7 @@
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -29,7 +31,7 @@ constexpr int kConfigureWindow = 12, kCopyArea = 62;
 // InputSelected, GetRectangles.
 const std::set<int> kShapeRequestsWithReplies {0, 5, 7, 8};
 constexpr int kShapeRectangles = 1;
-constexpr int kExpose = 12, kVisibilityNotify = 15;
+constexpr int kKeyPress = 2, kKeyRelease = 3, kExpose = 12, kVisibilityNotify = 15;
 
 // The requests of one client, by major and minor opcode, and the events the
 // server sent it, by type, while recording.
@@ -130,6 +132,16 @@ private:
     bool FStarted = false, FEnded = false;
 };
 
+void ExpectNoRoundTrips(RequestRecorder& recorder)
+{
+    for (const auto& [request, requests] : recorder.Counts) {
+        const bool waits = request.first == recorder.ShapeOpcode ? kShapeRequestsWithReplies.count(request.second) > 0
+                                                                 : kCoreRequestsWithReplies.count(request.first) > 0;
+        EXPECT_FALSE(waits) << requests << " requests " << request.first << "." << request.second
+                            << " waited for a reply; the first among:" << recorder.Around(request);
+    }
+}
+
 // Only the X path promises this: on Qt's, each move ends in Qt asking the
 // server where the window and its frame are.
 class WalkRequests : public StartedPlayerOnPath<WindowPathCase> {};
@@ -161,12 +173,7 @@ TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
     EXPECT_EQ(count(kConfigureWindow), steps) << "one move a step";
     EXPECT_EQ(count(recorder.ShapeOpcode, kShapeRectangles), steps) << "one reshape a step";
     EXPECT_EQ(count(kCopyArea), steps) << "one copy of a kept picture a step";
-    for (const auto& [request, requests] : recorder.Counts) {
-        const bool waits = request.first == recorder.ShapeOpcode ? kShapeRequestsWithReplies.count(request.second) > 0
-                                                                 : kCoreRequestsWithReplies.count(request.first) > 0;
-        EXPECT_FALSE(waits) << requests << " requests " << request.first << "." << request.second
-                            << " waited for a reply; the first among:" << recorder.Around(request);
-    }
+    ExpectNoRoundTrips(recorder);
 }
 
 // Under a window manager, which reshapes its frame after each of the
@@ -215,6 +222,80 @@ TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoExposureAndCopiesItsPicture
     ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
     EXPECT_EQ(recorder.Events[kExpose], 0) << "exposures in " << steps << " steps";
     EXPECT_EQ((recorder.Counts[{kCopyArea, 0}]), steps) << "copies in " << steps << " steps";
+}
+
+// A held key repeats 25 times a second; the walk hears of it once a tick, so
+// the server sends the program none of the repeats, while the press of
+// another key still comes and turns the walk, with and without a window
+// manager.
+class HeldKeyEvents : public StartedPlayer<::testing::TestWithParam<DesktopCase>> {
+protected:
+    HeldKeyEvents() : StartedPlayer(GetParam().Manager) { FEnvironment = WindowPathEnvironment(kWindowPaths[0]); }
+
+    // Samples the window, the recording taken in as it goes, until Done.
+    WindowSample Until(RequestRecorder& recorder, const std::function<bool(const WindowSample&)>& Done)
+    {
+        WindowSample sample;
+        WaitFor(
+            [&] {
+                recorder.Collect();
+                sample = SampleWindow(FX, FWindow);
+                return Done(sample);
+            },
+            std::chrono::seconds(10), std::chrono::milliseconds(20));
+        return sample;
+    }
+
+    WindowSample Rest() { return SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5).back(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, HeldKeyEvents, ::testing::ValuesIn(kDesktops),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_P(HeldKeyEvents, AHeldKeySendsTheProgramItsPressAndReleaseAlone)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const WindowSample start = SampleWindow(FX, FWindow);
+    FPlayer->Xdotool("keydown Right");
+    // Twelve steps take over a second: well into the repeats, which begin after 660 ms.
+    Until(recorder, [&](const WindowSample& s) { return s.x >= start.x + 12 * 8; });
+    FPlayer->Xdotool("keyup Right");
+    const WindowSample rest = Rest();
+    recorder.Finish();
+
+    EXPECT_GE(rest.x, start.x + 12 * 8) << Describe(rest);
+    EXPECT_EQ(recorder.Events[kKeyPress], 1) << "presses in " << (rest.x - start.x) / 8 << " steps";
+    EXPECT_EQ(recorder.Events[kKeyRelease], 1);
+    const WindowSample later = AfterQuietTicks(FX, FWindow, kNominalTick);
+    EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y)) << "halted at the release";
+}
+
+TEST_P(HeldKeyEvents, ASecondKeyPressedWhileOneIsHeldComesAndTurnsTheWalk)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const WindowSample start = SampleWindow(FX, FWindow);
+    FPlayer->Xdotool("keydown Right");
+    const WindowSample right = Until(recorder, [&](const WindowSample& s) { return s.x >= start.x + 10 * 8; });
+    FPlayer->Xdotool("keydown Down");
+    const WindowSample down = Until(recorder, [&](const WindowSample& s) { return s.y >= right.y + 3 * 8; });
+    FPlayer->Xdotool("keyup Right");
+    // Down walks on after the first key's release, and halts at its own.
+    const WindowSample on = Until(recorder, [&](const WindowSample& s) { return s.y >= down.y + 3 * 8; });
+    FPlayer->Xdotool("keyup Down");
+    const WindowSample rest = Rest();
+    recorder.Finish();
+
+    EXPECT_GE(down.y, right.y + 3 * 8) << "turned down: " << Describe(down);
+    EXPECT_GE(on.y, down.y + 3 * 8) << "going on down: " << Describe(on);
+    EXPECT_LE(rest.x, down.x + 8) << "no more steps right once turned: " << Describe(rest);
+    EXPECT_EQ(recorder.Events[kKeyPress], 2) << "the two keys' presses, no repeats";
+    EXPECT_EQ(recorder.Events[kKeyRelease], 2);
+    const WindowSample later = AfterQuietTicks(FX, FWindow, kNominalTick);
+    EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y)) << "halted at the release";
+    // Under a window manager Qt reads a property of the window once after a
+    // press (not a step's cost); without one the turn waits for nothing.
+    if (GetParam().Manager == XSession::WindowManager::Absent)
+        ExpectNoRoundTrips(recorder);
 }
 
 } // namespace
