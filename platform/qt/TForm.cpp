@@ -423,9 +423,14 @@ void TForm::RepeatHeldKey()
     FWindow->RepeatHeldKey();
 }
 
-bool TForm::PointerOnOwnScreen() const
+std::optional<TPoint> TForm::CursorOnOwnScreen() const
 {
-    return X11PointerOnScreenOf(*FWindow).value_or(true);
+    const std::optional<X11PointerPlace> pointer = X11PointerOf(*FWindow);
+    if (!pointer)
+        return GetCursorPos();
+    if (!pointer->OnOwnScreen)
+        return std::nullopt;
+    return TPoint {pointer->X, pointer->Y};
 }
 
 void TForm::WindowKeyUp(std::uint16_t Key, TShiftState Shift)

@@ -124,9 +124,10 @@ public:
     // a second): the key-down handlers hear it as the window system's repeat.
     // A timer of the form's calls it.
     void RepeatHeldKey();
-    // Whether the pointer is on the window's own screen (a display may have
-    // several); true where the window system cannot tell.
-    bool PointerOnOwnScreen() const;
+    // The cursor's place in screen coordinates while it is on the window's
+    // own screen (a display may have several), nothing while it is on
+    // another: on X11 one question to the server; elsewhere GetCursorPos.
+    std::optional<TPoint> CursorOnOwnScreen() const;
 
     TNotifyEvent OnShow;
     TNotifyEvent OnClose;

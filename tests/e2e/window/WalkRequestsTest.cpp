@@ -15,6 +15,7 @@
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -26,7 +27,7 @@ namespace {
 const std::set<int> kCoreRequestsWithReplies {3,  14, 15, 16,  17,  20,  21,  23,  26,  31,  38,  39, 40, 43,
                                               44, 47, 48, 49,  50,  52,  73,  83,  84,  85,  86,  87, 91, 92,
                                               97, 98, 99, 101, 103, 106, 108, 110, 116, 117, 118, 119};
-constexpr int kConfigureWindow = 12, kCopyArea = 62;
+constexpr int kConfigureWindow = 12, kQueryPointer = 38, kCopyArea = 62;
 // The shape extension's requests with replies: QueryVersion, QueryExtents,
 // InputSelected, GetRectangles.
 const std::set<int> kShapeRequestsWithReplies {0, 5, 7, 8};
@@ -174,6 +175,32 @@ TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
     EXPECT_EQ(count(recorder.ShapeOpcode, kShapeRectangles), steps) << "one reshape a step";
     EXPECT_EQ(count(kCopyArea), steps) << "one copy of a kept picture a step";
     ExpectNoRoundTrips(recorder);
+}
+
+TEST_P(WalkRequests, FollowingTheMouseAsksWhereThePointerIsOnceATick)
+{
+    // Mouse control, from the menu opened on the torso; then the pointer far
+    // down and right, so that every tick steps, mostly on both axes.
+    ASSERT_TRUE(FPlayer->OpenMenuAt(82, 120)) << "no menu";
+    FPlayer->ChooseMenuItem(2);
+    ASSERT_TRUE(WaitForPopupMenuClosed(FX, std::chrono::seconds(5))) << "the menu stayed";
+    const auto start = FX.Position(FWindow);
+    RequestRecorder recorder(FX, FWindow);
+    FPlayer->Xdotool("mousemove 1000 760");
+    WaitFor(
+        [&] {
+            recorder.Collect();
+            return FX.Position(FWindow).first >= start.first + 12 * 8;
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(20));
+    recorder.Finish();
+
+    // A tick moves the window once, however many steps it takes.
+    const int ticks = recorder.Counts[{kConfigureWindow, 0}];
+    ASSERT_GE(ticks, 10) << "too few ticks to tell";
+    // The recording may begin or end between a tick's question and its move.
+    EXPECT_LE(std::abs(recorder.Counts[{kQueryPointer, 0}] - ticks), 1)
+        << recorder.Counts[{kQueryPointer, 0}] << " questions in " << ticks << " ticks";
 }
 
 // Under a window manager, which reshapes its frame after each of the
