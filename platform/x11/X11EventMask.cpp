@@ -8,12 +8,27 @@
 
 namespace {
 
-// Windows of the application's connection; one Qt replaced stays behind, a
-// few bytes each.
-std::map<xcb_window_t, std::unique_ptr<X11EventMask>>& masks()
+// The windows of the application's connection, each kept until the server
+// tells that it was destroyed.
+struct KeptMasks {
+    xcb_connection_t* Server = nullptr;
+    std::map<xcb_window_t, std::unique_ptr<X11EventMask>> Masks;
+    NativeEventFilters::Registration Destroyed;
+};
+
+KeptMasks& kept(xcb_connection_t* server)
 {
-    static std::map<xcb_window_t, std::unique_ptr<X11EventMask>> kept;
-    return kept;
+    static KeptMasks masks;
+    if (masks.Server != server) {
+        masks.Masks.clear();
+        masks.Server = server;
+        if (NativeEventFilters* filters = NativeEventFilters::ForApplication())
+            masks.Destroyed = filters->Add(XCB_DESTROY_NOTIFY, [](const xcb_generic_event_t& event) {
+                masks.Masks.erase(reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window);
+                return false;
+            });
+    }
+    return masks;
 }
 
 } // namespace
@@ -23,15 +38,15 @@ X11EventMask* X11EventMask::Of(xcb_window_t Window)
     xcb_connection_t* server = ApplicationX11Connection();
     if (server == nullptr || Window == XCB_NONE)
         return nullptr;
-    auto& kept = masks();
-    const auto found = kept.find(Window);
-    if (found != kept.end())
+    auto& masks = kept(server).Masks;
+    const auto found = masks.find(Window);
+    if (found != masks.end())
         return found->second.get();
     const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
         xcb_get_window_attributes_reply(server, xcb_get_window_attributes(server, Window), nullptr), &std::free);
     if (!attributes)
         return nullptr;
-    auto& mask = kept[Window];
+    auto& mask = masks[Window];
     mask = std::make_unique<X11EventMask>(server, Window, attributes->your_event_mask);
     return mask.get();
 }
