@@ -153,6 +153,9 @@ void TForm1::ShowFrame(int Number)
 
 void TForm1::Timer1Timer(TObject*)
 {
+    // A held steering key repeats here, once a tick, where the window system
+    // sends no repeats: each is a fresh key-down, as the handlers expect.
+    RepeatHeldKey();
     // Only the tick's last frame and position can ever be seen.
     const TWindowUpdateBatch batch(*this);
     Window window(*this);
@@ -162,8 +165,8 @@ void TForm1::Timer1Timer(TObject*)
     KeyboardTick(*this, N2->Checked(), window);
     if (N6->Checked()) {
         // The global pointer position needs no capture here, so none is taken.
-        const TPoint cursor = GetCursorPos();
-        MouseTick(*this, PointerOnOwnScreen() ? CursorPoint {cursor.X, cursor.Y} : CursorAtRest(window), window, sound);
+        const std::optional<TPoint> cursor = CursorOnOwnScreen();
+        MouseTick(*this, cursor ? CursorPoint {cursor->X, cursor->Y} : CursorAtRest(window), window, sound);
     }
     // A sound that fails while playing closes its device; it is told once.
     const std::string failure = MediaPlayer1->TakePlaybackError();

@@ -124,6 +124,13 @@ bool FormWindow::event(QEvent* event)
 void FormWindow::hideEvent(QHideEvent*)
 {
     FForm.MouseInput().LeftWindow();
+    // The native window may go with it.
+    FRepeats->Forget();
+}
+
+void FormWindow::RepeatHeldKey()
+{
+    FRepeats->Repeat();
 }
 
 void FormWindow::changeEvent(QEvent* event)

@@ -20,6 +20,9 @@ public:
     // A native window keeps the visual it was made with: a window that has
     // one is hidden and loses it, and the next show makes it anew.
     void SetShowsAlpha(bool Value);
+    // The repeat of the key the window holds, where the window system's own
+    // repeats do not come (X11): the key event of its press, as a repeat.
+    void RepeatHeldKey();
 
 protected:
     bool event(QEvent* event) override;

@@ -418,9 +418,19 @@ std::optional<bool> TForm::KeyDownNow(std::uint16_t Key) const
     return X11KeyDown(native->second);
 }
 
-bool TForm::PointerOnOwnScreen() const
+void TForm::RepeatHeldKey()
 {
-    return X11PointerOnScreenOf(*FWindow).value_or(true);
+    FWindow->RepeatHeldKey();
+}
+
+std::optional<TPoint> TForm::CursorOnOwnScreen() const
+{
+    const std::optional<X11PointerPlace> pointer = X11PointerOf(*FWindow);
+    if (!pointer)
+        return GetCursorPos();
+    if (!pointer->OnOwnScreen)
+        return std::nullopt;
+    return TPoint {pointer->X, pointer->Y};
 }
 
 void TForm::WindowKeyUp(std::uint16_t Key, TShiftState Shift)

@@ -119,9 +119,15 @@ public:
     // Whether the key that last pressed this virtual-key code here is down
     // now, asked of the window system; nothing when it cannot tell.
     std::optional<bool> KeyDownNow(std::uint16_t Key) const;
-    // Whether the pointer is on the window's own screen (a display may have
-    // several); true where the window system cannot tell.
-    bool PointerOnOwnScreen() const;
+    // A key held in the window repeats once each call, where the window
+    // system does not send its repeats (on X11 they cost a wake-up each, 25
+    // a second): the key-down handlers hear it as the window system's repeat.
+    // A timer of the form's calls it.
+    void RepeatHeldKey();
+    // The cursor's place in screen coordinates while it is on the window's
+    // own screen (a display may have several), nothing while it is on
+    // another: on X11 one question to the server; elsewhere GetCursorPos.
+    std::optional<TPoint> CursorOnOwnScreen() const;
 
     TNotifyEvent OnShow;
     TNotifyEvent OnClose;

@@ -1,10 +1,14 @@
 #pragma once
-// A held key repeats 25 times a second. Through Qt each repeat is a release
-// and a press to translate, a shortcut lookup, and a rewrite of the window's
-// last-user-time property, which wakes the window manager as well. On X11
-// the server is asked to send repeats as presses alone, and a press that
-// repeats the key a window is holding goes straight to that window, as the
-// same key event Qt made of the first press, marked as a repeat.
+// A held key repeats 25 times a second, each repeat an event through Qt's
+// reader thread to the main thread and its key handling. On X11 the server
+// is asked to send repeats as presses alone, and while the window holds a
+// key the server drops them itself: presses are left out of the window's
+// events, and every other key is grabbed on the window, so a press of any
+// other key (a turn to another arrow) still comes, through the grab, while
+// the held key's repeats, which no grab takes, go nowhere. The window then
+// hears of its held key once a tick instead (Repeat), as the same key event
+// Qt made of the first press, marked as a repeat. Off X11 repeats come
+// through Qt.
 #include "platform/x11/NativeEventFilters.h"
 
 #include <QPointer>
@@ -17,14 +21,18 @@ class QWidget;
 
 class HeldKeyRepeats {
 public:
-    // The window's repeats; they come through Qt off X11.
     explicit HeldKeyRepeats(QWidget& Window) : FWindow(Window) {}
+    ~HeldKeyRepeats();
 
-    // The window took the press of a key; its repeats follow this way until
-    // the key is released or the window loses the keyboard.
+    // The window took the press of a key; it holds the key until the key is
+    // released or the window loses the keyboard. A modifier does not repeat,
+    // and the key held before it stays held.
     void Pressed(const QKeyEvent& Press);
     void Released(const QKeyEvent& Release);
-    void Forget() { FHeld.reset(); }
+    void Forget();
+    // Sends the window the repeat of the key it holds, where the server's
+    // own repeats are dropped; nothing otherwise.
+    void Repeat();
 
 private:
     struct HeldKey {
@@ -36,10 +44,15 @@ private:
     };
     // Asks the server once, at the first press; false when repeats stay Qt's.
     bool Repeating();
-    bool Repeated(const xcb_key_press_event_t& Press);
+    bool Pressed(const xcb_key_press_event_t& Press);
+    // The server drops the held key's repeats, or sends them again.
+    void DropRepeats(const HeldKey& Key);
+    void TakeRepeats();
 
     QWidget& FWindow;
     std::optional<bool> FServerRepeatsPresses;
     std::optional<HeldKey> FHeld;
+    // The native window whose presses are left out, none while none is.
+    xcb_window_t FDropping = XCB_NONE;
     NativeEventFilters::Registration FRegistration;
 };

@@ -1,13 +1,13 @@
 #include "platform/x11/StayAbove.h"
 
+#include "platform/x11/X11EventMask.h"
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -59,17 +59,10 @@ void StayAbove::HearVisibility(bool Hear)
     // was replaced when the window's flags changed.
     if (connection == nullptr || FWindow.windowHandle() == nullptr)
         return;
-    const auto id = xcb_window_t(FWindow.windowHandle()->winId());
-    const auto cookie = xcb_get_window_attributes(connection, id);
-    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
-        xcb_get_window_attributes_reply(connection, cookie, nullptr), &std::free);
-    if (!attributes)
+    X11EventMask* events = X11EventMask::Of(xcb_window_t(FWindow.windowHandle()->winId()));
+    if (events == nullptr)
         return;
-    const std::uint32_t others = attributes->your_event_mask & ~std::uint32_t(XCB_EVENT_MASK_VISIBILITY_CHANGE);
-    const std::uint32_t mask = Hear ? others | XCB_EVENT_MASK_VISIBILITY_CHANGE : others;
-    if (mask == attributes->your_event_mask)
-        return;
-    xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
+    events->Set(X11EventMask::Visibility, Hear ? XCB_EVENT_MASK_VISIBILITY_CHANGE : 0, 0);
     xcb_flush(connection);
 }
 

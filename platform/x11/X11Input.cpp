@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <cstdlib>
 #include <memory>
@@ -29,7 +30,7 @@ std::optional<bool> X11KeyDown(std::uint32_t Keycode)
     return (keymap->keys[Keycode / 8] >> (Keycode % 8) & 1) != 0;
 }
 
-std::optional<bool> X11PointerOnScreenOf(const QWidget& Window)
+std::optional<X11PointerPlace> X11PointerOf(const QWidget& Window)
 {
     xcb_connection_t* server = ApplicationX11Connection();
     const QWindow* handle = Window.windowHandle();
@@ -39,7 +40,12 @@ std::optional<bool> X11PointerOnScreenOf(const QWidget& Window)
         xcb_query_pointer_reply(server, xcb_query_pointer(server, xcb_window_t(handle->winId())), nullptr), &std::free);
     if (!pointer)
         return std::nullopt;
-    return pointer->same_screen != 0;
+    if (pointer->same_screen == 0)
+        return X11PointerPlace {};
+    // The server counts device pixels; Qt's screens may hold more than one
+    // each (a scale factor), and the screen under the pointer decides.
+    const QPoint place = QHighDpi::fromNativeGlobalPosition(QPoint(pointer->root_x, pointer->root_y), handle);
+    return X11PointerPlace {true, place.x(), place.y()};
 }
 
 void GiveKeyboardFocus(QWidget& Window)

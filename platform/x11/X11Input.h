@@ -11,9 +11,15 @@ class QWidget;
 // nothing off X11.
 std::optional<bool> X11KeyDown(std::uint32_t Keycode);
 
-// Whether the pointer is on the window's own screen; nothing off X11 or
-// before the window exists.
-std::optional<bool> X11PointerOnScreenOf(const QWidget& Window);
+// Where the pointer is, asked once: on the window's own X screen, its place
+// in Qt's global coordinates (logical pixels, as QCursor::pos gives them);
+// on another screen, whose coordinates say nothing of this one, no place.
+// Nothing off X11 or before the window exists.
+struct X11PointerPlace {
+    bool OnOwnScreen = false;
+    int X = 0, Y = 0;
+};
+std::optional<X11PointerPlace> X11PointerOf(const QWidget& Window);
 
 // Gives the shown window the keyboard focus. Qt asks the window manager
 // whenever the root names the protocols of one, which one that was killed

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/PixelScale.h"
 #include "platform/x11/NativeEventFilters.h"
+#include "platform/x11/X11EventMask.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,7 +43,7 @@ void X11Pictures::Drop()
     FKnown.clear();
 }
 
-// Asked once per native window (the one reply waited for): the picture's
+// Asked once per native window (the replies waited for): the picture's
 // rows go to the server as they are only into a window of 32-bit pixels in
 // the machine's own byte order: 24 bits deep, or 32 with alpha in the top byte.
 bool X11Pictures::TakesPictures(xcb_window_t Window)
@@ -54,12 +55,9 @@ bool X11Pictures::TakesPictures(xcb_window_t Window)
     const xcb_setup_t* setup = xcb_get_setup(FServer);
     const ReplyPtr<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(FServer, xcb_get_geometry(FServer, Window), nullptr), &std::free);
-    const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(FServer, xcb_get_window_attributes(FServer, Window), nullptr), &std::free);
-    if (!geometry || !attributes || (geometry->depth != 24 && geometry->depth != 32)
+    if (!geometry || X11EventMask::Of(Window) == nullptr || (geometry->depth != 24 && geometry->depth != 32)
         || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
         return false;
-    FEventMask = attributes->your_event_mask;
     FDepth = geometry->depth;
     bool fourBytes = false;
     for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem > 0; xcb_format_next(&format))

@@ -1,8 +1,8 @@
 #pragma once
 // A window's pictures kept in the X server, one pixmap each: each different
 // picture goes there once, and from then on showing it is a copy inside the
-// server. The window gets no background of its own (the server would paint
-// it before each copy). Pictures are found again by content (PictureCache),
+// server. The window gets no background of its own here (the server would
+// paint it before each copy). Pictures are found again by content (PictureCache),
 // at most a few more than a character has frames.
 #include "platform/graphics/TBitmap.h"
 #include "platform/windowpath/PictureCache.h"
@@ -33,8 +33,6 @@ public:
     // The pixmap of the picture shown, for Window; none before Set or for another window.
     xcb_pixmap_t Shown(xcb_window_t Window) const { return Window == FWindow ? FShown : XCB_NONE; }
     xcb_gcontext_t Context() const { return FContext; }
-    // The events Qt asked for on the window, as read with its depth.
-    std::uint32_t QtEventMask() const { return FEventMask; }
     // Copies the picture shown onto the window, this many device pixels wide and high.
     void Show(xcb_window_t Window, int Width, int Height);
 
@@ -48,7 +46,6 @@ private:
     xcb_window_t FWindow = XCB_NONE;
     bool FWindowTakesPictures = false;
     std::uint8_t FDepth = 24;
-    std::uint32_t FEventMask = 0;
     PictureCache FCache;
     xcb_gcontext_t FContext = XCB_NONE;
     xcb_pixmap_t FShown = XCB_NONE;

@@ -1,10 +1,19 @@
 #include "platform/x11/X11WindowPath.h"
 
 #include "platform/graphics/PixelScale.h"
+#include "platform/x11/SelectionOwnerWatch.h"
+#include "platform/x11/X11EventMask.h"
 
 #include <QWidget>
 #include <QWindow>
 #include <xcb/shape.h>
+
+namespace {
+
+// Far longer than a window manager takes to answer a move.
+constexpr int kQuietLimit = 1000;
+
+} // namespace
 
 std::unique_ptr<X11WindowPath> X11WindowPath::ForWindow(QWidget& Window, WindowPath& Unshown)
 {
@@ -22,7 +31,18 @@ X11WindowPath::X11WindowPath(QWidget& Window, WindowPath& Unshown, NativeEventFi
                              xcb_connection_t* Server)
     : FWindow(Window), FUnshown(Unshown), FServer(Server), FShape(Server), FMoves(Filters, Server), FPictures(Server),
       FExposures(Filters, Server)
-{}
+{
+    FQuietLimit.setSingleShot(true);
+    FQuietLimit.setInterval(kQuietLimit);
+    const auto endWait = [this] {
+        if (FQuietWindow == XCB_NONE)
+            return;
+        EndQuiet();
+        xcb_flush(FServer);
+    };
+    QObject::connect(&FQuietLimit, &QTimer::timeout, endWait);
+    FMoves.WhenSettled(endWait);
+}
 
 bool X11WindowPath::Shown() const
 {
@@ -108,18 +128,50 @@ void X11WindowPath::ShowPicture()
     FPictures.Show(NativeWindow(), size.width(), size.height());
 }
 
+bool X11WindowPath::WindowManagerRuns()
+{
+    const SelectionOwnerWatch* watch = SelectionOwnerWatch::ForApplication(SelectionOwnerWatch::Manager::Window);
+    return watch != nullptr && watch->Runs();
+}
+
 void X11WindowPath::BeginQuietChange()
 {
-    // A window manager's notification comes later, and still reaches Qt.
-    const std::uint32_t quiet =
-        FPictures.QtEventMask() & ~std::uint32_t(XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-    xcb_change_window_attributes(FServer, NativeWindow(), XCB_CW_EVENT_MASK, &quiet);
+    const xcb_window_t window = NativeWindow();
+    X11EventMask* events = X11EventMask::Of(window);
+    if (events == nullptr)
+        return;
+    // A window manager moves its frame instead, and tells of it with an
+    // event of its own; without one the server's news of the move would
+    // come, and Move has told Qt already.
+    const bool managed = WindowManagerRuns();
+    events->Set(X11EventMask::QuietChange, 0,
+                managed ? XCB_EVENT_MASK_EXPOSURE : XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+    // Without a window manager nothing of the window is uncovered after its
+    // copy, and a background would only be painted before it.
+    const xcb_pixmap_t background = managed ? FPictures.Shown(window) : XCB_NONE;
+    if (window != FBackgroundOf || background != FBackground) {
+        xcb_change_window_attributes(FServer, window, XCB_CW_BACK_PIXMAP, &background);
+        FBackgroundOf = window;
+        FBackground = background;
+    }
 }
 
 void X11WindowPath::EndQuietChange()
 {
-    const std::uint32_t mask = FPictures.QtEventMask();
-    xcb_change_window_attributes(FServer, NativeWindow(), XCB_CW_EVENT_MASK, &mask);
+    FQuietWindow = NativeWindow();
+    if (WindowManagerRuns() && FMoves.Pending()) {
+        FQuietLimit.start();
+        return;
+    }
+    EndQuiet();
+}
+
+void X11WindowPath::EndQuiet()
+{
+    FQuietLimit.stop();
+    if (X11EventMask* events = X11EventMask::Of(FQuietWindow))
+        events->Clear(X11EventMask::QuietChange);
+    FQuietWindow = XCB_NONE;
 }
 
 void X11WindowPath::Flush()

@@ -15,6 +15,8 @@
 #include "platform/x11/X11Pictures.h"
 #include "platform/x11/X11Shape.h"
 
+#include <QTimer>
+
 #include <memory>
 
 class QWidget;
@@ -42,7 +44,10 @@ public:
     void RepaintNow() override { FUnshown.RepaintNow(); }
     // The server sends no exposures of the window meanwhile (a reshape or a
     // move would send one per uncovered rectangle, hundreds a step), nor
-    // news of a move: Move has told Qt.
+    // news of a move: Move has told Qt. Under a window manager the quiet
+    // lasts until the manager has told of the move: it reshapes its frame
+    // after the window, which uncovers what the old frame's shape hid, and
+    // the window's background, the picture shown, fills that in the server.
     void BeginQuietChange() override;
     void EndQuietChange() override;
     void Flush() override;
@@ -52,6 +57,8 @@ private:
     bool Shown() const;
     xcb_window_t NativeWindow() const;
     int DeviceScale() const;
+    static bool WindowManagerRuns();
+    void EndQuiet();
 
     QWidget& FWindow;
     WindowPath& FUnshown;
@@ -60,4 +67,12 @@ private:
     X11OwnMoves FMoves;
     X11Pictures FPictures;
     X11Exposures FExposures;
+    // The background given to the native window (none until one is).
+    xcb_window_t FBackgroundOf = XCB_NONE;
+    xcb_pixmap_t FBackground = XCB_NONE;
+    // The quiet window waiting for the window manager's news of a move.
+    xcb_window_t FQuietWindow = XCB_NONE;
+    // Ends that wait should the news never come (a manager that kept the
+    // window where it was tells nothing).
+    QTimer FQuietLimit;
 };

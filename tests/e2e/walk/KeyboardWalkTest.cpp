@@ -3,9 +3,14 @@
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/support/Desktops.h"
 #include "tests/e2e/support/Watching.h"
 #include "tests/e2e/support/WindowPaths.h"
+#include "tests/support/Waiting.h"
 
+#include <X11/extensions/shape.h>
+
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -161,6 +166,117 @@ TEST_P(KeyboardTurn, ASecondKeyTurnsTheWalkAndReleasingTheFirstKeepsItGoing)
     }
     const WindowSample later = AfterQuietTicks(FX, FWindow, FTick);
     EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y));
+}
+
+// Between two steps the screen shows the frame the window's shape is, whole:
+// its picture inside the outline and the desktop beside it, nothing of an
+// earlier frame and nothing left unpainted. Under a window manager the frame
+// around the window follows its shape a moment later; only moments when it
+// has caught up are compared (the screen then holds what the user sees).
+class WalkPictures : public StartedPlayer<::testing::TestWithParam<DesktopCase>> {
+protected:
+    WalkPictures() : StartedPlayer(GetParam().Manager) { FEnvironment = WindowPathEnvironment(kWindowPaths[0]); }
+
+    // The top-level window holding the character: the window manager's frame, or itself.
+    Window TopLevel()
+    {
+        Display* display = FX.Connection();
+        Window w = FWindow;
+        for (;;) {
+            Window root = 0, parent = 0, *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display, w, &root, &parent, &children, &count))
+                return w;
+            if (children != nullptr)
+                XFree(children);
+            if (parent == root)
+                return w;
+            w = parent;
+        }
+    }
+
+    struct Shot {
+        bool caughtUp = false; // the frame around the window has the window's shape and place
+        int x = 0, y = 0;
+        std::set<int> frames;
+        int compared = 0;
+        std::string mismatches; // empty when one of the frames matched
+    };
+
+    // The window's shape, place and pixels at one moment, under a server grab.
+    Shot Take(Window top)
+    {
+        Display* display = FX.Connection();
+        XGrabServer(display);
+        const std::vector<ShapeRect> shape = FX.BoundingShape(FWindow);
+        const auto [x, y] = FX.Position(FWindow);
+        const std::vector<ShapeRect> outer = top == FWindow ? shape : FX.BoundingShape(top);
+        const auto [outerX, outerY] = FX.Position(top);
+        const ScreenArea area = GrabScreen(FX, x, y, 189, 271);
+        XUngrabServer(display);
+        XFlush(display);
+
+        Shot shot;
+        shot.x = x;
+        shot.y = y;
+        std::vector<std::pair<int, int>> seen = PixelsOf(shape), around = PixelsOf(outer);
+        for (auto& [px, py] : around) {
+            px += outerX - x;
+            py += outerY - y;
+        }
+        std::sort(around.begin(), around.end());
+        shot.caughtUp = seen == around;
+        shot.frames = FrameArt::Get().FramesWithOutline(seen);
+        if (!shot.caughtUp || shot.frames.empty())
+            return shot;
+        const FrameArt& art = FrameArt::Get();
+        for (const int frame : shot.frames) {
+            std::string wrong;
+            int mismatches = 0;
+            shot.compared = 0;
+            for (int py = area.top; py < area.top + area.height; ++py)
+                for (int px = area.left; px < area.left + area.width; ++px) {
+                    const int wx = px - x, wy = py - y;
+                    const std::uint32_t expected =
+                        art.InOutline(frame, wx, wy) ? art.Colour(frame, wx, wy) : kStartedDesktop;
+                    ++shot.compared;
+                    if (area.At(px, py) != expected && ++mismatches <= 3)
+                        wrong += "(" + std::to_string(wx) + ", " + std::to_string(wy) + ") ";
+                }
+            if (mismatches == 0)
+                return shot;
+            shot.mismatches += "Rgn" + std::to_string(frame) + ": " + std::to_string(mismatches) + " pixels, " + wrong;
+        }
+        return shot;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WalkPictures, ::testing::ValuesIn(kDesktops),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_P(WalkPictures, EveryStepShowsItsFrameWhole)
+{
+    const Window top = TopLevel();
+    std::vector<Shot> compared;
+    std::set<int> places;
+    FPlayer->Xdotool("keydown Right");
+    WaitFor(
+        [&] {
+            const Shot shot = Take(top);
+            if (shot.caughtUp && !shot.frames.empty()) {
+                compared.push_back(shot);
+                places.insert(shot.x);
+            }
+            return places.size() >= 12;
+        },
+        20s, 5ms);
+    FPlayer->Xdotool("keyup Right");
+
+    ASSERT_GE(places.size(), 8u) << "too few steps seen to tell";
+    for (const Shot& shot : compared) {
+        EXPECT_GT(shot.compared, 0);
+        EXPECT_EQ(shot.mismatches, "") << "at (" << shot.x << ", " << shot.y << ")";
+    }
 }
 
 } // namespace

@@ -2,10 +2,11 @@
 // the program's requests and the events sent to it: on the X path each tick
 // is one reshape, one move and one copy of a kept picture, nothing waits for
 // a reply, and under a window manager a step sends the program no
-// visibility change.
+// visibility change and no exposure, and copies its picture once.
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/support/Desktops.h"
 #include "tests/e2e/support/Watching.h"
 #include "tests/e2e/support/WindowPaths.h"
 #include "tests/support/Waiting.h"
@@ -14,6 +15,8 @@
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <utility>
@@ -24,12 +27,12 @@ namespace {
 const std::set<int> kCoreRequestsWithReplies {3,  14, 15, 16,  17,  20,  21,  23,  26,  31,  38,  39, 40, 43,
                                               44, 47, 48, 49,  50,  52,  73,  83,  84,  85,  86,  87, 91, 92,
                                               97, 98, 99, 101, 103, 106, 108, 110, 116, 117, 118, 119};
-constexpr int kConfigureWindow = 12, kCopyArea = 62;
+constexpr int kConfigureWindow = 12, kQueryPointer = 38, kCopyArea = 62;
 // The shape extension's requests with replies: QueryVersion, QueryExtents,
 // InputSelected, GetRectangles.
 const std::set<int> kShapeRequestsWithReplies {0, 5, 7, 8};
 constexpr int kShapeRectangles = 1;
-constexpr int kVisibilityNotify = 15;
+constexpr int kKeyPress = 2, kKeyRelease = 3, kExpose = 12, kVisibilityNotify = 15;
 
 // The requests of one client, by major and minor opcode, and the events the
 // server sent it, by type, while recording.
@@ -130,6 +133,16 @@ private:
     bool FStarted = false, FEnded = false;
 };
 
+void ExpectNoRoundTrips(RequestRecorder& recorder)
+{
+    for (const auto& [request, requests] : recorder.Counts) {
+        const bool waits = request.first == recorder.ShapeOpcode ? kShapeRequestsWithReplies.count(request.second) > 0
+                                                                 : kCoreRequestsWithReplies.count(request.first) > 0;
+        EXPECT_FALSE(waits) << requests << " requests " << request.first << "." << request.second
+                            << " waited for a reply; the first among:" << recorder.Around(request);
+    }
+}
+
 // Only the X path promises this: on Qt's, each move ends in Qt asking the
 // server where the window and its frame are.
 class WalkRequests : public StartedPlayerOnPath<WindowPathCase> {};
@@ -161,44 +174,155 @@ TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
     EXPECT_EQ(count(kConfigureWindow), steps) << "one move a step";
     EXPECT_EQ(count(recorder.ShapeOpcode, kShapeRectangles), steps) << "one reshape a step";
     EXPECT_EQ(count(kCopyArea), steps) << "one copy of a kept picture a step";
-    for (const auto& [request, requests] : recorder.Counts) {
-        const bool waits = request.first == recorder.ShapeOpcode ? kShapeRequestsWithReplies.count(request.second) > 0
-                                                                 : kCoreRequestsWithReplies.count(request.first) > 0;
-        EXPECT_FALSE(waits) << requests << " requests " << request.first << "." << request.second
-                            << " waited for a reply; the first among:" << recorder.Around(request);
-    }
+    ExpectNoRoundTrips(recorder);
 }
 
-// Under a window manager, which reshapes its frame after each of the
-// window's reshapes: the stay-above state keeps the window on top there, so
-// the program does not ask to hear of being covered, and a step sends it no
-// visibility change.
-class WalkEventsUnderOpenbox : public StartedPlayer<> {
-protected:
-    WalkEventsUnderOpenbox() : StartedPlayer(XSession::WindowManager::Openbox)
-    {
-        FEnvironment = WindowPathEnvironment(kWindowPaths[0]);
-    }
-};
-
-TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoVisibilityChange)
+TEST_P(WalkRequests, FollowingTheMouseAsksWhereThePointerIsOnceATick)
 {
-    RequestRecorder recorder(FX, FWindow);
+    // Mouse control, from the menu opened on the torso; then the pointer far
+    // down and right, so that every tick steps, mostly on both axes.
+    ASSERT_TRUE(FPlayer->OpenMenuAt(82, 120)) << "no menu";
+    FPlayer->ChooseMenuItem(2);
+    ASSERT_TRUE(WaitForPopupMenuClosed(FX, std::chrono::seconds(5))) << "the menu stayed";
     const auto start = FX.Position(FWindow);
-    FPlayer->Xdotool("keydown Right");
+    RequestRecorder recorder(FX, FWindow);
+    FPlayer->Xdotool("mousemove 1000 760");
     WaitFor(
         [&] {
             recorder.Collect();
             return FX.Position(FWindow).first >= start.first + 12 * 8;
         },
         std::chrono::seconds(10), std::chrono::milliseconds(20));
-    FPlayer->Xdotool("keyup Right");
-    const std::vector<WindowSample> rest = SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5);
     recorder.Finish();
 
-    const int steps = (rest.back().x - start.first) / 8;
+    // A tick moves the window once, however many steps it takes.
+    const int ticks = recorder.Counts[{kConfigureWindow, 0}];
+    ASSERT_GE(ticks, 10) << "too few ticks to tell";
+    // The recording may begin or end between a tick's question and its move.
+    EXPECT_LE(std::abs(recorder.Counts[{kQueryPointer, 0}] - ticks), 1)
+        << recorder.Counts[{kQueryPointer, 0}] << " questions in " << ticks << " ticks";
+}
+
+// Under a window manager, which reshapes its frame after each of the
+// window's reshapes: the stay-above state keeps the window on top there, so
+// the program does not ask to hear of being covered, and what the frame's
+// new shape uncovers is filled in by the server, so a step sends the program
+// neither a visibility change nor an exposure.
+class WalkEventsUnderOpenbox : public StartedPlayer<> {
+protected:
+    WalkEventsUnderOpenbox() : StartedPlayer(XSession::WindowManager::Openbox)
+    {
+        FEnvironment = WindowPathEnvironment(kWindowPaths[0]);
+    }
+
+    // Twelve steps or so to the right, recorded; the steps taken.
+    int WalkRight(RequestRecorder& recorder)
+    {
+        const auto start = FX.Position(FWindow);
+        FPlayer->Xdotool("keydown Right");
+        WaitFor(
+            [&] {
+                recorder.Collect();
+                return FX.Position(FWindow).first >= start.first + 12 * 8;
+            },
+            std::chrono::seconds(10), std::chrono::milliseconds(20));
+        FPlayer->Xdotool("keyup Right");
+        const std::vector<WindowSample> rest =
+            SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5);
+        recorder.Finish();
+        return (rest.back().x - start.first) / 8;
+    }
+};
+
+TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoVisibilityChange)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const int steps = WalkRight(recorder);
     ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
     EXPECT_EQ(recorder.Events[kVisibilityNotify], 0) << "visibility changes in " << steps << " steps";
+}
+
+TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoExposureAndCopiesItsPictureOnce)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const int steps = WalkRight(recorder);
+    ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
+    EXPECT_EQ(recorder.Events[kExpose], 0) << "exposures in " << steps << " steps";
+    EXPECT_EQ((recorder.Counts[{kCopyArea, 0}]), steps) << "copies in " << steps << " steps";
+}
+
+// A held key repeats 25 times a second; the walk hears of it once a tick, so
+// the server sends the program none of the repeats, while the press of
+// another key still comes and turns the walk, with and without a window
+// manager.
+class HeldKeyEvents : public StartedPlayer<::testing::TestWithParam<DesktopCase>> {
+protected:
+    HeldKeyEvents() : StartedPlayer(GetParam().Manager) { FEnvironment = WindowPathEnvironment(kWindowPaths[0]); }
+
+    // Samples the window, the recording taken in as it goes, until Done.
+    WindowSample Until(RequestRecorder& recorder, const std::function<bool(const WindowSample&)>& Done)
+    {
+        WindowSample sample;
+        WaitFor(
+            [&] {
+                recorder.Collect();
+                sample = SampleWindow(FX, FWindow);
+                return Done(sample);
+            },
+            std::chrono::seconds(10), std::chrono::milliseconds(20));
+        return sample;
+    }
+
+    WindowSample Rest() { return SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5).back(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Desktops, HeldKeyEvents, ::testing::ValuesIn(kDesktops),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_P(HeldKeyEvents, AHeldKeySendsTheProgramItsPressAndReleaseAlone)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const WindowSample start = SampleWindow(FX, FWindow);
+    FPlayer->Xdotool("keydown Right");
+    // Twelve steps take over a second: well into the repeats, which begin after 660 ms.
+    Until(recorder, [&](const WindowSample& s) { return s.x >= start.x + 12 * 8; });
+    FPlayer->Xdotool("keyup Right");
+    const WindowSample rest = Rest();
+    recorder.Finish();
+
+    EXPECT_GE(rest.x, start.x + 12 * 8) << Describe(rest);
+    EXPECT_EQ(recorder.Events[kKeyPress], 1) << "presses in " << (rest.x - start.x) / 8 << " steps";
+    EXPECT_EQ(recorder.Events[kKeyRelease], 1);
+    const WindowSample later = AfterQuietTicks(FX, FWindow, kNominalTick);
+    EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y)) << "halted at the release";
+}
+
+TEST_P(HeldKeyEvents, ASecondKeyPressedWhileOneIsHeldComesAndTurnsTheWalk)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const WindowSample start = SampleWindow(FX, FWindow);
+    FPlayer->Xdotool("keydown Right");
+    const WindowSample right = Until(recorder, [&](const WindowSample& s) { return s.x >= start.x + 10 * 8; });
+    FPlayer->Xdotool("keydown Down");
+    const WindowSample down = Until(recorder, [&](const WindowSample& s) { return s.y >= right.y + 3 * 8; });
+    FPlayer->Xdotool("keyup Right");
+    // Down walks on after the first key's release, and halts at its own.
+    const WindowSample on = Until(recorder, [&](const WindowSample& s) { return s.y >= down.y + 3 * 8; });
+    FPlayer->Xdotool("keyup Down");
+    const WindowSample rest = Rest();
+    recorder.Finish();
+
+    EXPECT_GE(down.y, right.y + 3 * 8) << "turned down: " << Describe(down);
+    EXPECT_GE(on.y, down.y + 3 * 8) << "going on down: " << Describe(on);
+    EXPECT_LE(rest.x, down.x + 8) << "no more steps right once turned: " << Describe(rest);
+    EXPECT_EQ(recorder.Events[kKeyPress], 2) << "the two keys' presses, no repeats";
+    EXPECT_EQ(recorder.Events[kKeyRelease], 2);
+    const WindowSample later = AfterQuietTicks(FX, FWindow, kNominalTick);
+    EXPECT_EQ(std::pair(later.x, later.y), std::pair(rest.x, rest.y)) << "halted at the release";
+    // Under a window manager Qt reads a property of the window once after a
+    // press (not a step's cost); without one the turn waits for nothing.
+    if (GetParam().Manager == XSession::WindowManager::Absent)
+        ExpectNoRoundTrips(recorder);
 }
 
 } // namespace
