@@ -143,6 +143,40 @@ void ExpectNoRoundTrips(RequestRecorder& recorder)
     }
 }
 
+// Samples the window, the recording taken in as it goes, until Done (at most 10 s).
+WindowSample RecordUntil(RequestRecorder& recorder, XSession& x, Window window,
+                         const std::function<bool(const WindowSample&)>& Done)
+{
+    WindowSample sample;
+    WaitFor(
+        [&] {
+            recorder.Collect();
+            sample = SampleWindow(x, window);
+            return Done(sample);
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(20));
+    return sample;
+}
+
+// Where the window stands once it has stopped for a few ticks.
+WindowSample RestingPlace(XSession& x, Window window)
+{
+    return SampleUntilResting(x, window, kNominalTick, std::chrono::seconds(3), 5).back();
+}
+
+// Holds Right for twelve steps or so, recorded until the walk stands (its
+// last requests come within a tick of the release); the steps taken.
+int RecordWalkRight(RequestRecorder& recorder, XSession& x, PlayerSession& player, Window window)
+{
+    const WindowSample start = SampleWindow(x, window);
+    player.Xdotool("keydown Right");
+    RecordUntil(recorder, x, window, [&](const WindowSample& s) { return s.x >= start.x + 12 * 8; });
+    player.Xdotool("keyup Right");
+    const WindowSample rest = RestingPlace(x, window);
+    recorder.Finish();
+    return (rest.x - start.x) / 8;
+}
+
 // Only the X path promises this: on Qt's, each move ends in Qt asking the
 // server where the window and its frame are.
 class WalkRequests : public StartedPlayerOnPath<WindowPathCase> {};
@@ -153,22 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, WalkRequests, ::testing::Values(kWindowPaths[0])
 TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
 {
     RequestRecorder recorder(FX, FWindow);
-    const auto start = FX.Position(FWindow);
-    // Twelve of the program's steps, the recording taken in as it goes.
-    FPlayer->Xdotool("keydown Right");
-    WaitFor(
-        [&] {
-            recorder.Collect();
-            return FX.Position(FWindow).first >= start.first + 12 * 8;
-        },
-        std::chrono::seconds(10), std::chrono::milliseconds(20));
-    FPlayer->Xdotool("keyup Right");
-    // The walk halts within a tick of the release; its last requests are in once it stands.
-    const std::vector<WindowSample> rest = SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5);
-    const std::pair<int, int> place {rest.back().x, rest.back().y};
-    recorder.Finish();
-
-    const int steps = (place.first - start.first) / 8;
+    const int steps = RecordWalkRight(recorder, FX, *FPlayer, FWindow);
     ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
     const auto count = [&](int major, int minor = 0) { return recorder.Counts[{major, minor}]; };
     EXPECT_EQ(count(kConfigureWindow), steps) << "one move a step";
@@ -184,15 +203,10 @@ TEST_P(WalkRequests, FollowingTheMouseAsksWhereThePointerIsOnceATick)
     ASSERT_TRUE(FPlayer->OpenMenuAt(82, 120)) << "no menu";
     FPlayer->ChooseMenuItem(2);
     ASSERT_TRUE(WaitForPopupMenuClosed(FX, std::chrono::seconds(5))) << "the menu stayed";
-    const auto start = FX.Position(FWindow);
+    const WindowSample start = SampleWindow(FX, FWindow);
     RequestRecorder recorder(FX, FWindow);
     FPlayer->Xdotool("mousemove 1000 760");
-    WaitFor(
-        [&] {
-            recorder.Collect();
-            return FX.Position(FWindow).first >= start.first + 12 * 8;
-        },
-        std::chrono::seconds(10), std::chrono::milliseconds(20));
+    RecordUntil(recorder, FX, FWindow, [&](const WindowSample& s) { return s.x >= start.x + 12 * 8; });
     recorder.Finish();
 
     // A tick moves the window once, however many steps it takes.
@@ -214,30 +228,12 @@ protected:
     {
         FEnvironment = WindowPathEnvironment(kWindowPaths[0]);
     }
-
-    // Twelve steps or so to the right, recorded; the steps taken.
-    int WalkRight(RequestRecorder& recorder)
-    {
-        const auto start = FX.Position(FWindow);
-        FPlayer->Xdotool("keydown Right");
-        WaitFor(
-            [&] {
-                recorder.Collect();
-                return FX.Position(FWindow).first >= start.first + 12 * 8;
-            },
-            std::chrono::seconds(10), std::chrono::milliseconds(20));
-        FPlayer->Xdotool("keyup Right");
-        const std::vector<WindowSample> rest =
-            SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5);
-        recorder.Finish();
-        return (rest.back().x - start.first) / 8;
-    }
 };
 
 TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoVisibilityChange)
 {
     RequestRecorder recorder(FX, FWindow);
-    const int steps = WalkRight(recorder);
+    const int steps = RecordWalkRight(recorder, FX, *FPlayer, FWindow);
     ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
     EXPECT_EQ(recorder.Events[kVisibilityNotify], 0) << "visibility changes in " << steps << " steps";
 }
@@ -245,7 +241,7 @@ TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoVisibilityChange)
 TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoExposureAndCopiesItsPictureOnce)
 {
     RequestRecorder recorder(FX, FWindow);
-    const int steps = WalkRight(recorder);
+    const int steps = RecordWalkRight(recorder, FX, *FPlayer, FWindow);
     ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
     EXPECT_EQ(recorder.Events[kExpose], 0) << "exposures in " << steps << " steps";
     EXPECT_EQ((recorder.Counts[{kCopyArea, 0}]), steps) << "copies in " << steps << " steps";
@@ -259,21 +255,11 @@ class HeldKeyEvents : public StartedPlayer<::testing::TestWithParam<DesktopCase>
 protected:
     HeldKeyEvents() : StartedPlayer(GetParam().Manager) { FEnvironment = WindowPathEnvironment(kWindowPaths[0]); }
 
-    // Samples the window, the recording taken in as it goes, until Done.
     WindowSample Until(RequestRecorder& recorder, const std::function<bool(const WindowSample&)>& Done)
     {
-        WindowSample sample;
-        WaitFor(
-            [&] {
-                recorder.Collect();
-                sample = SampleWindow(FX, FWindow);
-                return Done(sample);
-            },
-            std::chrono::seconds(10), std::chrono::milliseconds(20));
-        return sample;
+        return RecordUntil(recorder, FX, FWindow, Done);
     }
-
-    WindowSample Rest() { return SampleUntilResting(FX, FWindow, kNominalTick, std::chrono::seconds(3), 5).back(); }
+    WindowSample Rest() { return RestingPlace(FX, FWindow); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Desktops, HeldKeyEvents, ::testing::ValuesIn(kDesktops),
