@@ -86,7 +86,7 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/CPackProjectConfig.cmake)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no program links but the programs load or read at run time, so
 # dpkg-shlibdeps cannot see it:
-# - GStreamer itself, loaded with the first sound chosen (on x86-64);
+# - GStreamer itself, loaded with the first sound chosen;
 # - GStreamer's playbin and its WAV, AU and AIFF parsers are plugins, loaded
 #   by name; without them no sound plays at all;
 # - the Japanese texts (dialog title, menu, error messages) need a font with

@@ -2,7 +2,8 @@
 // GStreamer loaded with the first sound, not at start-up: until then the
 // program neither maps GStreamer and GObject (with what they pull in) nor
 // runs their start-up code. The GStreamer and GObject functions the player
-// calls are defined here as jumps through a table that LoadGStreamer fills.
+// calls are defined here, each a call through the function LoadGStreamer
+// found in the library.
 // Where the library is linked as usual (ZELVANO_GST_ON_DEMAND off), loading
 // is a no-op.
 
