@@ -39,9 +39,7 @@ void drawSprite(IconCanvas& canvas, const Sprite& sprite, int left, int top, boo
                                              : pal::Key;
             if (index == pal::Key)
                 continue;
-            IconMask at(canvas.size());
-            at.set(mirrored ? canvas.size() - 1 - (left + c) : left + c, top + r);
-            canvas.fill(at, index);
+            canvas.set(mirrored ? canvas.size() - 1 - (left + c) : left + c, top + r, index);
         }
 }
 
@@ -55,13 +53,13 @@ std::vector<uint8_t> drawHead(int size)
     IconCanvas canvas(size);
     const int depth = size >= 24 ? 2 : 1;
     // The shine sits on the upper left of the rim only, where the light falls.
-    const IconMask upperLeftQuarter = iconShape(size, [&](Vec p) { return p.x + p.y < 0.62 * n; });
+    const Mask upperLeftQuarter = iconShape(size, [&](Vec p) { return p.x + p.y < 0.62 * n; });
 
-    const IconMask scarf = iconPolygon(size, {{0.20 * n, 0.70 * n}, {0.80 * n, 0.70 * n}, {mid, 1.0 * n}}).smoothed();
+    const Mask scarf = withoutSpurs(iconPolygon(size, {{0.20 * n, 0.70 * n}, {0.80 * n, 0.70 * n}, {mid, 1.0 * n}}));
     celShade(canvas, scarf, pal::Scarf, pal::Ink, 1, upperLeftQuarter);
-    const IconMask head = iconEllipse(size, {mid, 0.43 * n}, 0.46 * n, 0.39 * n).smoothed();
+    const Mask head = withoutSpurs(iconEllipse(size, {mid, 0.43 * n}, 0.46 * n, 0.39 * n));
     celShade(canvas, head, pal::Skin, pal::Ink, depth, upperLeftQuarter);
-    const IconMask face = head - head.edge();
+    const Mask face = head - edgeOf(head);
 
     const Sprite* eyeSprite = size == 16 ? &kEye16 : size == 24 ? &kEye24 : nullptr;
     for (double side : {-1.0, 1.0}) {
@@ -73,17 +71,17 @@ std::vector<uint8_t> drawHead(int size)
             drawSprite(canvas, *eyeSprite, int(left.x - w / 2.0 + 0.5), int(eye.y - h / 2.0 + 0.5), side > 0);
             continue;
         }
-        const IconMask white = iconEllipse(size, eye, 0.13 * n, 0.165 * n).smoothed();
-        const IconMask inside = white - white.edge();
+        const Mask white = withoutSpurs(iconEllipse(size, eye, 0.13 * n, 0.165 * n));
+        const Mask inside = white - edgeOf(white);
         canvas.fill(white, pal::Ink);
         canvas.fill(inside, uint8_t(pal::EyeWhite + Base));
         // The irises look a little inward and down, at the one watching.
         const Vec iris {eye.x - side * 0.03 * n, eye.y + 0.035 * n};
-        const IconMask irisShape = iconEllipse(size, iris, 0.08 * n, 0.105 * n) & inside;
+        const Mask irisShape = iconEllipse(size, iris, 0.08 * n, 0.105 * n) & inside;
         canvas.fill(irisShape, pal::Iris);
         canvas.fill(iconEllipse(size, {iris.x, iris.y + 0.02 * n}, 0.04 * n, 0.06 * n) & irisShape, pal::Pupil);
         // A glint at the iris's upper left, a pixel or, from 32, two by two.
-        IconMask glint(size);
+        Mask glint(size, size);
         const int gx = int(iris.x - 0.045 * n), gy = int(iris.y - 0.065 * n), g = size >= 32 ? 2 : 1;
         for (int y = gy; y < gy + g; ++y)
             for (int x = gx; x < gx + g; ++x)
@@ -92,7 +90,7 @@ std::vector<uint8_t> drawHead(int size)
     }
     // The smile: the lower rim of a small circle below the eyes, with its corners up.
     const double r = 0.11 * n, cy = 0.56 * n;
-    IconMask smile = iconShape(size, [&](Vec p) {
+    Mask smile = iconShape(size, [&](Vec p) {
         const double dx = p.x - mid, dy = p.y - cy;
         const double d2 = dx * dx + dy * dy;
         return dy > 0.04 * n && d2 <= r * r && d2 >= (r - 1.0) * (r - 1.0);
@@ -158,8 +156,8 @@ std::vector<uint8_t> drawGalleryIcon(int size)
         const double r = k % 2 == 0 ? 0.5 * n : 0.21 * n;
         points.push_back({mid + r * c, 0.53 * n + r * s});
     }
-    const IconMask star = iconPolygon(size, points).smoothed();
-    const IconMask upperLeftHalf = iconShape(size, [&](Vec p) { return p.x + p.y < n; });
+    const Mask star = withoutSpurs(iconPolygon(size, points));
+    const Mask upperLeftHalf = iconShape(size, [&](Vec p) { return p.x + p.y < n; });
     IconCanvas canvas(size);
     // The outline thickens with the size, so the large icons keep the small ones' weight.
     celShade(canvas, star, pal::Shoe, uint8_t(pal::Shoe + Line), std::max(1, size / 16), upperLeftHalf,

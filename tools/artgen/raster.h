@@ -76,15 +76,25 @@ struct Xf {
     static Xf mirrorX(double axis) { return {-1, 0, 0, 1, 2 * axis, 0}; }
 };
 
+// Whether a pixel lies in a frame.
+inline bool insideFrame(int x, int y)
+{
+    return x >= 0 && y >= 0 && x < kWidth && y < kHeight;
+}
+
+// A set of pixels on a grid, a frame's by default.
 class Mask {
 public:
-    Mask() : m_(kWidth * kHeight, 0) {}
-    static bool inside(int x, int y) { return x >= 0 && y >= 0 && x < kWidth && y < kHeight; }
-    bool at(int x, int y) const { return inside(x, y) && m_[y * kWidth + x]; }
+    Mask() : Mask(kWidth, kHeight) {}
+    Mask(int width, int height) : width_(width), height_(height), m_(size_t(width) * size_t(height), 0) {}
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    bool at(int x, int y) const { return inside(x, y) && m_[index(x, y)]; }
     void set(int x, int y, bool v = true)
     {
         if (inside(x, y))
-            m_[y * kWidth + x] = v;
+            m_[index(x, y)] = v;
     }
     bool empty() const
     {
@@ -114,8 +124,22 @@ public:
     friend Mask operator-(Mask a, const Mask& b) { return a -= b; }
 
 private:
+    size_t index(int x, int y) const { return size_t(y) * size_t(width_) + size_t(x); }
+    int width_, height_;
     std::vector<uint8_t> m_;
 };
+
+// Even-odd test of a point against a closed polygon.
+inline bool insidePolygon(const std::vector<Vec>& pts, Vec p)
+{
+    bool in = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const Vec &a = pts[i], &b = pts[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            in = !in;
+    }
+    return in;
+}
 
 // Rasterises any inside-test over a bounding box, sampling pixel centres.
 template <class F>
@@ -176,15 +200,7 @@ inline Mask polygon(const Xf& xf, const std::vector<Vec>& local)
         pts.push_back(q);
         x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
     }
-    return fillWhere(x0, y0, x1, y1, [&](Vec p) {
-        bool in = false;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            const Vec &a = pts[i], &b = pts[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                in = !in;
-        }
-        return in;
-    });
+    return fillWhere(x0, y0, x1, y1, [&](Vec p) { return insidePolygon(pts, p); });
 }
 
 // Everything on the side of the line through p (local) that `normal` points to.
@@ -217,9 +233,9 @@ inline Mask stroke(const Xf& xf, Vec p0, Vec p1, Vec p2, double r)
 
 inline Mask shifted(const Mask& src, int dx, int dy)
 {
-    Mask m;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
+    Mask m(src.width(), src.height());
+    for (int y = 0; y < src.height(); ++y)
+        for (int x = 0; x < src.width(); ++x)
             if (src.at(x - dx, y - dy))
                 m.set(x, y);
     return m;
@@ -228,12 +244,26 @@ inline Mask shifted(const Mask& src, int dx, int dy)
 // Pixels of `m` that touch a pixel outside it.
 inline Mask edgeOf(const Mask& m)
 {
-    Mask e;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
+    Mask e(m.width(), m.height());
+    for (int y = 0; y < m.height(); ++y)
+        for (int x = 0; x < m.width(); ++x)
             if (m.at(x, y) && !(m.at(x + 1, y) && m.at(x - 1, y) && m.at(x, y + 1) && m.at(x, y - 1)))
                 e.set(x, y);
     return e;
+}
+
+// Without lone spurs: pixels with at most one neighbour in the mask go,
+// so a sampled curve's extreme points do not stick out of its outline.
+inline Mask withoutSpurs(Mask m)
+{
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int y = 0; y < m.height(); ++y)
+            for (int x = 0; x < m.width(); ++x)
+                if (m.at(x, y) && int(m.at(x + 1, y)) + m.at(x - 1, y) + m.at(x, y + 1) + m.at(x, y - 1) <= 1)
+                    m.set(x, y, false), changed = true;
+    }
+    return m;
 }
 
 // Chamfer distance from each inside pixel to the nearest outside pixel.
@@ -241,7 +271,7 @@ inline std::vector<double> insideDistance(const Mask& m)
 {
     const double big = 1e9, d1 = 1.0, d2 = 1.41421356;
     std::vector<double> d(kWidth * kHeight);
-    auto get = [&](int x, int y) { return Mask::inside(x, y) ? d[y * kWidth + x] : 0.0; };
+    auto get = [&](int x, int y) { return insideFrame(x, y) ? d[y * kWidth + x] : 0.0; };
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             double v = m.at(x, y) ? big : 0.0;

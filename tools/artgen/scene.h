@@ -60,7 +60,7 @@ inline std::vector<uint8_t> Scene::render() const
             for (int x = 0; x < W; ++x)
                 if (parts_[i].mask.at(x, y))
                     owner[idx(x, y)] = int(i);
-    auto own = [&](int x, int y) { return Mask::inside(x, y) ? owner[idx(x, y)] : -1; };
+    auto own = [&](int x, int y) { return insideFrame(x, y) ? owner[idx(x, y)] : -1; };
     const int dx4[4] = {1, -1, 0, 0}, dy4[4] = {0, 0, 1, -1};
 
     // Smooth the silhouette: lone spurs and one-pixel notches only cost
@@ -88,7 +88,7 @@ inline std::vector<uint8_t> Scene::render() const
     for (size_t i = 0; i < parts_.size(); ++i) {
         const Part& p = parts_[i];
         std::vector<double> dist = insideDistance(p.mask);
-        auto d = [&](int x, int y) { return Mask::inside(x, y) ? dist[idx(x, y)] : 0.0; };
+        auto d = [&](int x, int y) { return insideFrame(x, y) ? dist[idx(x, y)] : 0.0; };
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
                 if (owner[idx(x, y)] != int(i))
@@ -163,7 +163,7 @@ inline std::vector<uint8_t> Scene::render() const
     while (!stack.empty()) {
         auto [x, y] = stack.back();
         stack.pop_back();
-        if (!Mask::inside(x, y) || solid.at(x, y) || outside.at(x, y))
+        if (!insideFrame(x, y) || solid.at(x, y) || outside.at(x, y))
             continue;
         outside.set(x, y);
         for (int k = 0; k < 4; ++k)
