@@ -31,7 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMouseItem = 2;
 constexpr int kTorsoX = 82, kTorsoY = 120;
 
 // What the program (or its file dialog) answers.
@@ -217,9 +216,7 @@ protected:
         std::string failure;
         ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
         FWindow = FPlayer->CharacterWindow();
-        ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY));
-        FPlayer->ChooseMenuItem(kMouseItem);
-        ASSERT_TRUE(WaitForPopupMenuClosed(FX, 5s)) << "the menu stayed";
+        ASSERT_EQ(FPlayer->ChooseMouseControl(), "");
     }
 
     // Waits until the character, following the cursor, has come this far

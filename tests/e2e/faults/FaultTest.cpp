@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMouseItem = 2;
 constexpr int kTorsoX = 82, kTorsoY = 120;
 
 void WriteTone(const fs::path& path, double seconds, double hz)
@@ -70,9 +69,7 @@ TEST(SoundServerKilled, IsToldOnceWhileWalkingGoesOnAndTheNextChoicePlaysOnceItI
     std::string failure;
     ASSERT_TRUE(player.StartWithSound(first.string(), failure)) << failure;
     const Window window = player.CharacterWindow();
-    ASSERT_TRUE(player.OpenMenuAt(kTorsoX, kTorsoY));
-    player.ChooseMenuItem(kMouseItem);
-    ASSERT_TRUE(WaitForPopupMenuClosed(x, 5s)) << "the menu stayed";
+    ASSERT_EQ(player.ChooseMouseControl(), "");
 
     // Walking right with the sound playing, the server goes.
     const int start = x.Position(window).first;

@@ -25,7 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMouseItem = 2;
 constexpr int kTorsoX = 82, kTorsoY = 120;
 constexpr double kHeard = 2000; // RMS; the tones have about 5,700
 
@@ -96,9 +95,7 @@ public:
         std::string failure;
         ASSERT_TRUE(FPlayer->StartPastDialog(failure)) << failure;
         FWindow = FPlayer->CharacterWindow();
-        ASSERT_TRUE(FPlayer->OpenMenuAt(kTorsoX, kTorsoY));
-        FPlayer->ChooseMenuItem(kMouseItem);
-        ASSERT_TRUE(WaitForPopupMenuClosed(FX, 5s)) << "the menu stayed";
+        ASSERT_EQ(FPlayer->ChooseMouseControl(), "");
     }
 
     // Puts the cursor this far beside the torso (negative: to the left) and

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kTorsoX = 82, kTorsoY = 120;
-constexpr int kMouseItem = 2;
-
 class SecondScreen : public ::testing::TestWithParam<DesktopCase> {
 protected:
     SecondScreen() : FX(GetParam().Manager, 1024, 768, XSession::Screens::Two) {}
@@ -29,9 +26,7 @@ TEST_P(SecondScreen, ThePointerOnTheOtherScreenLeavesTheFollowingCharacterStandi
     std::string failure;
     ASSERT_TRUE(player.StartPastDialog(failure)) << failure;
     const Window window = player.CharacterWindow();
-    ASSERT_TRUE(player.OpenMenuAt(kTorsoX, kTorsoY)) << "no menu";
-    player.ChooseMenuItem(kMouseItem);
-    ASSERT_TRUE(WaitForPopupMenuClosed(FX, 5s)) << "the menu stayed";
+    ASSERT_EQ(player.ChooseMouseControl(), "");
     const std::vector<WindowSample> settled = SampleUntilResting(FX, window, kNominalTick, 5s);
 
     // Far down right, on the first screen: the same place on this one would

@@ -460,6 +460,15 @@ void PlayerSession::ChooseMenuItem(int index)
     Xdotool("key" + keys + " Return");
 }
 
+std::string PlayerSession::ChooseMouseControl(int windowX, int windowY)
+{
+    constexpr int kMouseItem = 2;
+    if (!OpenMenuAt(windowX, windowY))
+        return "no menu";
+    ChooseMenuItem(kMouseItem);
+    return WaitForPopupMenuClosed(FSession, std::chrono::seconds(5)) ? "" : "the menu stayed";
+}
+
 std::string ArtifactPath(const std::string& name)
 {
     std::filesystem::create_directories(ZELVANO_E2E_ARTIFACTS);

@@ -170,6 +170,10 @@ public:
     // Moves down the menu to the item at this position (separators do not
     // count) and chooses it.
     void ChooseMenuItem(int index);
+    // Switches to mouse control from the menu opened on this window-relative
+    // point (the torso by default) and waits for the menu to close; the
+    // failure, empty when it closed.
+    std::string ChooseMouseControl(int windowX = 82, int windowY = 120);
 
 private:
     // The start dialog once it has the keyboard focus, or 0 with failure set.

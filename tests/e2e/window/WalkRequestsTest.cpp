@@ -200,9 +200,7 @@ TEST_P(WalkRequests, FollowingTheMouseAsksWhereThePointerIsOnceATick)
 {
     // Mouse control, from the menu opened on the torso; then the pointer far
     // down and right, so that every tick steps, mostly on both axes.
-    ASSERT_TRUE(FPlayer->OpenMenuAt(82, 120)) << "no menu";
-    FPlayer->ChooseMenuItem(2);
-    ASSERT_TRUE(WaitForPopupMenuClosed(FX, std::chrono::seconds(5))) << "the menu stayed";
+    ASSERT_EQ(FPlayer->ChooseMouseControl(), "");
     const WindowSample start = SampleWindow(FX, FWindow);
     RequestRecorder recorder(FX, FWindow);
     FPlayer->Xdotool("mousemove 1000 760");
