@@ -38,7 +38,14 @@ constexpr int kKeyPress = 2, kKeyRelease = 3, kExpose = 12, kVisibilityNotify = 
 // server sent it, by type, while recording.
 class RequestRecorder {
 public:
-    RequestRecorder(XSession& Session, Window OfClient) : FControl(Session.Connection())
+    // A program just past its start dialog may still be settling: painting,
+    // asking Qt's questions about its new window, hearing the focus come
+    // back. A recording of a walk begins once all that is over, when the
+    // program has sent nothing for a few ticks; in mouse control, which asks
+    // where the pointer is every tick, it begins at once.
+    enum class Begin { OnceQuiet, Now };
+
+    RequestRecorder(XSession& Session, Window OfClient, Begin When = Begin::OnceQuiet) : FControl(Session.Connection())
     {
         FData = XOpenDisplay(Session.DisplayName().c_str());
         int opcode = 0, event = 0, error = 0;
@@ -63,6 +70,8 @@ public:
                 return FStarted;
             },
             std::chrono::seconds(5), std::chrono::milliseconds(5));
+        if (When == Begin::OnceQuiet)
+            WaitUntilQuiet();
     }
 
     ~RequestRecorder()
@@ -108,6 +117,28 @@ public:
     }
 
 private:
+    void WaitUntilQuiet()
+    {
+        constexpr auto kQuiet = 5 * kNominalTick;
+        std::size_t seen = Order.size();
+        auto since = std::chrono::steady_clock::now();
+        const bool quiet = WaitFor(
+            [&] {
+                XRecordProcessReplies(FData);
+                const auto now = std::chrono::steady_clock::now();
+                if (Order.size() != seen) {
+                    seen = Order.size();
+                    since = now;
+                }
+                return now - since >= kQuiet;
+            },
+            std::chrono::seconds(10), std::chrono::milliseconds(10));
+        EXPECT_TRUE(quiet) << "the program never stood quiet before the recording:" << Around(Order.back());
+        Counts.clear();
+        Order.clear();
+        Events.clear();
+    }
+
     static void Intercepted(XPointer closure, XRecordInterceptData* data)
     {
         auto* self = reinterpret_cast<RequestRecorder*>(closure);
@@ -202,7 +233,7 @@ TEST_P(WalkRequests, FollowingTheMouseAsksWhereThePointerIsOnceATick)
     // down and right, so that every tick steps, mostly on both axes.
     ASSERT_EQ(FPlayer->ChooseMouseControl(), "");
     const WindowSample start = SampleWindow(FX, FWindow);
-    RequestRecorder recorder(FX, FWindow);
+    RequestRecorder recorder(FX, FWindow, RequestRecorder::Begin::Now);
     FPlayer->Xdotool("mousemove 1000 760");
     RecordUntil(recorder, FX, FWindow, [&](const WindowSample& s) { return s.x >= start.x + 12 * 8; });
     recorder.Finish();
