@@ -130,7 +130,12 @@ void FormWindow::hideEvent(QHideEvent*)
 
 void FormWindow::RepeatHeldKey()
 {
-    FRepeats->Repeat();
+    const HeldKeyRepeats::HeldKey* held = FRepeats->Repeat();
+    if (held == nullptr)
+        return;
+    // A copy: the handlers may let the key go.
+    const HeldKeyRepeats::HeldKey key = *held;
+    KeyDown(key.Key, key.Modifiers, key.ScanCode, key.Text);
 }
 
 void FormWindow::changeEvent(QEvent* event)
@@ -149,12 +154,17 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!event->isAutoRepeat())
         FRepeats->Pressed(*event);
+    KeyDown(event->key(), event->modifiers(), event->nativeScanCode(), event->text());
+}
+
+void FormWindow::KeyDown(int QtKey, Qt::KeyboardModifiers Modifiers, quint32 ScanCode, const QString& Text)
+{
     // Held keys repeat as fresh presses, as the handlers expect.
-    const std::uint16_t key = VirtualKeyFromQt(event->key(), event->modifiers() & Qt::KeypadModifier);
+    const std::uint16_t key = VirtualKeyFromQt(QtKey, Modifiers & Qt::KeypadModifier);
     if (key != 0)
-        FForm.WindowKeyDown(key, ToShiftState(event->modifiers(), Qt::NoButton), event->nativeScanCode());
+        FForm.WindowKeyDown(key, ToShiftState(Modifiers, Qt::NoButton), ScanCode);
     // The characters the key typed, one by one, as the window system's character messages.
-    for (const char32_t character : event->text().toUcs4())
+    for (const char32_t character : Text.toUcs4())
         FForm.WindowKeyChar(character);
 }
 

@@ -45,6 +45,8 @@ protected:
 
 private:
     void UpdateCursor(const QPoint& position);
+    // A press, or the repeat of a held key, to the form's key handling.
+    void KeyDown(int QtKey, Qt::KeyboardModifiers Modifiers, quint32 ScanCode, const QString& Text);
 
     TForm& FForm;
     std::unique_ptr<HeldKeyRepeats> FRepeats;

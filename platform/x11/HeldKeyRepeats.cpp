@@ -2,7 +2,6 @@
 
 #include "platform/x11/X11EventMask.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
@@ -154,13 +153,7 @@ bool HeldKeyRepeats::Pressed(const xcb_key_press_event_t& Press)
     return false;
 }
 
-void HeldKeyRepeats::Repeat()
+const HeldKeyRepeats::HeldKey* HeldKeyRepeats::Repeat() const
 {
-    if (!FHeld || FDropping == XCB_NONE)
-        return;
-    QKeyEvent repeat(QEvent::KeyPress, FHeld->Key, FHeld->Modifiers, FHeld->ScanCode, FHeld->VirtualKey,
-                     FHeld->NativeModifiers, FHeld->Text, true);
-    // The window may go while its handler runs, and this object with it.
-    const QPointer<QWidget> window = &FWindow;
-    QCoreApplication::sendEvent(window, &repeat);
+    return FHeld && FDropping != XCB_NONE ? &*FHeld : nullptr;
 }

@@ -6,12 +6,13 @@
 // events, and every other key is grabbed on the window, so a press of any
 // other key (a turn to another arrow) still comes, through the grab, while
 // the held key's repeats, which no grab takes, go nowhere. The window then
-// hears of its held key once a tick instead (Repeat), as the same key event
-// Qt made of the first press, marked as a repeat. Off X11 repeats come
-// through Qt.
+// hears of its held key once a tick instead (Repeat): the key, modifiers and
+// text Qt gave the first press, handed to the window's key handling without
+// a key event, whose making and delivery cost more than the walk's step.
+// Off X11 repeats come through Qt.
 #include "platform/x11/NativeEventFilters.h"
 
-#include <QPointer>
+#include <Qt>
 #include <QString>
 
 #include <optional>
@@ -21,6 +22,14 @@ class QWidget;
 
 class HeldKeyRepeats {
 public:
+    struct HeldKey {
+        xcb_window_t NativeWindow = XCB_NONE;
+        int Key = 0;
+        Qt::KeyboardModifiers Modifiers;
+        quint32 ScanCode = 0, VirtualKey = 0, NativeModifiers = 0;
+        QString Text;
+    };
+
     explicit HeldKeyRepeats(QWidget& Window) : FWindow(Window) {}
     ~HeldKeyRepeats();
 
@@ -30,18 +39,11 @@ public:
     void Pressed(const QKeyEvent& Press);
     void Released(const QKeyEvent& Release);
     void Forget();
-    // Sends the window the repeat of the key it holds, where the server's
-    // own repeats are dropped; nothing otherwise.
-    void Repeat();
+    // The key the window holds, to repeat, where the server's own repeats
+    // are dropped; none otherwise.
+    const HeldKey* Repeat() const;
 
 private:
-    struct HeldKey {
-        xcb_window_t NativeWindow = XCB_NONE;
-        int Key = 0;
-        Qt::KeyboardModifiers Modifiers;
-        quint32 ScanCode = 0, VirtualKey = 0, NativeModifiers = 0;
-        QString Text;
-    };
     // Asks the server once, at the first press; false when repeats stay Qt's.
     bool Repeating();
     bool Pressed(const xcb_key_press_event_t& Press);
