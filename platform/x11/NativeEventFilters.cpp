@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -34,21 +35,29 @@ public:
 
 } // namespace
 
+// The walk asks for these every tick: each is looked up once per
+// application, and asked again only of another one.
 xcb_connection_t* ApplicationX11Connection()
 {
-    auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 != nullptr ? x11->connection() : nullptr;
+    static QPointer<QCoreApplication> askedOf;
+    static xcb_connection_t* answer = nullptr;
+    if (askedOf.isNull() || askedOf != QCoreApplication::instance()) {
+        askedOf = QCoreApplication::instance();
+        auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        answer = x11 != nullptr ? x11->connection() : nullptr;
+    }
+    return answer;
 }
 
 NativeEventFilters* NativeEventFilters::ForApplication()
 {
     if (ApplicationX11Connection() == nullptr)
         return nullptr;
+    static QPointer<ApplicationFilter> made;
     QCoreApplication* application = QCoreApplication::instance();
-    auto* filter = application->findChild<ApplicationFilter*>(ApplicationFilter::Name, Qt::FindDirectChildrenOnly);
-    if (filter == nullptr)
-        filter = new ApplicationFilter(*application); // owned by the application
-    return &filter->Filters;
+    if (made.isNull() || made->parent() != application)
+        made = new ApplicationFilter(*application); // owned by the application
+    return &made->Filters;
 }
 
 NativeEventFilters::Registration NativeEventFilters::Add(std::uint8_t Type, Handler Handle)

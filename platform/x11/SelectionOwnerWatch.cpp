@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QObject>
+#include <QPointer>
 
 #include <X11/Xlib.h>
 #include <xcb/xfixes.h>
@@ -33,12 +34,10 @@ xcb_window_t RootOfScreen(xcb_connection_t* server, int number)
 // Made once per application and manager; Qt's object tree deletes it with the application.
 class ApplicationWatch : public QObject {
 public:
-    ApplicationWatch(QObject& Application, const QString& Name, xcb_connection_t* Server, NativeEventFilters& Filters,
+    ApplicationWatch(QObject& Application, xcb_connection_t* Server, NativeEventFilters& Filters,
                      const std::string& Selection, int Screen)
         : QObject(&Application), Watch(Server, Filters, Selection, Screen)
-    {
-        setObjectName(Name);
-    }
+    {}
     SelectionOwnerWatch Watch;
 };
 
@@ -50,13 +49,16 @@ SelectionOwnerWatch* SelectionOwnerWatch::ForApplication(Manager Watched)
     NativeEventFilters* filters = NativeEventFilters::ForApplication();
     if (server == nullptr || filters == nullptr)
         return nullptr;
-    const int screen = ApplicationScreen();
-    const std::string selection = (Watched == Manager::Window ? "WM_S" : "_NET_WM_CM_S") + std::to_string(screen);
-    const QString name = "zelvano-selection-watch-" + QString::fromStdString(selection);
+    // Asked every tick by the walk: made once per application and manager.
+    static QPointer<ApplicationWatch> made[2];
+    QPointer<ApplicationWatch>& watch = made[Watched == Manager::Window ? 0 : 1];
     QCoreApplication* application = QCoreApplication::instance();
-    auto* watch = application->findChild<ApplicationWatch*>(name, Qt::FindDirectChildrenOnly);
-    if (watch == nullptr) // owned by the application
-        watch = new ApplicationWatch(*application, name, server, *filters, selection, screen);
+    if (watch.isNull() || watch->parent() != application) {
+        const int screen = ApplicationScreen();
+        const std::string selection = (Watched == Manager::Window ? "WM_S" : "_NET_WM_CM_S") + std::to_string(screen);
+        // owned by the application
+        watch = new ApplicationWatch(*application, server, *filters, selection, screen);
+    }
     return &watch->Watch;
 }
 
