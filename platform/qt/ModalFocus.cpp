@@ -1,7 +1,9 @@
 #include "platform/qt/ModalFocus.h"
 
+#include "platform/x11/NativeEventFilters.h"
 #include "platform/x11/X11Input.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QObject>
@@ -31,6 +33,24 @@ private:
     bool FGiven = false;
 };
 
+// A popup of the closed box, such as the name field's completion list, may
+// still be open and hold the pointer until the box is destroyed, and its
+// release waits in Qt's queue until the event loop next runs. Meanwhile the
+// program does what the box was for (opens the chosen sound), and a click
+// the user makes then went to the popup and was lost. Closed here, and the
+// release sent at once.
+void closeLeftPopups()
+{
+    for (int left = 8; left > 0; --left) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr)
+            break;
+        popup->hide();
+    }
+    if (xcb_connection_t* server = ApplicationX11Connection())
+        xcb_flush(server);
+}
+
 } // namespace
 
 int ExecHoldingFocus(QDialog& Dialog, QWidget* ReturnTo)
@@ -43,6 +63,7 @@ int ExecHoldingFocus(QDialog& Dialog, QWidget* ReturnTo)
     const int result = Dialog.exec();
     if (QWindow* handle = Dialog.windowHandle())
         handle->removeEventFilter(&focus);
+    closeLeftPopups();
     if (back != nullptr && back->isVisible())
         GiveKeyboardFocus(*back);
     return result;

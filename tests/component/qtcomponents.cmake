@@ -5,6 +5,7 @@ add_executable(qt_components_tests
   ${qtcomponents_test_dir}/TTimerTest.cpp
   ${qtcomponents_test_dir}/TPopupMenuTest.cpp
   ${qtcomponents_test_dir}/TOpenDialogTest.cpp
+  ${qtcomponents_test_dir}/ModalFocusTest.cpp
   ${qtcomponents_test_dir}/TMediaPlayerTest.cpp
   ${qtcomponents_test_dir}/DesktopLookTest.cpp
   ${qtcomponents_test_dir}/StoredDescriptionTest.cpp
