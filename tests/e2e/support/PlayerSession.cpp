@@ -390,7 +390,9 @@ bool PlayerSession::StartChoosing(const std::string& path, std::string& failure)
         return false;
     Xdotool("type --delay 2 '" + path + "'");
     AcceptWithReturn(FSession, dialog);
-    FWindow = WaitForCharacterWindow(FSession, 5s);
+    // The window comes once the sound is open; the first open in a fresh
+    // home folder also builds GStreamer's registry, slow on a loaded machine.
+    FWindow = WaitForCharacterWindow(FSession, 15s);
     if (FWindow == 0) {
         failure = "the character window did not appear after the sound was chosen";
         return false;
