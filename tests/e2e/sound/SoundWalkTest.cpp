@@ -286,9 +286,14 @@ TEST_F(SoundWhileWalking, AfterTheProcessWasStoppedTheSoundGoesOnWhereItWas)
     EXPECT_GT(segments[1].Start - segments[0].End, 2.0) << "the sound went on while the process was stopped";
     const double before = PitchBetween(samples, segments[0].End - 0.13, segments[0].End - 0.03);
     const double after = PitchBetween(samples, segments[1].Start + 0.03, segments[1].Start + 0.13);
-    // Up to half a second of the sweep may be lost in the sound server's
-    // buffers at the stop; three seconds skipped would be 600 Hz.
-    EXPECT_NEAR(after, before, SweepSlope * 0.5) << "the sound jumped from " << before << " Hz to " << after << " Hz";
+    // Some of the sweep is lost in the sound server at the stop: GStreamer's
+    // PulseAudio output asks the server to play on through an underrun, so
+    // what the program writes as it wakes lands behind the server's place
+    // and is skipped until the writing catches up. With cores to spare that
+    // is under half a second; on two cores, 0.9 to 1.7 s were measured.
+    // A sink that kept pace with its clock through the stop would skip all
+    // three seconds (600 Hz).
+    EXPECT_NEAR(after, before, SweepSlope * 2.0) << "the sound jumped from " << before << " Hz to " << after << " Hz";
     EXPECT_FALSE(FPlayer->WaitForExit(0ms).has_value());
 }
 
