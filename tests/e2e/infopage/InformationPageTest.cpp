@@ -60,6 +60,13 @@ protected:
             fs::remove_all(FFolder, ignored);
     }
 
+    // Until the test opens the gate, or has ended and taken its folder away:
+    // a browser left waiting would outlive the test and poll for good.
+    std::string UntilGateOpens(const fs::path& gate) const
+    {
+        return "while [ ! -e '" + gate.string() + "' ] && [ -d '" + FFolder.string() + "' ]; do sleep 0.05; done";
+    }
+
     // A stand-in browser: it writes the address it was given to "asked",
     // then runs the rest of the script.
     std::string Browser(const std::string& rest)
@@ -158,7 +165,7 @@ TEST_P(InformationPage, ABrowserThatFailsLaterIsToldInOneBoxAndTheWalkGoesOnMean
 {
     ASSERT_FALSE(FFolder.empty());
     const fs::path gate = FFolder / "gate";
-    Start({{"BROWSER", Browser("while [ ! -e '" + gate.string() + "' ]; do sleep 0.05; done\nexit 1")}});
+    Start({{"BROWSER", Browser(UntilGateOpens(gate) + "\nexit 1")}});
     Choose(kInformationItem);
     ASSERT_NE(AskedAddress().find(kPageEnd), std::string::npos) << "the browser was not asked";
 
@@ -178,8 +185,7 @@ TEST_P(InformationPage, TheProgramEndsQuietlyWhileTheBrowserItStartedGoesOn)
 {
     ASSERT_FALSE(FFolder.empty());
     const fs::path gate = FFolder / "gate", pid = FFolder / "pid";
-    Start({{"BROWSER",
-            Browser("echo $$ > '" + pid.string() + "'\nwhile [ ! -e '" + gate.string() + "' ]; do sleep 0.05; done")}});
+    Start({{"BROWSER", Browser("echo $$ > '" + pid.string() + "'\n" + UntilGateOpens(gate))}});
     Choose(kInformationItem);
     ASSERT_NE(AskedAddress().find(kPageEnd), std::string::npos) << "the browser was not asked";
     ASSERT_TRUE(WaitFor([&] { return ReadAll(pid).find('\n') != std::string::npos; }, 5s, 20ms));
