@@ -20,7 +20,6 @@ class ApplicationFilter : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit ApplicationFilter(QObject& Application) : QObject(&Application)
     {
-        setObjectName(Name);
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
@@ -29,7 +28,6 @@ public:
         return type == "xcb_generic_event_t" && Filters.Dispatch(*static_cast<const xcb_generic_event_t*>(message));
     }
 
-    static constexpr const char* Name = "zelvano-native-event-filters";
     NativeEventFilters Filters;
 };
 
