@@ -105,13 +105,20 @@ void TBitmap::SetSize(int Width, int Height)
     const int bpp = BitsPerPixel();
     const std::int64_t rowBytes = PixelCodec::BytesPerRow(FPixelFormat, Width);
     std::vector<std::uint8_t> bits = AllocateBits(rowBytes, Height);
+    // Every row starts as a copy of one white row: a picture read from a file
+    // is sized first, and filling it pixel by pixel was most of the reading.
+    std::vector<std::uint8_t> whiteRow(static_cast<std::size_t>(rowBytes));
     const std::uint32_t white = NearestValue(RGB(255, 255, 255));
+    for (int x = 0; x < Width; ++x)
+        PixelCodec::WriteValue(whiteRow.data(), x, bpp, white);
+    const int keptWidth = FHasImage ? std::min(Width, FWidth) : 0;
+    const int keptHeight = FHasImage ? std::min(Height, FHeight) : 0;
     for (int y = 0; y < Height; ++y) {
         std::uint8_t* row = bits.data() + std::size_t(y) * std::size_t(rowBytes);
-        for (int x = 0; x < Width; ++x) {
-            const bool kept = FHasImage && x < FWidth && y < FHeight;
-            PixelCodec::WriteValue(row, x, bpp, kept ? PixelValue(x, y) : white);
-        }
+        std::copy(whiteRow.begin(), whiteRow.end(), row);
+        if (y < keptHeight)
+            for (int x = 0; x < keptWidth; ++x)
+                PixelCodec::WriteValue(row, x, bpp, PixelValue(x, y));
     }
     FBits.swap(bits);
     FWidth = Width;

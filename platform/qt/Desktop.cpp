@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QResource>
 
 #include <xcb/xcb.h>
 
@@ -90,9 +91,18 @@ bool PrepareX11Platform(const char* Program)
 
 std::vector<std::uint8_t> ReadBuiltInResource(const std::string& Path, const std::string& Name)
 {
+    // Built-in resources are stored unpacked: their bytes are copied once,
+    // straight from the program's image.
+    const QResource resource(QString::fromStdString(Path));
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+        && resource.data() != nullptr) {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(resource.data());
+        return {data, data + resource.size()};
+    }
     QFile file(QString::fromStdString(Path));
     if (!file.open(QIODevice::ReadOnly))
         throw Exception("資源 " + Name + " がありません");
     const QByteArray bytes = file.readAll();
-    return {bytes.begin(), bytes.end()};
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    return {data, data + bytes.size()};
 }

@@ -106,6 +106,36 @@ TEST(TBitmap, ResizingKeepsFormatAndOverlapAndWhitensNewPixels)
     EXPECT_EQ(b->PixelColor(2, 0), RGB(255, 255, 255));
 }
 
+// Growing keeps the overlap and whitens the rest, in every format's packing;
+// shrinking keeps the overlap alone.
+TEST(TBitmap, ResizingKeepsTheOverlapInEveryFormat)
+{
+    struct ResizeCase {
+        const char* Name;
+        TPixelFormat Format;
+        int Width, Height;
+    };
+    const ResizeCase cases[] = {
+        {"OneBitGrows", pf1bit, 11, 3},     {"FourBitGrows", pf4bit, 5, 3},     {"EightBitShrinks", pf8bit, 1, 1},
+        {"SixteenBitGrows", pf16bit, 3, 4}, {"TrueColourGrows", pf24bit, 4, 3},
+    };
+    for (const ResizeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto b = Filled(c.Format, 2, {1, 0, 0, 1});
+        const std::uint32_t white = [&] {
+            auto probe = Filled(c.Format, 1, {0});
+            probe->SetSize(2, 1);
+            return probe->PixelValue(1, 0);
+        }();
+        b->SetSize(c.Width, c.Height);
+        for (int y = 0; y < c.Height; ++y)
+            for (int x = 0; x < c.Width; ++x) {
+                const std::uint32_t expected = x < 2 && y < 2 ? (x == y ? 1u : 0u) : white;
+                EXPECT_EQ(b->PixelValue(x, y), expected) << x << "," << y;
+            }
+    }
+}
+
 struct LayoutCase {
     const char* Name;
     TPixelFormat Format;
