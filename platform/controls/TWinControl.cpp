@@ -120,12 +120,18 @@ TPaintKnown TWinControl::AddControlsPaintKey(const TRect& Area, std::vector<std:
         const TRect bounds = graphic->BoundsRect();
         if (bounds.Intersect(Area).IsEmpty())
             continue;
+        const std::size_t keyBefore = Key.size();
         Key.push_back(std::uint64_t(reinterpret_cast<std::uintptr_t>(graphic)));
         for (const int edge : {bounds.Left, bounds.Top, bounds.Right, bounds.Bottom})
             Key.push_back(std::uint64_t(std::int64_t(edge)));
         const TPaintKnown known = graphic->AddPaintKey(Key);
         if (known == TPaintKnown::Unknown)
             return TPaintKnown::Unknown;
+        // One that paints nothing leaves no mark, wherever it lies in the
+        // order: hidden frames reordered by a step must not make the same
+        // picture a new one.
+        if (known == TPaintKnown::Nothing)
+            Key.resize(keyBefore);
         if (known == TPaintKnown::WholeBounds && bounds.Intersect(Area) == Area)
             covered = true;
     }

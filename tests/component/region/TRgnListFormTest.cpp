@@ -182,4 +182,34 @@ TEST_F(TRgnListOnAForm, ThePictureKeyFollowsWhatTheShownFramesPaint)
     EXPECT_FALSE(keySeen().has_value()) << "a transparent frame mixes with what lies under it";
 }
 
+// Showing a frame brings it to the front, so the hidden frames change places
+// at every step; they paint nothing, and a frame shown again is still known.
+TEST(TRgnListOnAFormOfThreeFrames, AFrameShownAgainAfterAnotherHasTheSameKey)
+{
+    RegisterRegionClasses();
+    Artwork art;
+    art.AddPicture("corner", kCorner);
+    std::string description = "object Form1: TForm\n  Width = 6\n  Height = 4\n";
+    for (const char* name : {"Rgn1", "Rgn2", "Rgn3"})
+        description += std::string("  object ") + name
+                       + ": TRgn\n    Width = 4\n    Height = 3\n    RgnBitmap.Data = {file 'corner.bmp'}\n"
+                         "    RgnData = {file 'corner.rgn'}\n  end\n";
+    description += "end\n";
+    FrameForm f;
+    f.Load(description, art);
+    f.Backdrop->SetVisible(false);
+    auto* list = new TRgnList(&f.Form);
+    const auto show = [&](const char* name) {
+        list->Add(f.Frame(name));
+        list->SetWndRgn();
+        const RgnRect seen = RegionBounds(f.Form.WindowRgn());
+        return f.Form.PictureKey({seen.Left, seen.Top, seen.Right, seen.Bottom});
+    };
+    const auto first = show("Rgn1");
+    ASSERT_TRUE(first.has_value());
+    const auto second = show("Rgn2");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(show("Rgn1"), first);
+}
+
 } // namespace
