@@ -68,16 +68,29 @@ UniqueRgn TRgnList::CreateWorkingRegion()
     }
 }
 
+const TRgnList::TKind& TRgnList::KindOf(TComponent& Component)
+{
+    const std::type_info& type = typeid(Component);
+    for (const TKind& kind : FKinds)
+        if (kind.Type == &type)
+            return kind;
+    FKinds.push_back(
+        {&type, dynamic_cast<TGraphicControl*>(&Component) != nullptr, dynamic_cast<TRgn*>(&Component) != nullptr});
+    return FKinds.back();
+}
+
 void TRgnList::SetWndRgn()
 {
     UniqueRgn working = CreateWorkingRegion();
     FOtherControls.Clear();
     TComponent* owner = Owner();
     for (int i = 0; owner != nullptr && i < owner->ComponentCount(); ++i) {
-        auto* control = dynamic_cast<TGraphicControl*>(owner->Components(i));
-        if (control == nullptr)
+        TComponent* component = owner->Components(i);
+        const TKind& kind = KindOf(*component);
+        if (!kind.Graphic)
             continue;
-        auto* rgn = dynamic_cast<TRgn*>(control);
+        auto* control = static_cast<TGraphicControl*>(component);
+        auto* rgn = kind.Frame ? static_cast<TRgn*>(control) : nullptr;
         if (rgn == nullptr) {
             FOtherControls.Add(control);
         } else if (Listed(rgn)) {

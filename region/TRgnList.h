@@ -12,7 +12,11 @@
 #include "platform/base/TList.h"
 #include "platform/rgnhandles/RgnHandles.h"
 
+#include <typeinfo>
+#include <vector>
+
 class TControl;
+class TGraphicControl;
 class TRgn;
 
 class TRgnList : public TComponent {
@@ -45,8 +49,17 @@ protected:
 
 private:
     bool Listed(const TRgn* Rgn) const;
+    // What one dynamic type of component is to the list, found once: the
+    // list looks at every component of its owner at each step, and a cast
+    // of each was most of a step's work.
+    struct TKind {
+        const std::type_info* Type;
+        bool Graphic, Frame;
+    };
+    const TKind& KindOf(TComponent& Component);
 
     TList<TRgn*> FList;
     TList<TControl*> FOtherControls;
+    std::vector<TKind> FKinds;
     bool FAutoClear = true;
 };

@@ -23,6 +23,7 @@ class MouseRouter;
 class TBasicAction;
 class TDragObject;
 class TSizeConstraints;
+class TGraphicControl;
 class TWinControl;
 
 using TDragDropEvent = TEvent<void(TObject* Sender, TObject* Source, int X, int Y)>;
@@ -79,6 +80,9 @@ public:
     // True while this control and all its parents are visible; a window
     // says itself whether it shows on screen.
     virtual bool Showing() const;
+    // This control as one its parent paints; null for a windowed one. Asked
+    // of every child at each repaint and step, where a cast costs more.
+    virtual const TGraphicControl* AsGraphicControl() const { return nullptr; }
 
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);

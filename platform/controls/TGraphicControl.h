@@ -21,6 +21,7 @@ public:
 
     static const TClassInfo& StaticClassInfo();
     const TClassInfo& ClassInfo() const override;
+    const TGraphicControl* AsGraphicControl() const final { return this; }
 
     // The canvas of the paint in progress; null outside a paint.
     TCanvas* Canvas() const { return FCanvas; }

@@ -112,8 +112,8 @@ TPaintKnown TWinControl::AddControlsPaintKey(const TRect& Area, std::vector<std:
 {
     bool covered = false;
     // The same children, in the same order, as PaintControls paints.
-    for (TControl* control : FControls) {
-        auto* graphic = dynamic_cast<TGraphicControl*>(control);
+    for (const TControl* control : FControls) {
+        const TGraphicControl* graphic = control->AsGraphicControl();
         if (graphic == nullptr || !graphic->Visible()
             || std::find(FUnpaintable.begin(), FUnpaintable.end(), graphic) != FUnpaintable.end())
             continue;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 struct RegionObject;
 using HRGN = RegionObject*;
@@ -85,6 +86,8 @@ bool IsNormalForm(std::span<const RgnRect> rects);
 // Read access for code that hands regions on to the window system.
 int RegionRectCount(HRGN region);
 RgnRect RegionRect(HRGN region, int index);
+// Every rectangle, in order, copied into Rects (whose room is kept for the next call).
+void CopyRegionRects(HRGN region, std::vector<RgnRect>& Rects);
 RgnRect RegionBounds(HRGN region);
 bool RegionIsEmpty(HRGN region);
 bool RegionsEqual(HRGN a, HRGN b);

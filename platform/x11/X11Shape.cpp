@@ -9,13 +9,14 @@ void X11Shape::Set(xcb_window_t Window, HRGN Region, int Scale)
         return;
     }
     // No rectangles at all is the empty shape.
-    const int count = RegionRectCount(Region);
-    FRectangles.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const RgnRect r = Scale > 1 ? ScaledRect(RegionRect(Region, i), Scale) : RegionRect(Region, i);
-        FRectangles[std::size_t(i)] = {std::int16_t(r.Left), std::int16_t(r.Top), std::uint16_t(r.Right - r.Left),
-                                       std::uint16_t(r.Bottom - r.Top)};
+    // Read in one go: a step sends a few hundred of them.
+    CopyRegionRects(Region, FRegionRects);
+    FRectangles.resize(FRegionRects.size());
+    for (std::size_t i = 0; i < FRegionRects.size(); ++i) {
+        const RgnRect r = Scale > 1 ? ScaledRect(FRegionRects[i], Scale) : FRegionRects[i];
+        FRectangles[i] = {std::int16_t(r.Left), std::int16_t(r.Top), std::uint16_t(r.Right - r.Left),
+                          std::uint16_t(r.Bottom - r.Top)};
     }
     xcb_shape_rectangles(FServer, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED, Window, 0, 0,
-                         std::uint32_t(count), FRectangles.data());
+                         std::uint32_t(FRectangles.size()), FRectangles.data());
 }
