@@ -158,6 +158,7 @@ void ApplyRop3Row(std::uint8_t Index, std::uint32_t P, const std::uint32_t* S, c
 }
 
 constexpr std::uint8_t SourceCopyIndex = RopIndex(SRCCOPY);
+constexpr std::uint8_t PatternCopyIndex = RopIndex(PATCOPY);
 
 // The destination matters when some row of the table differs from its twin with D flipped.
 bool RopUsesDest(std::uint8_t Index)
@@ -240,6 +241,31 @@ bool CopyDirect(TBitmap& Target, const TBitmap& Pixels, const TDeviceContext& So
     return true;
 }
 
+// A fill with the brush gives every pixel of the area the same value: the
+// first row is written pixel by pixel, the others are copies of it where the
+// pixels are whole bytes. A control as large as a bitmap may be is filled at
+// the speed of memory, not of the general transfer.
+void FillArea(TBitmap& Target, const TRect& Area, COLORREF Pattern)
+{
+    TDestWriter writer(Target);
+    const int bits = Target.BitsPerPixel();
+    std::uint8_t* first = Target.ScanLine(Area.Top);
+    for (int x = Area.Left; x < Area.Right; ++x)
+        writer.Write(first, x, Pattern & 0x00FFFFFFu);
+    const std::uint32_t value = PixelCodec::ReadValue(first, Area.Left, bits);
+    const std::size_t bytes = bits >= 8 ? std::size_t(Area.Width()) * std::size_t(bits / 8) : 0;
+    const std::size_t offset = bits >= 8 ? std::size_t(Area.Left) * std::size_t(bits / 8) : 0;
+    for (int y = Area.Top + 1; y < Area.Bottom; ++y) {
+        std::uint8_t* row = Target.ScanLine(y);
+        if (bytes > 0) {
+            std::memcpy(row + offset, first + offset, bytes);
+            continue;
+        }
+        for (int x = Area.Left; x < Area.Right; ++x)
+            PixelCodec::WriteValue(row, x, bits, value);
+    }
+}
+
 void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfer& t, std::uint8_t Rop)
 {
     TBitmap& target = Dest.Bitmap();
@@ -272,6 +298,10 @@ void Transfer(TDeviceContext& Dest, const TDeviceContext* Source, const TTransfe
         return;
 
     const COLORREF pattern = Quantize(target, Dest.BrushColor());
+    if (Rop == PatternCopyIndex) {
+        FillArea(target, area, pattern);
+        return;
+    }
     const TPixelDecoder destPixels(target);
     TDestWriter writer(target);
     // The destination is read only when the operation looks at it.

@@ -25,6 +25,20 @@ TEST(TCanvas, FillRectPaintsWithTheBrushUnlessItIsClear)
     EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {".rr.", ".rr."}));
 }
 
+// The brush fills whole rows at a time: in every packing, an area that starts
+// and ends inside a byte leaves its neighbours as they were.
+TEST(TCanvas, FillRectInEveryFormatTouchesOnlyItsArea)
+{
+    for (const TPixelFormat format : {pf1bit, pf4bit, pf8bit, pf16bit, pf24bit, pf32bit}) {
+        SCOPED_TRACE(int(format));
+        auto b = MakePicture(format, {".........", ".........", ".........", "........."}, Colours);
+        TCanvas& canvas = b->Canvas();
+        canvas.Brush().SetColor(clBlack);
+        canvas.FillRect(Rect(1, 1, 8, 3));
+        EXPECT_EQ(PictureOf(*b, Colours), (TPictureRows {".........", ".kkkkkkk.", ".kkkkkkk.", "........."}));
+    }
+}
+
 TEST(TCanvas, PixelsResolveSystemColours)
 {
     auto b = MakePicture(pf24bit, {".."}, Colours);
