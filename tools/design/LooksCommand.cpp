@@ -17,8 +17,10 @@
 #include "tools/design/StoredForm.h"
 
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -77,12 +79,20 @@ void paintLook(TGraphicControl& Control, const TLook& Look, QImage& Image, int L
 {
     const auto overBlack = paintedOver(Control, Look, RGB(0, 0, 0));
     const auto overWhite = paintedOver(Control, Look, RGB(255, 255, 255));
-    for (int y = 0; y < Control.Height(); ++y)
+    // Both are 32-bit pictures, whose pixels hold R, G and B where the
+    // sheet's do: compared and copied row by row, as large as a control may be.
+    for (int y = 0; y < Control.Height(); ++y) {
+        const std::uint8_t* black = std::as_const(*overBlack).ScanLine(y);
+        const std::uint8_t* white = std::as_const(*overWhite).ScanLine(y);
+        auto* sheet = reinterpret_cast<QRgb*>(Image.scanLine(y)) + Left;
         for (int x = 0; x < Control.Width(); ++x) {
-            const COLORREF color = overBlack->PixelColor(x, y);
-            if (color == overWhite->PixelColor(x, y))
-                Image.setPixel(Left + x, y, qRgb(GetRValue(color), GetGValue(color), GetBValue(color)));
+            std::uint32_t overB = 0, overW = 0;
+            std::memcpy(&overB, black + std::size_t(x) * 4, 4);
+            std::memcpy(&overW, white + std::size_t(x) * 4, 4);
+            if (((overB ^ overW) & 0x00FFFFFFu) == 0)
+                sheet[x] = 0xFF000000u | (overB & 0x00FFFFFFu);
         }
+    }
 }
 
 } // namespace
