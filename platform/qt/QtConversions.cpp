@@ -7,13 +7,9 @@
 
 QRegion ToQRegion(HRGN region)
 {
-    const int count = RegionRectCount(region);
     std::vector<QRect> rects;
-    rects.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const RgnRect r = RegionRect(region, i);
+    for (const RgnRect& r : RegionRects(region))
         rects.emplace_back(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-    }
     QRegion result;
     result.setRects(rects.data(), int(rects.size()));
     return result;

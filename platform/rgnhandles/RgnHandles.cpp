@@ -233,13 +233,14 @@ RgnRect RegionRect(HRGN region, int index)
     return {b.x1, b.y1, b.x2, b.y2};
 }
 
-void CopyRegionRects(HRGN region, std::vector<RgnRect>& Rects)
+std::vector<RgnRect> RegionRects(HRGN region)
 {
     int n = 0;
     const pixman_box32_t* boxes = region == nullptr ? nullptr : pixman_region32_rectangles(&region->Region, &n);
-    Rects.resize(std::size_t(n));
+    std::vector<RgnRect> rects(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
-        Rects[std::size_t(i)] = {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2};
+        rects[std::size_t(i)] = {boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2};
+    return rects;
 }
 
 RgnRect RegionBounds(HRGN region)

@@ -86,8 +86,8 @@ bool IsNormalForm(std::span<const RgnRect> rects);
 // Read access for code that hands regions on to the window system.
 int RegionRectCount(HRGN region);
 RgnRect RegionRect(HRGN region, int index);
-// Every rectangle, in order, copied into Rects (whose room is kept for the next call).
-void CopyRegionRects(HRGN region, std::vector<RgnRect>& Rects);
+// Every rectangle, in order, read in one go: a frame holds a few hundred.
+std::vector<RgnRect> RegionRects(HRGN region);
 RgnRect RegionBounds(HRGN region);
 bool RegionIsEmpty(HRGN region);
 bool RegionsEqual(HRGN a, HRGN b);

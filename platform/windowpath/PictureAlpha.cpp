@@ -34,8 +34,7 @@ void PictureWithShapeAlpha(const TBitmap& Picture, HRGN Shape, TBitmap& Out)
     for (int y = 0; y < height; ++y)
         std::memset(Out.ScanLine(y), 0, std::size_t(width) * 4);
     // The shape may reach outside the picture.
-    for (int i = 0, count = RegionRectCount(Shape); i < count; ++i) {
-        const RgnRect r = RegionRect(Shape, i);
+    for (const RgnRect& r : RegionRects(Shape)) {
         const int left = std::clamp(r.Left, 0, width), right = std::clamp(r.Right, 0, width);
         const int top = std::clamp(r.Top, 0, height), bottom = std::clamp(r.Bottom, 0, height);
         CopyOpaque(Picture, Out, left, top, right, bottom);

@@ -9,11 +9,10 @@ void X11Shape::Set(xcb_window_t Window, HRGN Region, int Scale)
         return;
     }
     // No rectangles at all is the empty shape.
-    // Read in one go: a step sends a few hundred of them.
-    CopyRegionRects(Region, FRegionRects);
-    FRectangles.resize(FRegionRects.size());
-    for (std::size_t i = 0; i < FRegionRects.size(); ++i) {
-        const RgnRect r = Scale > 1 ? ScaledRect(FRegionRects[i], Scale) : FRegionRects[i];
+    const std::vector<RgnRect> rects = RegionRects(Region);
+    FRectangles.resize(rects.size());
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const RgnRect r = Scale > 1 ? ScaledRect(rects[i], Scale) : rects[i];
         FRectangles[i] = {std::int16_t(r.Left), std::int16_t(r.Top), std::uint16_t(r.Right - r.Left),
                           std::uint16_t(r.Bottom - r.Top)};
     }

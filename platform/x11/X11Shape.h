@@ -18,6 +18,5 @@ public:
 private:
     xcb_connection_t* FServer;
     // Kept between calls: a frame's rectangles need no new allocation.
-    std::vector<RgnRect> FRegionRects;
     std::vector<xcb_rectangle_t> FRectangles;
 };
