@@ -52,15 +52,10 @@ bool X11OwnMoves::Notified(const xcb_configure_notify_event_t& Configure)
     if (sent == FPlaces.end() || before.size() != QSize(Configure.width, Configure.height)) {
         // Someone else's change, or one Qt asked for: what Qt hears from
         // now on is newer than any place of ours still waiting.
-        const bool pending = Pending();
         FPlaces.clear();
-        if (pending && FSettled)
-            FSettled();
         return false;
     }
     // Qt was told when the move was sent.
     FPlaces.erase(FPlaces.begin(), sent + 1);
-    if (!Pending() && FSettled)
-        FSettled();
     return true;
 }

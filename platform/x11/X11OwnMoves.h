@@ -13,7 +13,6 @@
 #include <QPointer>
 
 #include <deque>
-#include <functional>
 
 class QWindow;
 
@@ -23,11 +22,6 @@ public:
 
     // Moves the window's top-left corner here, in device pixels.
     void Move(xcb_window_t Window, QWindow& Handle, int X, int Y);
-    // Whether a move sent has not been told of yet.
-    bool Pending() const { return !FPlaces.empty(); }
-    // Called each time no move is pending any more: every one sent has been
-    // told of, or news of someone else's change came first.
-    void WhenSettled(std::function<void()> Settled) { FSettled = std::move(Settled); }
 
 private:
     bool Notified(const xcb_configure_notify_event_t& Configure);
@@ -37,6 +31,5 @@ private:
     QPointer<QWindow> FHandle;
     // The places sent and not yet notified, oldest first.
     std::deque<QPoint> FPlaces;
-    std::function<void()> FSettled;
     NativeEventFilters::Registration FRegistration;
 };

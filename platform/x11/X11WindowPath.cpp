@@ -10,8 +10,9 @@
 
 namespace {
 
-// Far longer than a window manager takes to answer a move.
-constexpr int kQuietLimit = 1000;
+// How long the quiet outlasts a walk's last step under a window manager:
+// several ticks, and far longer than a manager takes to answer a move.
+constexpr int kQuietAfterWalk = 1000;
 
 } // namespace
 
@@ -32,16 +33,14 @@ X11WindowPath::X11WindowPath(QWidget& Window, WindowPath& Unshown, NativeEventFi
     : FWindow(Window), FUnshown(Unshown), FServer(Server), FShape(Server), FMoves(Filters, Server), FPictures(Server),
       FExposures(Filters, Server)
 {
-    FQuietLimit.setSingleShot(true);
-    FQuietLimit.setInterval(kQuietLimit);
-    const auto endWait = [this] {
+    FWalkQuietEnd.setSingleShot(true);
+    FWalkQuietEnd.setInterval(kQuietAfterWalk);
+    QObject::connect(&FWalkQuietEnd, &QTimer::timeout, [this] {
         if (FQuietWindow == XCB_NONE)
             return;
         EndQuiet();
         xcb_flush(FServer);
-    };
-    QObject::connect(&FQuietLimit, &QTimer::timeout, endWait);
-    FMoves.WhenSettled(endWait);
+    });
 }
 
 bool X11WindowPath::Shown() const
@@ -137,6 +136,9 @@ bool X11WindowPath::WindowManagerRuns()
 void X11WindowPath::BeginQuietChange()
 {
     const xcb_window_t window = NativeWindow();
+    // Qt may have replaced the native window since the last step.
+    if (FQuietWindow != XCB_NONE && FQuietWindow != window)
+        EndQuiet();
     X11EventMask* events = X11EventMask::Of(window);
     if (events == nullptr)
         return;
@@ -159,8 +161,10 @@ void X11WindowPath::BeginQuietChange()
 void X11WindowPath::EndQuietChange()
 {
     FQuietWindow = NativeWindow();
-    if (WindowManagerRuns() && FMoves.Pending()) {
-        FQuietLimit.start();
+    // Under a window manager the quiet stays on through the walk, the next
+    // step most likely a tick away; it ends once the walk has stood still.
+    if (WindowManagerRuns()) {
+        FWalkQuietEnd.start();
         return;
     }
     EndQuiet();
@@ -168,7 +172,7 @@ void X11WindowPath::EndQuietChange()
 
 void X11WindowPath::EndQuiet()
 {
-    FQuietLimit.stop();
+    FWalkQuietEnd.stop();
     if (X11EventMask* events = X11EventMask::Of(FQuietWindow))
         events->Clear(X11EventMask::QuietChange);
     FQuietWindow = XCB_NONE;

@@ -45,9 +45,11 @@ public:
     // The server sends no exposures of the window meanwhile (a reshape or a
     // move would send one per uncovered rectangle, hundreds a step), nor
     // news of a move: Move has told Qt. Under a window manager the quiet
-    // lasts until the manager has told of the move: it reshapes its frame
-    // after the window, which uncovers what the old frame's shape hid, and
-    // the window's background, the picture shown, fills that in the server.
+    // lasts the whole walk, until a second after its last step: the manager
+    // reshapes its frame after each of the window's reshapes, which uncovers
+    // what the old frame's shape hid, and the window's background, the
+    // picture shown, fills that in the server. So the window's events change
+    // when a walk starts and once after it ends, not twice a step.
     void BeginQuietChange() override;
     void EndQuietChange() override;
     void Flush() override;
@@ -70,9 +72,8 @@ private:
     // The background given to the native window (none until one is).
     xcb_window_t FBackgroundOf = XCB_NONE;
     xcb_pixmap_t FBackground = XCB_NONE;
-    // The quiet window waiting for the window manager's news of a move.
+    // The window kept quiet after a step: under a window manager until
+    // FWalkQuietEnd runs out, a while after the walk's last step.
     xcb_window_t FQuietWindow = XCB_NONE;
-    // Ends that wait should the news never come (a manager that kept the
-    // window where it was tells nothing).
-    QTimer FQuietLimit;
+    QTimer FWalkQuietEnd;
 };

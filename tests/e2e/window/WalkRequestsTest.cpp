@@ -2,7 +2,8 @@
 // the program's requests and the events sent to it: on the X path each tick
 // is one reshape, one move and one copy of a kept picture, nothing waits for
 // a reply, and under a window manager a step sends the program no
-// visibility change and no exposure, and copies its picture once.
+// visibility change and no exposure, copies its picture once, and a walk
+// changes the window's events only where it starts and ends.
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
@@ -15,7 +16,9 @@
 #include <X11/extensions/shape.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -27,7 +30,8 @@ namespace {
 const std::set<int> kCoreRequestsWithReplies {3,  14, 15, 16,  17,  20,  21,  23,  26,  31,  38,  39, 40, 43,
                                               44, 47, 48, 49,  50,  52,  73,  83,  84,  85,  86,  87, 91, 92,
                                               97, 98, 99, 101, 103, 106, 108, 110, 116, 117, 118, 119};
-constexpr int kConfigureWindow = 12, kQueryPointer = 38, kCopyArea = 62;
+constexpr int kChangeWindowAttributes = 2, kConfigureWindow = 12, kQueryPointer = 38, kCopyArea = 62;
+constexpr std::uint32_t kEventMaskValue = 1U << 11;
 // The shape extension's requests with replies: QueryVersion, QueryExtents,
 // InputSelected, GetRectangles.
 const std::set<int> kShapeRequestsWithReplies {0, 5, 7, 8};
@@ -104,6 +108,7 @@ public:
     std::map<std::pair<int, int>, int> Counts; // (major, minor) -> requests
     std::vector<std::pair<int, int>> Order; // as the server took them
     std::map<int, int> Events; // type, without the sent-by-a-client bit -> events
+    int EventMaskChanges = 0; // ChangeWindowAttributes that set an event mask
 
     // The requests around the first of this one, for a failure's message.
     std::string Around(std::pair<int, int> request) const
@@ -137,6 +142,7 @@ private:
         Counts.clear();
         Order.clear();
         Events.clear();
+        EventMaskChanges = 0;
     }
 
     static void Intercepted(XPointer closure, XRecordInterceptData* data)
@@ -149,6 +155,11 @@ private:
             const std::pair<int, int> request {bytes[0], bytes[0] >= 128 ? bytes[1] : 0};
             ++self->Counts[request];
             self->Order.push_back(request);
+            // The value mask follows the window, in the client's byte order (ours).
+            std::uint32_t values = 0;
+            if (request.first == kChangeWindowAttributes && data->data_len >= 3)
+                std::memcpy(&values, bytes + 8, sizeof values);
+            self->EventMaskChanges += (values & kEventMaskValue) != 0 ? 1 : 0;
         }
         if (data->category == XRecordFromServer && data->data_len > 0) {
             const auto* bytes = reinterpret_cast<const unsigned char*>(data->data);
@@ -274,6 +285,16 @@ TEST_F(WalkEventsUnderOpenbox, AStepSendsTheProgramNoExposureAndCopiesItsPicture
     ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
     EXPECT_EQ(recorder.Events[kExpose], 0) << "exposures in " << steps << " steps";
     EXPECT_EQ((recorder.Counts[{kCopyArea, 0}]), steps) << "copies in " << steps << " steps";
+}
+
+TEST_F(WalkEventsUnderOpenbox, AWalkChangesTheWindowsEventsWhereItStartsAndEndsNotEachStep)
+{
+    RequestRecorder recorder(FX, FWindow);
+    const int steps = RecordWalkRight(recorder, FX, *FPlayer, FWindow);
+    ASSERT_GE(steps, 5) << "the walk took too few steps to tell";
+    // The held key's repeats are dropped and taken again, and the walk's
+    // quiet begins and ends: four at most, however long the walk.
+    EXPECT_LE(recorder.EventMaskChanges, 4) << "event mask changes in " << steps << " steps";
 }
 
 // A held key repeats 25 times a second; the walk hears of it once a tick, so
