@@ -8,6 +8,7 @@ zelvano_add_e2e_test(e2e_hidpi_tests ${CMAKE_CURRENT_LIST_DIR}/window/HiDpiTest.
 zelvano_add_e2e_test(e2e_walk_requests_tests ${CMAKE_CURRENT_LIST_DIR}/window/WalkRequestsTest.cpp)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XTST REQUIRED IMPORTED_TARGET xtst)
-target_link_libraries(e2e_walk_requests_tests PRIVATE PkgConfig::XTST)
+pkg_check_modules(XRES REQUIRED IMPORTED_TARGET xres)
+target_link_libraries(e2e_walk_requests_tests PRIVATE PkgConfig::XTST PkgConfig::XRES)
 # The character on composited desktops: Weston with XWayland, and Xvfb with picom.
 zelvano_add_e2e_test(e2e_compositor_tests ${CMAKE_CURRENT_LIST_DIR}/window/CompositorTest.cpp TIMEOUT 60)

@@ -1,9 +1,11 @@
 // What the walk costs the X server, as the server's record extension sees
 // the program's requests and the events sent to it: on the X path each tick
 // is one reshape, one move and one copy of a kept picture, nothing waits for
-// a reply, and under a window manager a step sends the program no
-// visibility change and no exposure, copies its picture once, and a walk
-// changes the window's events only where it starts and ends.
+// a reply on the window's connection (following the mouse asks where the
+// pointer is once a tick, on a connection of its own), and under a window
+// manager a step sends the program no visibility change and no exposure,
+// copies its picture once, and a walk changes the window's events only
+// where it starts and ends.
 // GoogleTest before Xlib, whose macros (None, Bool) would break its headers.
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "tests/e2e/support/WindowPaths.h"
 #include "tests/support/Waiting.h"
 
+#include <X11/extensions/XRes.h>
 #include <X11/extensions/record.h>
 #include <X11/extensions/shape.h>
 
@@ -49,7 +52,13 @@ public:
     // where the pointer is every tick, it begins at once.
     enum class Begin { OnceQuiet, Now };
 
-    RequestRecorder(XSession& Session, Window OfClient, Begin When = Begin::OnceQuiet) : FControl(Session.Connection())
+    RequestRecorder(XSession& Session, Window OfClient, Begin When = Begin::OnceQuiet)
+        : RequestRecorder(Session, std::vector<XRecordClientSpec> {OfClient}, When)
+    {}
+
+    // The clients named by any of their resource ids, or by the base of their range.
+    RequestRecorder(XSession& Session, std::vector<XRecordClientSpec> Clients, Begin When)
+        : FControl(Session.Connection())
     {
         FData = XOpenDisplay(Session.DisplayName().c_str());
         int opcode = 0, event = 0, error = 0;
@@ -62,8 +71,7 @@ public:
         range->ext_requests.ext_major = {128, 255};
         range->ext_requests.ext_minor = {0, 255};
         range->delivered_events = {2, 127};
-        XRecordClientSpec client = OfClient;
-        FContext = XRecordCreateContext(FControl, 0, &client, 1, &range, 1);
+        FContext = XRecordCreateContext(FControl, 0, Clients.data(), int(Clients.size()), &range, 1);
         XFree(range);
         XSync(FControl, False);
         XRecordEnableContextAsync(FData, FContext, &RequestRecorder::Intercepted, reinterpret_cast<XPointer>(this));
@@ -106,6 +114,7 @@ public:
 
     int ShapeOpcode = 0;
     std::map<std::pair<int, int>, int> Counts; // (major, minor) -> requests
+    std::map<XID, std::map<std::pair<int, int>, int>> CountsOf; // a client's base -> its counts
     std::vector<std::pair<int, int>> Order; // as the server took them
     std::map<int, int> Events; // type, without the sent-by-a-client bit -> events
     int EventMaskChanges = 0; // ChangeWindowAttributes that set an event mask
@@ -140,6 +149,7 @@ private:
             std::chrono::seconds(10), std::chrono::milliseconds(10));
         EXPECT_TRUE(quiet) << "the program never stood quiet before the recording:" << Around(Order.back());
         Counts.clear();
+        CountsOf.clear();
         Order.clear();
         Events.clear();
         EventMaskChanges = 0;
@@ -154,6 +164,7 @@ private:
             const auto* bytes = reinterpret_cast<const unsigned char*>(data->data);
             const std::pair<int, int> request {bytes[0], bytes[0] >= 128 ? bytes[1] : 0};
             ++self->Counts[request];
+            ++self->CountsOf[data->id_base][request];
             self->Order.push_back(request);
             // The value mask follows the window, in the client's byte order (ours).
             std::uint32_t values = 0;
@@ -238,13 +249,42 @@ TEST_P(WalkRequests, EachTickIsOneReshapeOneMoveAndOneCopyAndWaitsForNoReply)
     ExpectNoRoundTrips(recorder);
 }
 
-TEST_P(WalkRequests, FollowingTheMouseAsksWhereThePointerIsOnceATick)
+// The bases of the resource ids of a process's clients, as the server
+// knows the process of each (the resource extension), but the one that
+// holds this window.
+std::vector<XID> OtherClientsOf(::Display* display, pid_t pid, Window window)
+{
+    int count = 0;
+    XResClient* clients = nullptr;
+    XResQueryClients(display, &count, &clients);
+    const XID mask = count > 0 ? clients[0].resource_mask : 0;
+    XFree(clients);
+    XResClientIdSpec all {0, XRES_CLIENT_ID_PID_MASK};
+    long ids = 0;
+    XResClientIdValue* values = nullptr;
+    std::vector<XID> others;
+    if (XResQueryClientIds(display, 1, &all, &ids, &values) != Success)
+        return others;
+    for (long i = 0; i < ids; ++i)
+        if (XResGetClientPid(&values[i]) == pid && (window & ~mask) != values[i].spec.client)
+            others.push_back(values[i].spec.client);
+    XResClientIdsDestroy(ids, values);
+    return others;
+}
+
+TEST_P(WalkRequests, FollowingTheMouseAsksWhereThePointerIsOnceATickOnAConnectionOfItsOwn)
 {
     // Mouse control, from the menu opened on the torso; then the pointer far
     // down and right, so that every tick steps, mostly on both axes.
     ASSERT_EQ(FPlayer->ChooseMouseControl(), "");
+    // Its first tick opens the connection.
+    std::vector<XID> others;
+    WaitFor([&] { return !(others = OtherClientsOf(FX.Connection(), FPlayer->Process().Pid(), FWindow)).empty(); },
+            std::chrono::seconds(10), std::chrono::milliseconds(20));
+    ASSERT_EQ(others.size(), 1U) << "the program's connections besides its window's";
     const WindowSample start = SampleWindow(FX, FWindow);
-    RequestRecorder recorder(FX, FWindow, RequestRecorder::Begin::Now);
+    RequestRecorder recorder(FX, {XRecordClientSpec(FWindow), XRecordClientSpec(others[0])},
+                             RequestRecorder::Begin::Now);
     FPlayer->Xdotool("mousemove 1000 760");
     RecordUntil(recorder, FX, FWindow, [&](const WindowSample& s) { return s.x >= start.x + 12 * 8; });
     recorder.Finish();
@@ -253,8 +293,11 @@ TEST_P(WalkRequests, FollowingTheMouseAsksWhereThePointerIsOnceATick)
     const int ticks = recorder.Counts[{kConfigureWindow, 0}];
     ASSERT_GE(ticks, 10) << "too few ticks to tell";
     // The recording may begin or end between a tick's question and its move.
-    EXPECT_LE(std::abs(recorder.Counts[{kQueryPointer, 0}] - ticks), 1)
-        << recorder.Counts[{kQueryPointer, 0}] << " questions in " << ticks << " ticks";
+    const int questions = recorder.CountsOf[others[0]][{kQueryPointer, 0}];
+    EXPECT_LE(std::abs(questions - ticks), 1) << questions << " questions in " << ticks << " ticks";
+    // The window's connection is read by Qt's own thread, which would take
+    // each answer and wake the waiting one.
+    EXPECT_EQ((recorder.Counts[{kQueryPointer, 0}]), questions) << "questions on the window's connection";
 }
 
 // Under a window manager, which reshapes its frame after each of the
