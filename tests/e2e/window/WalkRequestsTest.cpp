@@ -265,9 +265,11 @@ std::vector<XID> OtherClientsOf(::Display* display, pid_t pid, Window window)
     std::vector<XID> others;
     if (XResQueryClientIds(display, 1, &all, &ids, &values) != Success)
         return others;
-    for (long i = 0; i < ids; ++i)
-        if (XResGetClientPid(&values[i]) == pid && (window & ~mask) != values[i].spec.client)
-            others.push_back(values[i].spec.client);
+    for (long i = 0; i < ids; ++i) {
+        const auto& [id, length, value] = values[i];
+        if (XResGetClientPid(&values[i]) == pid && (window & ~mask) != id.client)
+            others.push_back(id.client);
+    }
     XResClientIdsDestroy(ids, values);
     return others;
 }
